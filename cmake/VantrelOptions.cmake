@@ -1,0 +1,33 @@
+# One interface target carries the language standard and the warning set for every target.
+add_library(vantrel_options INTERFACE)
+target_compile_features(vantrel_options INTERFACE cxx_std_20)
+target_compile_options(vantrel_options INTERFACE -Wall -Wextra)
+
+option(VANTREL_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
+if(VANTREL_SANITIZE)
+    target_compile_options(vantrel_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(vantrel_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# vantrel_core_library(name dir [DEPS ...]): a Qt-free static library made of every .cpp in dir.
+function(vantrel_core_library name dir)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC vantrel_options ${ARG_DEPS})
+endfunction()
+
+# vantrel_embed_files(target NAMESPACE files...): compiles the given files into target as
+# a name -> bytes table; the name of each resource is its file name without extension.
+function(vantrel_embed_files target)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_embedded.cpp)
+    set(inputs ${ARGN})
+    add_custom_command(
+        OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -DOUTPUT=${out} "-DINPUTS=${inputs}"
+                -P ${PROJECT_SOURCE_DIR}/cmake/EmbedFiles.cmake
+        DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/cmake/EmbedFiles.cmake
+        COMMENT "Embedding resources into ${target}")
+    target_sources(${target} PRIVATE ${out})
+endfunction()

@@ -1,0 +1,1 @@
+#include "commissions/Commission.h"
