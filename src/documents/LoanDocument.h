@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "documents/DocumentBuffer.h"
+#include "documents/DocumentFormat.h"
+#include "engine/LoanState.h"
+#include "localization/TrStrings.h"
+
+namespace vantrel {
+
+// What the writers read besides the calculation state.
+struct DocumentContext {
+    const TrStrings& strings;
+    std::string languageCode = "EN";  // "EN", "FR", "DE" or "RU"
+    std::string currencyCode;         // empty while no currency is selected
+    std::string currencyName;         // as the currency list shows it: "USD - US Dollar"
+};
+
+// " (USD)", or empty without a currency.
+std::string CurrencySuffix(std::string_view currencyCode);
+
+// The term text: " 7 months", "1 year 0 months", "2 года 0 мес." ...
+std::string MaturityText(int months, const TrStrings& strings);
+
+// Resets the buffer to TrStrXmlEncoding and writes the declaration and stylesheet lines.
+void WriteDocumentHeader(DocumentBuffer& buffer, const DocumentContext& context,
+                         std::string_view stylesheetName);
+void WriteOutParams(DocumentBuffer& buffer, const CalculationState& state,
+                    const DocumentContext& context, const DocumentFormatSettings& settings);
+void WriteCommissions(DocumentBuffer& buffer, const CalculationState& state,
+                      const DocumentContext& context, const DocumentFormatSettings& settings);
+void WriteCommission(DocumentBuffer& buffer, const TCommission& fee, int index,
+                     const DocumentContext& context, const DocumentFormatSettings& settings);
+
+// `groupPeriod` 0 writes no group totals.
+void WritePaySchedule(DocumentBuffer& buffer, const CalculationState& state,
+                      const DocumentContext& context, const DocumentFormatSettings& display,
+                      int groupPeriod);
+
+// Writes variant_set: opening line by repayment type and input modes, one variant per term
+// (BuildVariantSet), closing line. Restores the loan through `reloadInputs` as BuildVariantSet
+// does; an error that ends the set is passed on.
+void WriteVariantSet(DocumentBuffer& buffer, CalculationState& state,
+                     const DocumentContext& context, const DocumentFormatSettings& display,
+                     int variantPeriod, const std::function<void()>& reloadInputs);
+
+// Whole documents (header, credit element, pieces). The caller checks that the last
+// calculation succeeded where the document needs a schedule.
+void BuildResultDocument(DocumentBuffer& buffer, const CalculationState& state,
+                         const DocumentContext& context, const DocumentFormatSettings& display);
+void BuildCommissionDocument(DocumentBuffer& buffer, const CalculationState& state,
+                             const DocumentContext& context,
+                             const DocumentFormatSettings& display);
+void BuildScheduleDocument(DocumentBuffer& buffer, const CalculationState& state,
+                           const DocumentContext& context, const DocumentFormatSettings& display,
+                           int groupPeriod);
+void BuildFeePaymentsDocument(DocumentBuffer& buffer, const CalculationState& state,
+                              const DocumentContext& context,
+                              const DocumentFormatSettings& display);
+void BuildVariantsDocument(DocumentBuffer& buffer, CalculationState& state,
+                           const DocumentContext& context, const DocumentFormatSettings& display,
+                           int variantPeriod, const std::function<void()>& reloadInputs);
+// `stylesheetName`: PRINT_XSL, PRINT_RESULT_XSL, PRINT_PAY_SHEDULE_XSL,
+// PRINT_PAY_COMMISSION_XSL or VARIANT_SET_XSL. Carries all four pieces.
+void BuildPrintDocument(DocumentBuffer& buffer, CalculationState& state,
+                        const DocumentContext& context, const DocumentFormatSettings& display,
+                        std::string_view stylesheetName, int groupPeriod, int variantPeriod,
+                        const std::function<void()>& reloadInputs);
+// The loan-conditions file: out_params and commissions with the file settings.
+void BuildLoanConditionsDocument(DocumentBuffer& buffer, const CalculationState& state,
+                                 const DocumentContext& context,
+                                 const DocumentFormatSettings& display);
+
+// True when the fee-payments tab has something to show: some charge above 0 or a financed sum
+// above 0. Otherwise the tab shows the no-fees notice.
+bool HasFeePayments(const CalculationState& state);
+
+}  // namespace vantrel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/LoanState.h"
+#include "localization/TrStrings.h"
+
+namespace vantrel {
+
+// The engine's entry point: refuses a down payment not below the price (TrStrError1/2/3) and a
+// term above 360 months (TrStrError4), builds the schedule and finds the effective rate. On any
+// failure the schedule and the charges are emptied and CalculationError carries the message.
+void Calculate(CalculationState& state, const TrStrings& strings);
+
+// The totals line (order -1) of the schedule, each sum rounded to cents after each addition.
+PaymentRow ComputeTotals(const PaymentSchedule& schedule);
+
+// The effective annual rate (a fraction) by Newton's method on the daily discount factor.
+// Throws CalculationError on an arithmetic fault or when the iteration does not converge.
+double SolveEffectiveRate(const CalculationState& state);
+
+}  // namespace vantrel
