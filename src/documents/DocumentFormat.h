@@ -9,8 +9,8 @@ namespace vantrel {
 
 // The number and date conventions of a document writer.
 struct DocumentFormatSettings {
-    std::string decimalSeparator = ".";   // one character (UTF-8)
-    std::string dateSeparator = "/";      // one character (UTF-8)
+    std::string decimalSeparator = ".";          // one character (UTF-8)
+    std::string dateSeparator = "/";             // one character (UTF-8)
     std::string shortDateFormat = "dd/mm/yyyy";  // letters d, dd, m, mm, yyyy; "/" = separator
 };
 

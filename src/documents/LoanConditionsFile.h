@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "commissions/Commission.h"
+#include "documents/AtomicFile.h"
+#include "documents/SafeXml.h"
 #include "engine/LoanState.h"
 
 namespace vantrel {
@@ -13,20 +15,22 @@ namespace vantrel {
 // What a loan-conditions file gives back to the inputs. Everything else in the file (results,
 // labels, the stylesheet line) is ignored.
 struct LoanConditions {
-    std::string currencyCode;   // trimmed; matched against the currency list ignoring case
+    std::string currencyCode;  // trimmed; matched against the currency list ignoring case
     double baseValue = 0;
     InitialMode downPaymentMode = InitialMode::PercentInput;
-    double downPayment = 0;     // the amount, or the percentage in percent input
-    int32_t maturityOfLoan = 0; // months
+    double downPayment = 0;       // the amount, or the percentage in percent input
+    int32_t maturityOfLoan = 0;   // months
     double loanInterestRate = 0;  // percent, as written
     uint8_t loanDisbursementMode = 0;
     Date creditDate;
     CommissionList commissions;
+
+    bool operator==(const LoanConditions&) const = default;
 };
 
 // Any reason a file does not open; the user sees only TrStrLoadFileError.
 class LoanFileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -40,9 +44,19 @@ LoanConditions ParseLoanConditions(std::string_view bytes);
 // Reads the whole file (size-capped) and parses it. Throws LoanFileError.
 LoanConditions ReadLoanConditionsFile(const std::string& path);
 
-// Replaces `path` with `bytes` atomically: a temporary file in the same folder, flushed, then
-// renamed over the target. On failure the old file is untouched, no temporary file is left and
-// std::system_error carries the system's reason.
-void WriteFileAtomically(const std::string& path, std::string_view bytes);
+// The pieces of the reader, one per part of the file.
+
+// The text of the first element named "param" among the children of `outParams` whose "id" is
+// `id` and that has a non-empty "progvalue" (preferred) or "value"; empty when none has.
+std::string ReadParamValue(const xmlNode* outParams, std::string_view id);
+
+// The attribute's text; fails when it is absent or empty.
+std::string ReadRequiredAttribute(const xmlNode* node, std::string_view name);
+
+// A fee from a "commission" element (any name is accepted): the "type1" child makes a fixed fee
+// even when a "type2" child follows. Refuses values the calculation cannot use.
+TCommission ReadCommission(const xmlNode* node);
+
+// WriteFileAtomically (documents/AtomicFile.h) saves the file.
 
 }  // namespace vantrel

@@ -52,8 +52,7 @@ void WriteVariantSet(DocumentBuffer& buffer, CalculationState& state,
 void BuildResultDocument(DocumentBuffer& buffer, const CalculationState& state,
                          const DocumentContext& context, const DocumentFormatSettings& display);
 void BuildCommissionDocument(DocumentBuffer& buffer, const CalculationState& state,
-                             const DocumentContext& context,
-                             const DocumentFormatSettings& display);
+                             const DocumentContext& context, const DocumentFormatSettings& display);
 void BuildScheduleDocument(DocumentBuffer& buffer, const CalculationState& state,
                            const DocumentContext& context, const DocumentFormatSettings& display,
                            int groupPeriod);

@@ -2,13 +2,14 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace vantrel {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -53,8 +54,13 @@ std::optional<double> ParseDecimal(std::string_view text, std::string_view decim
 }
 
 std::optional<int32_t> ParseInteger(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return std::nullopt;
+    // from_chars takes a minus sign but no plus sign; one plus sign is allowed here, and no
+    // second sign may follow it ("+-5", "++5").
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) return std::nullopt;
+    }
+    if (text.empty()) return std::nullopt;
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -64,10 +70,12 @@ std::optional<int32_t> ParseInteger(std::string_view text) {
 std::string FormatGeneral(double value, std::string_view decimalSeparator) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
     if (value == 0) return "0";
-    // 15 significant digits: d.dddddddddddddde±x
+    // 15 significant digits, d.dddddddddddddde±x; to_chars ignores the C locale, which a
+    // window toolkit may have set to the user's.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    std::string_view s(buffer);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    std::string_view s(buffer, result.ptr - buffer);
     const bool negative = s.front() == '-';
     if (negative) s.remove_prefix(1);
     const size_t e = s.find('e');

@@ -28,8 +28,66 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 TrStrings::TrStrings() {
-    // Built-in values; the first translation applied at start replaces them.
+    // Built-in Russian values. The first strings table applied at start replaces them all, so
+    // they are seen only by the checks that run before any language is applied.
+    TrStrApplicationName = "Кредитный калькулятор Vantrel";
     TrStrAttention = "Внимание";
+
+    TrStrAnnuityModeName =
+        "Аннуитетные платежи - кредит погашается ежемесячными платежами равного размера.";
+    TrStrVariedModeName = "Дифференцированные платежи - размер платежа постоянно уменьшается.";
+    TrStrByTheFixedDateModeName =
+        "Единовременное погашение - начисленные проценты и основной долг погашаются в конце "
+        "срока кредита.";
+    TrStrProcentOnlyModeName =
+        "Только проценты - ежемесячно уплачиваются начисленные проценты, основной долг "
+        "погашается в конце срока кредита.";
+
+    // The start-up check joins these as IEVersion1 + version + "." + LF CR + IEVersion2; the
+    // second text keeps its own LF CR break in the same order.
+    TrStrIEVersion1 = "Обнаружен компонент Qt WebEngine версии ";
+    TrStrIEVersion2 =
+        "Для правильной работы программы требуется Qt WebEngine\n\rверсии не ниже 6.0 .";
+
+    // Captions that get the currency suffix and ":" appended carry no colon of their own.
+    TrStrTimeInputX1Caption = "Срок погашения кредита (мес.):";
+    TrStrTimeInputX12Caption = "Срок погашения кредита (лет):";
+    TrStrInitialInstalmentAbsCaption = "Сумма первоначального взноса";
+    TrStrInitialInstalmentRelCaption = "Первоначальный взнос (%):";
+    TrStrAnnuityPaymentSizeCaption = "Величина аннуитетного платежа";
+    TrStrBaseValueCaption = "Базовая величина";
+
+    TrStrInitialInstalmentRelValueError = "Неверное значение в поле «Первоначальный взнос (%)».";
+    TrStrInitialInstalmentAbsValueError =
+        "Неверное значение в поле «Сумма первоначального взноса».";
+    TrStrMaturityOfLoanValueError = "Неверное значение в поле «Срок погашения кредита».";
+    TrStrLoanInterestRateValueError = "Неверное значение в поле «Процентная ставка по кредиту».";
+    TrStrLoanDisbursementModeValueError = "Неверное значение в поле «Вид платежей по кредиту».";
+    TrStrAnnuityPaymentSizeError = "Неверное значение в поле «Величина аннуитетного платежа».";
+    TrStrBaseValueError = "Неверное значение в поле «Базовая величина».";
+
+    TrStrSaveToFileRepaymentSchedule = "Vantrel - График погашения кредита";
+    TrStrSaveToFileCommission = "Vantrel - Комиссионные сборы";
+    TrStrSaveToFileTermsOfCredit = "Vantrel - Условия кредита";
+    TrStrSaveToFileRepaymentVariants = "Vantrel - Варианты погашения кредита";
+    TrStrSaveToFileReport = "Vantrel - Отчет";
+
+    TrStrSaveFileError =
+        "Ошибка сохранения файла. Сохранить указанные параметры кредита можно, \r\n"
+        "если только для них может быть вычислен результат!";
+    TrStrLoadFileError = "Ошибка загрузки файла.";
+    TrStrCreateTempFileError = "Ошибка создания временного файла.";
+    TrStrCreateNoMsWordError =
+        "Ошибка создания документа LibreOffice. Для создания документа на компьютере должен "
+        "быть установлен LibreOffice.";
+    TrStrCreateMsWordDocError = "Ошибка создания документа LibreOffice.";
+    TrStrNoCommission = "Комиссионные сборы отсутствуют.";
+
+    // Group-total label: "Итого c 01.2009 по 03.2009". The "c" is Latin, as the reports
+    // have always shown it.
+    TrStrTotalFrom = "Итого c ";
+    TrStrTotalUpon = " по ";
+
     TrStrError1 =
         "<p><b>Величина первоначального взноса</b> должна быть меньше <b>базовой величины</b>. "
         "Уменьшите <b>величину первоначального взноса</b>.</p>";
@@ -43,6 +101,67 @@ TrStrings::TrStrings() {
     TrStrError4 =
         "<p><b>Срок погашения кредита</b> не должен превышать 30 лет (360 месяцев). Уменьшите "
         "<b>срок погашения кредита</b>.</p>";
+
+    TrStrResultCurrency = "Валюта";
+    TrStrResultBaseValue = "Базовая величина";
+    TrStrResultRelativeNumber = "Первоначальный взнос (%)";
+    TrStrResultInitialValue = "Сумма первоначального взноса";
+    TrStrResultCreditValue = "Сумма кредита";
+    TrStrResultMaturityOfLoan = "Срок погашения кредита";
+    TrStrResultLoanInterestRate = "Годовая процентная ставка (%)";
+    TrStrResultLoanDisbursementMode = "Вид платежей по кредиту";
+    TrStrResultLdmAnnuity = "Аннуитетные платежи";
+    TrStrResultLdmAVaried = "Дифференцированные платежи";
+    TrStrResultLdmAByTheFixedDate = "Единовременное погашение";
+    TrStrResultLdmAProcentOnly = "Только проценты";
+    TrStrResultOpenDate = "Дата выдачи кредита";
+    TrStrResultCloseDate = "Дата погашения кредита";
+    TrStrResultOutpayments = "Общая сумма выплат";
+    TrStrResultCreditCost = "Стоимость кредита";
+    TrStrResultInterestPayment = "- в том числе проценты";
+    TrStrResultCommissionPayment = "- в том числе комиссионные сборы";
+    TrStrResultAnnuityPaymentSize = "Величина аннуитетного платежа";
+    TrStrResultRepayment = "Ежемесячное погашение основного долга";
+    TrStrResultInitialPayment = "Первоначальные затраты";
+    TrStrResultEffectiveRate = "Эффективная процентная ставка (%)";
+
+    TrStrAboutAthor = "Кредитный калькулятор Vantrel, проект Dunmere";
+    TrStrAboutHomePage =
+        "Домашняя страница: <a href=\"https://vantrel.dunmere.example/\" "
+        "target=\"_blank\">vantrel.dunmere.example</a>";
+    TrStrAboutEMail =
+        "Электронная почта: <a "
+        "href=\"mailto:vantrel@dunmere.example\">vantrel@dunmere.example</a>";
+    TrStrAboutCopyright = "(c) Dunmere, 2026";
+
+    TrStrMaturityOfLoanLet = "лет";
+    TrStrMaturityOfLoanGod = "год";
+    TrStrMaturityOfLoanGoda = "года";
+    TrStrMaturityOfLoanMec = "мес.";
+
+    TrStrCommission = "Комиссия";
+    TrStrCommissionTypes = "Виды комиссий";
+    TrStrCommissionAbsValue = "Величина комиссии";
+    TrStrCommissionRelMinValue = "Минимальная сумма";
+    TrStrCommissionRelMaxValue = "Максимальная сумма";
+    TrStrCommissionError1 = "Не задан вид комиссии.";
+    TrStrCommissionError2 = "Неверное значение периодичности уплаты комиссии.";
+    TrStrCommissionError3 = "Неверное значение срока уплаты комиссии.";
+    TrStrCommissionError4 = "Неверно задан тип величины комиссии.";
+    TrStrCommissionError5 =
+        "Неверное значение величины комиссии.\r\nЗначение должно быть больше нуля.";
+    TrStrCommissionError6 = "Неверное значение базовой величины комиссии.";
+    TrStrCommissionError7 =
+        "Неверное значение величины комиссии.\r\nЗначение должно быть больше нуля.";
+    TrStrCommissionError8 =
+        "Неверное значение минимальной суммы комиссии.\r\n"
+        "Значение должно быть больше или равно нулю.";
+    TrStrCommissionError9 =
+        "Неверное значение максимальной суммы комиссии.\r\n"
+        "Значение должно быть больше или равно нулю.";
+    TrStrCommissionError10 = "Минимальная сумма комиссии превышает максимальную.";
+
+    // Names the character set of every generated document; Russian texts need windows-1251.
     TrStrXmlEncoding = "windows-1251";
 }
 

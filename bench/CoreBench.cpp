@@ -1,0 +1,95 @@
+// Medians of the engine's and the writers' hot paths on a 30-year loan.
+#include <benchmark/benchmark.h>
+
+#include "app/session/LoanSession.h"
+#include "engine/AnnuitySolver.h"
+#include "engine/Calculation.h"
+#include "engine/Variants.h"
+
+namespace vantrel {
+namespace {
+
+CommissionList MixedFees() {
+    CommissionList fees(5);
+    fees[0] = {.Name = "Application", .AbsValue = 100};
+    fees[1] = {.Name = "Account", .PaymentPeriod = 1, .PaymentBind = 1, .ValueType = 1,
+               .RelBaseValue = 1, .RelValue = 0.1, .RelMinValue = 10};
+    fees[2] = {.Name = "Life", .PaymentPeriod = 4, .ShortLastPeriod = true, .ValueType = 1,
+               .RelBaseValue = 1, .RelValue = 0.5, .RelMaxValue = 2000};
+    fees[3] = {.Name = "Property", .PaymentPeriod = 4, .AddToCreditSize = true, .ValueType = 1,
+               .RelBaseValue = 3, .RelValue = 1, .RelMinValue = 500, .RelMaxValue = 5000};
+    fees[4] = {.Name = "Transfer", .PaymentPeriod = 2, .PaymentBind = 1, .ValueType = 1,
+               .RelBaseValue = 2, .RelValue = 0.2};
+    return fees;
+}
+
+DocumentFormatSettings Display() { return {".", "/", "dd/mm/yyyy"}; }
+
+LoanSession ThirtyYearLoan(bool fromPayment) {
+    LoanSession session(MakeDate(2026, 2, 15), Display());
+    session.ApplyLanguage("en");
+    session.SetCommissions(MixedFees());
+    session.maturityText = "360";
+    session.rateText = "7.5";
+    session.relativeNumberText = "20";
+    session.baseValueText = "250000";
+    if (fromPayment) {
+        session.SetValueMode(ValueMode::AnnuityValueInput);
+        session.baseValueText = "1500";
+    }
+    session.Recalculate();
+    return session;
+}
+
+void BM_Calculate360WithFiveFees(benchmark::State& bench) {
+    const LoanSession session = ThirtyYearLoan(false);
+    CalculationState state = session.state();
+    TrStrings strings;
+    for (auto _ : bench) {
+        Calculate(state, strings);
+        benchmark::DoNotOptimize(state.EffectiveRate);
+    }
+}
+BENCHMARK(BM_Calculate360WithFiveFees);
+
+// The engine's variant set in annuity-payment input, its final restore included. The restore
+// puts back the inputs as read and solves the price again, as reading the fields does.
+void BM_BuildVariantSet360FromPayment(benchmark::State& bench) {
+    const LoanSession session = ThirtyYearLoan(true);
+    CalculationState state = session.state();
+    const LoanInputs read = state.inputs;
+    TrStrings strings;
+    int variants = 0;
+    const VariantSink sink = [&](const CalculationState&, bool) { ++variants; };
+    const auto reload = [&] {
+        state.inputs = read;
+        SolveFromAnnuity(state, strings);
+    };
+    for (auto _ : bench) {
+        BuildVariantSet(state, 1, strings, sink, reload);
+    }
+    benchmark::DoNotOptimize(variants);
+}
+BENCHMARK(BM_BuildVariantSet360FromPayment)->Unit(benchmark::kMicrosecond);
+
+// The whole variants document through the session: the set, the writing, the restore.
+void BM_VariantsDocument360FromPayment(benchmark::State& bench) {
+    LoanSession session = ThirtyYearLoan(true);
+    for (auto _ : bench) benchmark::DoNotOptimize(session.VariantsDocument().size());
+}
+BENCHMARK(BM_VariantsDocument360FromPayment)->Unit(benchmark::kMicrosecond);
+
+void BM_ScheduleDocument361Rows(benchmark::State& bench) {
+    LoanSession session = ThirtyYearLoan(false);
+    for (auto _ : bench) benchmark::DoNotOptimize(session.ScheduleDocument().size());
+}
+BENCHMARK(BM_ScheduleDocument361Rows)->Unit(benchmark::kMicrosecond);
+
+void BM_ResultDocument(benchmark::State& bench) {
+    LoanSession session = ThirtyYearLoan(false);
+    for (auto _ : bench) benchmark::DoNotOptimize(session.ResultDocument().size());
+}
+BENCHMARK(BM_ResultDocument)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vantrel

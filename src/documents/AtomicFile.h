@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+// Replaces `path` with `bytes` atomically: a temporary file in the same folder is written in
+// full, flushed to disk and renamed over the target, then the folder is flushed. Readers see
+// either the old content or the new one, never a mix, and a crash cannot leave half a file.
+// An existing target's permission bits carry over to the new file; a new file gets the usual
+// 0666 less the umask. Nothing else is kept (owner, links, attributes).
+// On failure the old file is untouched, no temporary file is left and std::system_error carries
+// the system's reason. (Only when flushing the folder fails after the rename is the new content
+// already in place; it is reported all the same, since it may not survive a crash.)
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace vantrel

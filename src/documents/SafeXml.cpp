@@ -1,0 +1,247 @@
+#include "documents/SafeXml.h"
+
+#include <libxml/SAX2.h>
+#include <libxml/globals.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlversion.h>
+
+#include <climits>
+#include <mutex>
+#include <new>
+#include <utility>
+
+namespace vantrel {
+namespace {
+
+#if LIBXML_VERSION >= 21200
+using XmlErrorArg = const xmlError*;
+#else
+using XmlErrorArg = xmlErrorPtr;
+#endif
+
+// What one safe parse has found wrong so far. The libxml2 callbacks reach it through the
+// thread-local pointer below, which is set only while ParseXmlSafely runs.
+struct ParseWatch {
+    int maxDepth = kMaxXmlDepth;
+    std::string problem;  // the first reason to refuse
+
+    void Note(std::string reason) {
+        if (problem.empty()) problem = std::move(reason);
+    }
+};
+
+thread_local ParseWatch* tWatch = nullptr;
+
+xmlExternalEntityLoader gPreviousLoader = nullptr;
+
+// libxml2 has one entity loader per process. Ours refuses every external resource while a safe
+// parse runs on this thread and leaves every other use of libxml2 to the loader it replaced.
+xmlParserInputPtr RefusingEntityLoader(const char* url, const char* id, xmlParserCtxtPtr ctxt) {
+    if (tWatch != nullptr) {
+        tWatch->Note(std::string("external resource requested: ") + (url ? url : id ? id : "?"));
+        return nullptr;
+    }
+    return gPreviousLoader != nullptr ? gPreviousLoader(url, id, ctxt) : nullptr;
+}
+
+void InitializeOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        xmlInitParser();
+        gPreviousLoader = xmlGetExternalEntityLoader();
+        xmlSetExternalEntityLoader(RefusingEntityLoader);
+    });
+}
+
+void CollectStructuredError(void*, XmlErrorArg error) {
+    if (tWatch == nullptr || error == nullptr) return;
+    std::string text = error->message != nullptr ? error->message : "unknown XML error";
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    if (error->line > 0) text = "line " + std::to_string(error->line) + ": " + text;
+    tWatch->Note(std::move(text));
+}
+
+// Some messages bypass the structured channel; they still mean something went wrong.
+void CollectGenericError(void*, const char*, ...) {
+    if (tWatch != nullptr) tWatch->Note("XML library error");
+}
+
+// The DOCTYPE callback runs after the declaration's name and external identifier are read and
+// before its internal subset, so no entity has been declared and nothing has been loaded yet.
+void StopAtDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+    if (tWatch != nullptr) tWatch->Note("document type declarations are not accepted");
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
+}
+
+void StartElementWithinDepth(void* context, const xmlChar* localname, const xmlChar* prefix,
+                             const xmlChar* uri, int namespaceCount, const xmlChar** namespaces,
+                             int attributeCount, int defaultedCount, const xmlChar** attributes) {
+    const auto ctxt = static_cast<xmlParserCtxtPtr>(context);
+    // nameNr counts the open ancestors of the element being started.
+    if (tWatch != nullptr && ctxt->nameNr + 1 > tWatch->maxDepth) {
+        tWatch->Note("elements nested deeper than " + std::to_string(tWatch->maxDepth));
+        xmlStopParser(ctxt);
+        return;
+    }
+    xmlSAX2StartElementNs(context, localname, prefix, uri, namespaceCount, namespaces,
+                          attributeCount, defaultedCount, attributes);
+}
+
+// Points the thread's libxml2 error channels and the entity loader at `watch` for one parse and
+// puts the previous channels back afterwards.
+class WatchScope {
+  public:
+    explicit WatchScope(ParseWatch& watch)
+        : structured_(xmlStructuredError),
+          structuredContext_(xmlStructuredErrorContext),
+          generic_(xmlGenericError),
+          genericContext_(xmlGenericErrorContext) {
+        tWatch = &watch;
+        xmlSetStructuredErrorFunc(nullptr, CollectStructuredError);
+        xmlSetGenericErrorFunc(nullptr, CollectGenericError);
+    }
+    ~WatchScope() {
+        xmlSetGenericErrorFunc(genericContext_, generic_);
+        xmlSetStructuredErrorFunc(structuredContext_, structured_);
+        tWatch = nullptr;
+    }
+    WatchScope(const WatchScope&) = delete;
+    WatchScope& operator=(const WatchScope&) = delete;
+
+  private:
+    xmlStructuredErrorFunc structured_;
+    void* structuredContext_;
+    xmlGenericErrorFunc generic_;
+    void* genericContext_;
+};
+
+struct ParserContextFree {
+    void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
+};
+
+// Only the node kinds of plain data may appear: no DTD, entity or XInclude nodes.
+void CheckNode(const xmlNode* node, int depth, int maxDepth) {
+    switch (node->type) {
+        case XML_ELEMENT_NODE:
+            if (depth > maxDepth) {
+                throw XmlRefusedError("elements nested deeper than " + std::to_string(maxDepth));
+            }
+            for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next) {
+                for (const xmlNode* part = attr->children; part != nullptr; part = part->next) {
+                    if (part->type != XML_TEXT_NODE) {
+                        throw XmlRefusedError("entity reference in an attribute value");
+                    }
+                }
+            }
+            return;
+        case XML_TEXT_NODE:
+        case XML_CDATA_SECTION_NODE:
+        case XML_COMMENT_NODE:
+        case XML_PI_NODE:
+            return;
+        case XML_ENTITY_REF_NODE:
+        case XML_ENTITY_NODE:
+        case XML_ENTITY_DECL:
+            throw XmlRefusedError("entity references and declarations are not accepted");
+        default:
+            throw XmlRefusedError("unexpected node kind " + std::to_string(node->type));
+    }
+}
+
+// Walks the whole tree without recursion, so that no document can exhaust the stack.
+void CheckTree(const xmlDoc* doc, int maxDepth) {
+    if (doc->intSubset != nullptr || doc->extSubset != nullptr) {
+        throw XmlRefusedError("document type declarations are not accepted");
+    }
+    const xmlNode* top = reinterpret_cast<const xmlNode*>(doc);
+    const xmlNode* node = doc->children;
+    int depth = 1;
+    while (node != nullptr) {
+        CheckNode(node, depth, maxDepth);
+        if (node->type == XML_ELEMENT_NODE && node->children != nullptr) {
+            node = node->children;
+            ++depth;
+            continue;
+        }
+        while (node != top && node->next == nullptr) {
+            node = node->parent;
+            --depth;
+        }
+        node = node == top ? nullptr : node->next;
+    }
+}
+
+std::string_view View(const xmlChar* text) {
+    return text != nullptr ? std::string_view(reinterpret_cast<const char*>(text)) : "";
+}
+
+}  // namespace
+
+XmlDocument ParseXmlSafely(std::string_view bytes, size_t maxBytes, int maxDepth) {
+    if (bytes.size() > maxBytes || bytes.size() > static_cast<size_t>(INT_MAX)) {
+        throw XmlRefusedError("document larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    InitializeOnce();
+
+    std::unique_ptr<xmlParserCtxt, ParserContextFree> ctxt(xmlNewParserCtxt());
+    if (ctxt == nullptr || ctxt->sax == nullptr) throw std::bad_alloc();
+    ctxt->sax->internalSubset = StopAtDoctype;
+    ctxt->sax->externalSubset = nullptr;
+    ctxt->sax->startElementNs = StartElementWithinDepth;
+    ctxt->sax->serror = CollectStructuredError;
+
+    ParseWatch watch;
+    watch.maxDepth = maxDepth;
+    XmlDocument doc;
+    {
+        WatchScope scope(watch);
+        doc.reset(xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()),
+                                    nullptr, nullptr, XML_PARSE_NONET));
+    }
+    if (!watch.problem.empty()) throw XmlRefusedError(watch.problem);
+    if (doc == nullptr || !ctxt->wellFormed) throw XmlRefusedError("not well-formed XML");
+    CheckTree(doc.get(), maxDepth);
+    return doc;
+}
+
+std::string QualifiedName(const xmlNode* node) {
+    std::string name;
+    if (node->ns != nullptr && node->ns->prefix != nullptr) {
+        name.append(View(node->ns->prefix)).append(":");
+    }
+    name.append(View(node->name));
+    return name;
+}
+
+const xmlNode* FindChildNode(const xmlNode* node, std::string_view name) {
+    if (node == nullptr || node->type != XML_ELEMENT_NODE) return nullptr;
+    for (const xmlNode* child = node->children; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE && QualifiedName(child) == name) return child;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> FindAttribute(const xmlNode* node, std::string_view name) {
+    if (node == nullptr || node->type != XML_ELEMENT_NODE) return std::nullopt;
+    for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next) {
+        if (attr->ns != nullptr || View(attr->name) != name) continue;
+        std::string value;
+        for (const xmlNode* part = attr->children; part != nullptr; part = part->next) {
+            if (part->type == XML_TEXT_NODE) value.append(View(part->content));
+        }
+        return value;
+    }
+    return std::nullopt;
+}
+
+bool IsBlankText(const xmlNode* node) {
+    if (node == nullptr || node->type != XML_TEXT_NODE) return false;
+    for (const char c : View(node->content)) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    }
+    return true;
+}
+
+}  // namespace vantrel

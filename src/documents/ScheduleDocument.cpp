@@ -1,0 +1,127 @@
+#include "documents/DocumentLine.h"
+#include "documents/DocumentPieces.h"
+#include "documents/LoanDocument.h"
+#include "engine/Calculation.h"
+#include "engine/FeeCharges.h"
+#include "engine/Rounding.h"
+
+namespace vantrel {
+namespace {
+
+// The charge of fee `fee` on schedule row `row`, 0 where the table has no entry.
+double ChargeOn(const CalculationState& state, size_t fee, size_t row) {
+    if (fee >= state.charges.size() || row >= state.charges[fee].size()) return 0;
+    return state.charges[fee][row];
+}
+
+void AppendFeeCharge(DocumentLine& line, size_t fee, double amount) {
+    line.Fixed("<commission id=\"");
+    line.Integer(static_cast<long long>(fee));
+    line.Fixed("\" value=\"");
+    line.Money(amount);
+    line.Fixed("\"/>");
+}
+
+}  // namespace
+
+void WriteIncreditCommissions(DocumentBuffer& buffer, const CalculationState& state,
+                              const DocumentFormatSettings& display) {
+    DocumentLine line(buffer, display);
+    line.Fixed("<incredit_commisions value=\"");
+    line.Money(FinancedCommissionSum(state));
+    line.Fixed("\">\r\n");
+    for (size_t j = 0; j < state.commissions.size(); ++j) {
+        const TCommission& fee = state.commissions[j];
+        if (fee.AddToCreditSize && fee.PaymentBind == 0) {
+            AppendFeeCharge(line, j, CommissionCharge(state, fee, 0));
+        }
+    }
+    line.Fixed("</incredit_commisions>\r\n");
+}
+
+void WritePayment(DocumentBuffer& buffer, const CalculationState& state, const PaymentRow& row,
+                  int index, std::string_view label, const DocumentFormatSettings& display) {
+    DocumentLine line(buffer, display);
+    // Row 0 shows only what is due at the start; its zero amounts stay empty.
+    const auto amount = [&](std::string_view name, double value) {
+        line.Fixed(name);
+        if (index != 0 || value != 0) line.Money(value);
+    };
+    line.Fixed("<payment order=\"");
+    if (row.order > 0) line.Integer(row.order);
+    line.Fixed("\" date=\"");
+    if (index >= 0) {
+        line.Value(FormatDate(row.date, display.shortDateFormat, display.dateSeparator));
+    }
+    if (!label.empty()) {
+        line.Fixed("\" int_total=\"");
+        line.Value(label);
+    }
+    amount("\" repayment=\"", row.repayment);
+    amount("\" loan_repayment=\"", row.loan_repayment);
+    amount("\" interest=\"", row.interest);
+    amount("\" commission=\"", row.commission);
+    amount("\" outpayments=\"", row.outpayments);
+    line.Fixed("\" loan_balance=\"");
+    line.Money(row.loan_balance);
+    line.Fixed("\" >\r\n");
+    if (index >= 0) {
+        const auto rowIndex = static_cast<size_t>(index);
+        for (size_t j = 0; j < state.commissions.size(); ++j) {
+            const double charge = ChargeOn(state, j, rowIndex);
+            if (charge > 0) AppendFeeCharge(line, j, charge);
+        }
+    }
+    line.Fixed("</payment>\r\n");
+}
+
+void WriteGroupTotal(DocumentBuffer& buffer, const CalculationState& state,
+                     const DocumentContext& context, const DocumentFormatSettings& display,
+                     int last, int count) {
+    const PaymentSchedule& schedule = state.schedule;
+    const int first = last - count + 1;
+    PaymentRow total;
+    // Summed from the last row of the group backwards, rounded after each addition.
+    for (int i = last; i >= first; --i) {
+        const PaymentRow& row = schedule[static_cast<size_t>(i)];
+        total.repayment = RoundToDigits(total.repayment + row.repayment, 2);
+        total.interest = RoundToDigits(total.interest + row.interest, 2);
+        total.loan_repayment = RoundToDigits(total.loan_repayment + row.loan_repayment, 2);
+        total.commission = RoundToDigits(total.commission + row.commission, 2);
+        total.outpayments = RoundToDigits(total.outpayments + row.outpayments, 2);
+    }
+    const std::string& separator = display.dateSeparator;
+    const std::string label =
+        context.strings.TrStrTotalFrom +
+        FormatDate(schedule[static_cast<size_t>(first)].date, "mm/yyyy", separator) +
+        context.strings.TrStrTotalUpon +
+        FormatDate(schedule[static_cast<size_t>(last)].date, "mm/yyyy", separator);
+    WritePayment(buffer, state, total, -1, label, display);
+}
+
+void WritePaySchedule(DocumentBuffer& buffer, const CalculationState& state,
+                      const DocumentContext& context, const DocumentFormatSettings& display,
+                      int groupPeriod) {
+    RequireCalculatedSchedule(state);
+    const PaymentSchedule& schedule = state.schedule;
+    const int payments = static_cast<int>(schedule.size()) - 1;
+    // A loan of exactly one group's length (or shorter) is shown without group totals.
+    const bool grouped = groupPeriod > 0 && groupPeriod < payments;
+
+    buffer.AppendAscii("<pay_schedule>\r\n");
+    WriteIncreditCommissions(buffer, state, display);
+    for (int i = 0; i <= payments; ++i) {
+        WritePayment(buffer, state, schedule[static_cast<size_t>(i)], i, {}, display);
+        if (grouped && i > 0 && i % groupPeriod == 0) {
+            WriteGroupTotal(buffer, state, context, display, i, groupPeriod);
+        }
+    }
+    // A trailing remainder of one payment gets no total of its own.
+    if (grouped && payments % groupPeriod > 1) {
+        WriteGroupTotal(buffer, state, context, display, payments, payments % groupPeriod);
+    }
+    WritePayment(buffer, state, ComputeTotals(schedule), -1, {}, display);
+    buffer.AppendAscii("</pay_schedule>\r\n");
+}
+
+}  // namespace vantrel

@@ -1,0 +1,156 @@
+#include "engine/AnnuitySolver.h"
+
+#include <algorithm>
+
+#include "engine/Calculation.h"
+#include "engine/CalculationError.h"
+#include "engine/FeeCharges.h"
+#include "engine/IntegerPower.h"
+#include "engine/LoanAmounts.h"
+#include "engine/Rounding.h"
+
+namespace vantrel {
+namespace {
+
+// A fee whose first charge, a percentage of the purchase price, is added to the loan amount:
+// the one kind of financed fee whose amount depends on the price being solved for.
+bool IsFinancedPercentageOfPrice(const TCommission& fee) {
+    return fee.AddToCreditSize && fee.PaymentBind == 0 && fee.ValueType == 1 &&
+           fee.RelBaseValue == 3;
+}
+
+// The price below which the charge stays at its minimum; a zero percentage has no such price.
+bool HasMinBreakpoint(const TCommission& fee) {
+    return fee.RelMinValue != 0 && fee.RelValue != 0;
+}
+bool HasMaxBreakpoint(const TCommission& fee) {
+    return fee.RelMaxValue != 0 && fee.RelValue != 0;
+}
+double MinBreakpoint(const TCommission& fee) {
+    return RoundMoney(fee.RelMinValue / (fee.RelValue / 100));
+}
+double MaxBreakpoint(const TCommission& fee) {
+    return RoundMoney(fee.RelMaxValue / (fee.RelValue / 100));
+}
+
+// The loan amount that `payment` repays over n months at the annual rate.
+double LoanAmountFor(double payment, double annualRate, int n) {
+    const double m = annualRate / 12;
+    if (m == 0) {
+        throw CalculationError(
+            "The purchase price cannot be found from the annuity payment at a zero interest "
+            "rate.");
+    }
+    return CheckFinite(RoundMoney((1 - 1 / IntegerPower(1 + m, n)) * (payment / m)),
+                       "the loan amount of the annuity payment");
+}
+
+}  // namespace
+
+std::vector<double> FinancedFeeBreakpoints(const CalculationState& state) {
+    std::vector<double> prices;
+    for (const TCommission& fee : state.commissions) {
+        if (!IsFinancedPercentageOfPrice(fee)) continue;
+        if (HasMinBreakpoint(fee)) prices.push_back(MinBreakpoint(fee));
+        if (HasMaxBreakpoint(fee)) prices.push_back(MaxBreakpoint(fee));
+    }
+    std::sort(prices.begin(), prices.end());
+    return prices;
+}
+
+void SolveBaseValue(CalculationState& state) {
+    LoanInputs& inputs = state.inputs;
+    const int n = inputs.MaturityOfLoan;
+    const double amount = inputs.EnteredInitialValue;      // D
+    const double fraction = inputs.EnteredRelativeNumber;  // f
+    const double loan = LoanAmountFor(inputs.AnnuityPayment, inputs.LoanInterestRate, n);
+    inputs.CreditSize = loan;
+    const double fixedPart =
+        RoundMoney(RoundMoney(loan + amount) - FinancedCommissionSum(state, true));
+
+    // Between two neighbouring breakpoints every financed fee is either a fixed amount or a
+    // proportion of the price, so the price follows from a linear equation. Find the interval
+    // whose loan amounts bracket the wished one.
+    const std::vector<double> breakpoints = FinancedFeeBreakpoints(state);
+    size_t k = 0;
+    while (k < breakpoints.size()) {
+        const double price = breakpoints[k];
+        inputs.BaseValue = price;
+        const double loanAtPrice = RoundMoney((price - amount - RoundMoney(price * fraction)) +
+                                              FinancedCommissionSum(state));
+        if (loanAtPrice > loan) break;
+        ++k;
+    }
+    const bool hasLower = k > 0;
+    const bool hasUpper = k < breakpoints.size();
+    const double lower = hasLower ? breakpoints[k - 1] : 0;
+    const double upper = hasUpper ? breakpoints[k] : 0;
+
+    double fixedFees = 0;    // S
+    double proportions = 0;  // P, in percent of the price
+    for (const TCommission& fee : state.commissions) {
+        if (!IsFinancedPercentageOfPrice(fee)) continue;
+        bool isFixed = true;
+        double fixed = 0;
+        if (fee.RelValue == 0) {
+            // A zero percentage has no breakpoints: it charges its minimum, if any, at every
+            // price.
+            fixed = fee.RelMinValue;
+            if (fee.RelMaxValue != 0 && fixed > fee.RelMaxValue) fixed = fee.RelMaxValue;
+        } else if (fee.RelMinValue != 0 && hasUpper && upper <= MinBreakpoint(fee)) {
+            fixed = fee.RelMinValue;
+        } else if (fee.RelMaxValue != 0 && hasLower && lower >= MaxBreakpoint(fee)) {
+            fixed = fee.RelMaxValue;
+        } else {
+            isFixed = false;
+        }
+        const int months = CommissionPeriodMonths(fee);
+        const bool prorated = months > 1 && fee.ShortLastPeriod && months > n;
+        if (isFixed) {
+            if (prorated) fixed = RoundMoney(n * fixed / months);
+            fixedFees = RoundMoney(fixedFees + fixed);
+        } else {
+            proportions += prorated ? n * fee.RelValue / months : fee.RelValue;
+        }
+    }
+
+    const double divisor = 1 - fraction + proportions / 100;
+    if (divisor == 0) {
+        throw CalculationError(
+            "The purchase price cannot be found from the annuity payment: the down payment is "
+            "the whole price.");
+    }
+    inputs.BaseValue =
+        CheckFinite(RoundMoney((fixedPart - fixedFees) / divisor), "the purchase price");
+    // The down payment as DeriveLoanAmounts forms it; the loan amount stays the one solved.
+    if (state.modes.initial == InitialMode::PercentInput) {
+        inputs.InitialValue = RoundMoney(inputs.BaseValue * fraction);
+        inputs.RelativeNumber = fraction;
+    } else {
+        inputs.InitialValue = amount;
+        inputs.RelativeNumber = CheckFinite(RoundToDigits(amount / inputs.BaseValue, 4),
+                                            "the down payment as a part of the price");
+    }
+}
+
+void SolveFromAnnuity(CalculationState& state, const TrStrings& strings) {
+    LoanInputs& inputs = state.inputs;
+    const double wished = inputs.AnnuityPayment;
+    SolveBaseValue(state);
+    // A whole-unit price reads better; keep it when it still gives the wished payment.
+    bool wholePriceFits = false;
+    try {
+        inputs.BaseValue = RoundToDigits(inputs.BaseValue, 0);
+        DeriveLoanAmounts(state);
+        Calculate(state, strings);
+        wholePriceFits = inputs.AnnuityPayment == wished;
+    } catch (const CalculationError&) {
+        // The cent-exact price below is the answer then.
+    }
+    if (!wholePriceFits) {
+        inputs.AnnuityPayment = wished;
+        SolveBaseValue(state);
+    }
+}
+
+}  // namespace vantrel

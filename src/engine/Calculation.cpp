@@ -1,0 +1,168 @@
+#include "engine/Calculation.h"
+
+#include <array>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "engine/CalculationError.h"
+#include "engine/FeeCharges.h"
+#include "engine/IntegerPower.h"
+#include "engine/Rounding.h"
+#include "engine/Schedule.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int kMaxMonths = 360;
+constexpr int kMaxNewtonSteps = 100;
+constexpr double kNewtonTolerance = 1e-10;
+
+// The message for a down payment that is not below the price names the field the user typed.
+const std::string& DownPaymentMessage(const CalculationState& state, const TrStrings& strings) {
+    if (state.modes.initial == InitialMode::PercentInput) return strings.TrStrError1;
+    return state.modes.value == ValueMode::AnnuityValueInput ? strings.TrStrError3
+                                                             : strings.TrStrError2;
+}
+
+void CheckInputs(const CalculationState& state, const TrStrings& strings) {
+    const LoanInputs& inputs = state.inputs;
+    if (!(inputs.BaseValue > inputs.InitialValue) || !(inputs.BaseValue > 0)) {
+        throw CalculationError(DownPaymentMessage(state, strings));
+    }
+    if (inputs.MaturityOfLoan > kMaxMonths) throw CalculationError(strings.TrStrError4);
+}
+
+[[noreturn]] void ThrowRateNotFound() {
+    throw CalculationError("The effective interest rate could not be determined.");
+}
+
+// One payment of the effective-rate equation.
+struct DiscountedPayment {
+    double amount;    // o(i)
+    double weighted;  // d(i) * o(i), its weight in the derivative
+    int exponent;     // d(i) - 1, ascending from payment to payment
+};
+
+struct DiscountedSums {
+    double amounts = 0;   // sum o(i) v^(d(i) - 1)
+    double weighted = 0;  // sum d(i) o(i) v^(d(i) - 1)
+
+    void Add(const DiscountedPayment& payment, double power) {
+        amounts += payment.amount * power;
+        weighted += payment.weighted * power;
+    }
+};
+
+// Powers two payments apart differ by v^gap with gap up to two months of days; they come from
+// a table instead of being raised anew for every payment.
+constexpr int kMaxTabulatedGap = 62;
+
+// Both sums for one v. The power is carried from payment to payment in two interleaved chains
+// (even and odd payments), so the multiplications of one chain overlap those of the other.
+DiscountedSums SumDiscounted(std::span<const DiscountedPayment> payments, double v) {
+    double gapPowers[kMaxTabulatedGap + 1];
+    gapPowers[0] = 1.0;
+    for (int k = 1; k <= kMaxTabulatedGap; ++k) gapPowers[k] = gapPowers[k - 1] * v;
+    auto advance = [&](double power, int fromExponent, int toExponent) {
+        const int gap = toExponent - fromExponent;
+        return power * (gap <= kMaxTabulatedGap ? gapPowers[gap] : IntegerPower(v, gap));
+    };
+    const size_t count = payments.size();
+    DiscountedSums even;
+    DiscountedSums odd;
+    double evenPower = IntegerPower(v, payments[0].exponent);
+    double oddPower = count > 1 ? IntegerPower(v, payments[1].exponent) : 0.0;
+    for (size_t i = 0; i < count; i += 2) {
+        if (i > 0) evenPower = advance(evenPower, payments[i - 2].exponent, payments[i].exponent);
+        even.Add(payments[i], evenPower);
+        if (i + 1 < count) {
+            if (i > 0) {
+                oddPower = advance(oddPower, payments[i - 1].exponent, payments[i + 1].exponent);
+            }
+            odd.Add(payments[i + 1], oddPower);
+        }
+    }
+    return {even.amounts + odd.amounts, even.weighted + odd.weighted};
+}
+
+}  // namespace
+
+void Calculate(CalculationState& state, const TrStrings& strings) {
+    try {
+        CheckInputs(state, strings);
+        BuildSchedule(state);
+        state.EffectiveRate = SolveEffectiveRate(state);
+    } catch (...) {
+        // Readers take an empty schedule for "no result".
+        state.schedule.clear();
+        state.charges.clear();
+        throw;
+    }
+}
+
+PaymentRow ComputeTotals(const PaymentSchedule& schedule) {
+    PaymentRow totals;
+    totals.order = -1;
+    if (schedule.empty()) return totals;
+    totals.commission = schedule[0].commission;
+    totals.outpayments = schedule[0].commission;
+    for (size_t i = 1; i < schedule.size(); ++i) {
+        const PaymentRow& row = schedule[i];
+        totals.repayment = RoundMoney(totals.repayment + row.repayment);
+        totals.interest = RoundMoney(totals.interest + row.interest);
+        totals.loan_repayment = RoundMoney(totals.loan_repayment + row.loan_repayment);
+        totals.commission = RoundMoney(totals.commission + row.commission);
+        totals.outpayments = RoundMoney(totals.outpayments + row.outpayments);
+    }
+    return totals;
+}
+
+double SolveEffectiveRate(const CalculationState& state) {
+    const PaymentSchedule& rows = state.schedule;
+    if (rows.size() < 2) ThrowRateNotFound();
+    // The money the borrower really gets: the loan amount less the financed fees and the fees
+    // paid in cash on the opening day. The payments discounted by v per day must equal it.
+    const double constant =
+        FinancedCommissionSum(state) + rows[0].outpayments - state.inputs.CreditSize;
+
+    // The payments as the equation sees them, prepared once for all Newton steps; at most 360
+    // of them fit on the stack.
+    const size_t count = rows.size() - 1;
+    std::array<DiscountedPayment, kMaxMonths> localPayments;
+    std::vector<DiscountedPayment> largePayments;
+    DiscountedPayment* payments = localPayments.data();
+    if (count > localPayments.size()) {
+        largePayments.resize(count);
+        payments = largePayments.data();
+    }
+    int previousDays = 0;
+    for (size_t i = 1; i <= count; ++i) {
+        const int days = DaysBetween(rows[0].date, rows[i].date);
+        if (days <= previousDays) ThrowRateNotFound();  // dates must ascend
+        previousDays = days;
+        const double amount = rows[i].outpayments;
+        payments[i - 1] = {amount, days * amount, days - 1};
+    }
+    const std::span<const DiscountedPayment> flows(payments, count);
+
+    // Newton's method on F(v) = K + v * sum o(i) v^(d(i) - 1), with
+    // F'(v) = sum d(i) o(i) v^(d(i) - 1).
+    double v = 1.0;
+    for (int step = 0; step < kMaxNewtonSteps; ++step) {
+        const double previous = v;
+        const DiscountedSums sums = SumDiscounted(flows, previous);
+        const double value = constant + previous * sums.amounts;
+        const double slope = sums.weighted;
+        if (!std::isfinite(value) || !std::isfinite(slope) || slope == 0) ThrowRateNotFound();
+        v = previous - value / slope;
+        if (!std::isfinite(v)) ThrowRateNotFound();
+        if (std::fabs(v - previous) < kNewtonTolerance) {
+            // A year is 365 days, whatever the calendar year.
+            return CheckFinite(IntegerPower(v, -365) - 1, "the effective interest rate");
+        }
+    }
+    ThrowRateNotFound();
+}
+
+}  // namespace vantrel

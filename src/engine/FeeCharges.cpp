@@ -1,0 +1,115 @@
+#include "engine/FeeCharges.h"
+
+#include "engine/Rounding.h"
+
+namespace vantrel {
+namespace {
+
+// The first charge of such a fee is part of the loan amount instead of a payment. The amount is
+// needed before the schedule exists, so only fixed fees and percentages of the purchase price
+// can be financed; a percentage of the loan amount, balance or payment (which the fee editor
+// never produces, but a file may hold) is charged like any other fee.
+bool IsFinanced(const TCommission& fee) {
+    return fee.AddToCreditSize && fee.PaymentBind == 0 &&
+           (fee.ValueType == 0 || fee.RelBaseValue == 3);
+}
+
+double PercentageBase(const CalculationState& state, const TCommission& fee, int s) {
+    const PaymentSchedule& rows = state.schedule;
+    switch (fee.RelBaseValue) {
+        case 0:
+            return state.inputs.CreditSize;
+        case 1:
+            // The balance owed when the period starts; before any schedule, the loan amount.
+            return static_cast<size_t>(s) < rows.size() ? rows[s].loan_balance
+                                                        : state.inputs.CreditSize;
+        case 2:
+            return static_cast<size_t>(s) + 1 < rows.size() ? rows[s + 1].loan_repayment : 0.0;
+        case 3:
+            return state.inputs.BaseValue;
+        default:
+            return 0.0;
+    }
+}
+
+// The body of CommissionCharge, kept inline so that the charging loop, which runs once per fee
+// and period, does not pay a call for every charge.
+inline double ChargeAmount(const CalculationState& state, const TCommission& fee, int s) {
+    double amount;
+    if (fee.ValueType == 0) {
+        amount = fee.AbsValue;
+    } else {
+        amount = RoundMoney(PercentageBase(state, fee, s) * fee.RelValue / 100);
+        if (fee.RelMinValue != 0 && amount < fee.RelMinValue) amount = fee.RelMinValue;
+        if (fee.RelMaxValue != 0 && amount > fee.RelMaxValue) amount = fee.RelMaxValue;
+    }
+    // A period cut short by the end of the loan is charged for its months only; this comes
+    // after the limits, so a prorated charge may fall below the minimum.
+    const int n = state.inputs.MaturityOfLoan;
+    const int months = CommissionPeriodMonths(fee);
+    if (months > 1 && fee.ShortLastPeriod && s + months > n) {
+        amount = RoundMoney((n - s) * amount / months);
+    }
+    return amount;
+}
+
+}  // namespace
+
+int CommissionPeriodMonths(const TCommission& fee) {
+    switch (fee.PaymentPeriod) {
+        case 1:
+            return 1;
+        case 2:
+            return 3;
+        case 3:
+            return 6;
+        case 4:
+            return 12;
+        default:
+            return 0;
+    }
+}
+
+double CommissionCharge(const CalculationState& state, const TCommission& fee, int s) {
+    return ChargeAmount(state, fee, s);
+}
+
+double FinancedCommissionSum(const CalculationState& state, bool fixedAmountsOnly) {
+    double sum = 0;
+    for (const TCommission& fee : state.commissions) {
+        if (!IsFinanced(fee) || (fixedAmountsOnly && fee.ValueType != 0)) continue;
+        sum += ChargeAmount(state, fee, 0);
+    }
+    return sum;
+}
+
+void ChargeCommissions(CalculationState& state) {
+    PaymentSchedule& rows = state.schedule;
+    const int n = state.inputs.MaturityOfLoan;
+    for (PaymentRow& row : rows) row.commission = 0;
+    // Resizing keeps the lists' storage from the last calculation.
+    state.charges.resize(state.commissions.size());
+    for (size_t j = 0; j < state.commissions.size(); ++j) {
+        const TCommission& fee = state.commissions[j];
+        std::vector<double>& feeCharges = state.charges[j];
+        feeCharges.assign(rows.size(), 0.0);
+        const bool financed = IsFinanced(fee);
+        const bool dueAtStart = fee.PaymentBind == 0;
+        auto charge = [&](int row, double amount) {
+            if (financed && row == 0) return;  // already part of the loan amount
+            rows[row].commission = RoundMoney(rows[row].commission + amount);
+            feeCharges[row] = RoundMoney(amount);
+        };
+        const int months = CommissionPeriodMonths(fee);
+        if (months == 0) {
+            charge(dueAtStart ? 0 : n, ChargeAmount(state, fee, 0));
+            continue;
+        }
+        for (int s = 0; s < n; s += months) {
+            const int row = dueAtStart ? s : (s + months < n ? s + months : n);
+            charge(row, ChargeAmount(state, fee, s));
+        }
+    }
+}
+
+}  // namespace vantrel

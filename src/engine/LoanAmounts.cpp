@@ -1,0 +1,22 @@
+#include "engine/LoanAmounts.h"
+
+#include "engine/FeeCharges.h"
+#include "engine/Rounding.h"
+
+namespace vantrel {
+
+void DeriveLoanAmounts(CalculationState& state) {
+    LoanInputs& inputs = state.inputs;
+    // The down payment typed by the user rules; its other form follows from it.
+    if (state.modes.initial == InitialMode::PercentInput) {
+        inputs.InitialValue = RoundMoney(inputs.BaseValue * inputs.EnteredRelativeNumber);
+        inputs.RelativeNumber = inputs.EnteredRelativeNumber;
+    } else {
+        inputs.InitialValue = inputs.EnteredInitialValue;
+        inputs.RelativeNumber = RoundToDigits(inputs.EnteredInitialValue / inputs.BaseValue, 4);
+    }
+    inputs.CreditSize = RoundMoney(inputs.BaseValue - inputs.InitialValue);
+    inputs.CreditSize = RoundMoney(FinancedCommissionSum(state) + inputs.CreditSize);
+}
+
+}  // namespace vantrel

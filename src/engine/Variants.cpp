@@ -1,0 +1,72 @@
+#include "engine/Variants.h"
+
+#include <exception>
+
+#include "engine/AnnuitySolver.h"
+#include "engine/Calculation.h"
+#include "engine/CalculationError.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int kVariantCount = 23;
+constexpr int kMaxMonths = 360;
+
+}  // namespace
+
+VariantTerms ComputeVariantTerms(int maturityOfLoan, int variantPeriod) {
+    const int a = variantPeriod < 1 ? 1 : variantPeriod;
+    const int span = (kVariantCount - 1) * a;
+    const int remainder = maturityOfLoan % a;
+    // The user's term sits in the middle when there is room on both sides; otherwise the
+    // range keeps its 23 terms and slides away from the limit, staying congruent to the term.
+    int first = maturityOfLoan - (kVariantCount / 2) * a;
+    if (first < 1) first = remainder == 0 ? a : remainder;
+    int last = first + span;
+    if (last > kMaxMonths) {
+        last = remainder == 0 ? kMaxMonths : kMaxMonths - a + remainder;
+        first = last - span;
+    }
+    return {first, last};
+}
+
+void BuildVariantSet(CalculationState& state, int variantPeriod, const TrStrings& strings,
+                     const VariantSink& sink, const std::function<void()>& reloadInputs) {
+    LoanInputs& inputs = state.inputs;
+    const int userTerm = inputs.MaturityOfLoan;
+    const int period = variantPeriod < 1 ? 1 : variantPeriod;
+    const VariantTerms terms = ComputeVariantTerms(userTerm, period);
+    const bool solvesPrice = inputs.LoanDisbursementMode == kAnnuity &&
+                             state.modes.value == ValueMode::AnnuityValueInput;
+    std::exception_ptr failure;
+    try {
+        for (int term = terms.first; term <= terms.last; term += period) {
+            inputs.MaturityOfLoan = term;
+            if (!solvesPrice) {
+                // Only the term changes; price and loan amount stay those of the user's term.
+                Calculate(state, strings);
+                sink(state, term == userTerm);
+                continue;
+            }
+            // The wished payment buys a different price for every term. A term that cannot be
+            // computed is left out of the set.
+            const double wished = inputs.AnnuityPayment;
+            SolveFromAnnuity(state, strings);
+            try {
+                Calculate(state, strings);
+                sink(state, term == userTerm);
+            } catch (const CalculationError&) {
+            }
+            inputs.AnnuityPayment = wished;
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Whatever happened, leave the user's own loan behind.
+    inputs.MaturityOfLoan = userTerm;
+    if (reloadInputs) reloadInputs();
+    Calculate(state, strings);
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel {
+
+// One entry of the currency choice: the three-letter code and the name the list shows,
+// written as code, " - " and the currency's name ("USD - US Dollar").
+struct Currency {
+    std::string code;
+    std::string name;
+};
+
+// The currencies offered, in the order every language lists them: USD, EUR, GBP, RUB, CHF,
+// SEK, JPY, UAH. The language code may be in any letter case; languages without names of their
+// own get the English names.
+std::vector<Currency> CurrencyList(std::string_view languageCode);
+
+}  // namespace vantrel

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "DocumentTestSupport.h"
+#include "documents/LoanDocument.h"
+#include "engine/Calculation.h"
+#include "engine/LoanAmounts.h"
+
+namespace vantrel {
+namespace {
+
+using document_test::CountOf;
+using document_test::EnglishStrings;
+using document_test::SplitLines;
+
+// A 12-month annuity with a fee paid at the start, a financed fee, a monthly fee with a name in
+// another script and markup characters, and a quarterly fee charged at the period ends.
+class DocumentBuildersTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        LoanInputs& loan = state.inputs;
+        loan.BaseValue = 125000;
+        loan.EnteredRelativeNumber = 0.2;
+        loan.MaturityOfLoan = 12;
+        loan.LoanInterestRate = 0.12;
+        loan.CreditDate = MakeDate(2009, 1, 15);
+        state.commissions = {
+            TCommission{.Name = "Application", .AbsValue = 100},
+            TCommission{.Name = "Arrangement", .AddToCreditSize = true, .AbsValue = 1000},
+            TCommission{.Name = "Страховка & <жизни>",
+                        .PaymentPeriod = 1,
+                        .ValueType = 1,
+                        .RelBaseValue = 1,
+                        .RelValue = 0.1,
+                        .RelMinValue = 10},
+            TCommission{.Name = "Account", .PaymentPeriod = 2, .PaymentBind = 1, .AbsValue = 15}};
+        typed = loan;
+        Reload();
+        Calculate(state, strings);
+    }
+
+    void Reload() {
+        state.inputs = typed;
+        DeriveLoanAmounts(state);
+    }
+
+    TrStrings strings = EnglishStrings();
+    DocumentContext context{strings, "EN", "USD", "USD - US Dollar"};
+    DocumentFormatSettings display{".", "/", "dd/mm/yyyy"};
+    CalculationState state;
+    LoanInputs typed;
+    DocumentBuffer buffer;
+};
+
+using XmlDocument = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
+
+XmlDocument Parse(const std::string& bytes) {
+    return XmlDocument(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                                     XML_PARSE_NONET),
+                       &xmlFreeDoc);
+}
+
+std::vector<std::string> ChildElementNames(xmlNode* parent) {
+    std::vector<std::string> names;
+    for (xmlNode* child = parent->children; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE) {
+            names.emplace_back(reinterpret_cast<const char*>(child->name));
+        }
+    }
+    return names;
+}
+
+struct BuilderCase {
+    const char* name;
+    std::function<void(DocumentBuffer&, CalculationState&, const DocumentContext&,
+                       const DocumentFormatSettings&, const std::function<void()>&)>
+        build;
+    const char* stylesheet;
+    std::vector<std::string> pieces;
+};
+
+std::ostream& operator<<(std::ostream& out, const BuilderCase& c) {
+    return out << c.name;
+}
+
+class DocumentKindTest : public DocumentBuildersTest,
+                         public testing::WithParamInterface<BuilderCase> {};
+
+TEST_P(DocumentKindTest, FrameAndPiecesInOrder) {
+    const BuilderCase& c = GetParam();
+    buffer.Reset("UTF-8");
+    buffer.AppendAscii("a previous document");
+    c.build(buffer, state, context, display, [&] { Reload(); });
+    const std::vector<std::string> lines = SplitLines(buffer.Bytes());
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], R"(<?xml version="1.0" encoding="windows-1252"?>)");
+    EXPECT_EQ(lines[1], std::string(R"(<?xml-stylesheet type="text/xsl" href="/RT_HTML/EN_)") +
+                            c.stylesheet + R"("?>)");
+    EXPECT_EQ(lines[2], "<credit>");
+    EXPECT_EQ(lines.back(), "</credit>");
+    EXPECT_TRUE(buffer.Bytes().ends_with("</credit>\r\n"));
+    EXPECT_EQ(CountOf(buffer.Bytes(), "\n"), CountOf(buffer.Bytes(), "\r\n"))
+        << "every line ends with CR LF";
+    const XmlDocument doc = Parse(buffer.Bytes());
+    ASSERT_NE(doc, nullptr) << "not well-formed:\n" << buffer.Bytes();
+    xmlNode* root = xmlDocGetRootElement(doc.get());
+    EXPECT_STREQ(reinterpret_cast<const char*>(root->name), "credit");
+    EXPECT_EQ(ChildElementNames(root), c.pieces);
+}
+
+using Reloader = std::function<void()>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DocumentKindTest,
+    testing::Values(BuilderCase{"Result",
+                                [](DocumentBuffer& b, CalculationState& s, const DocumentContext& c,
+                                   const DocumentFormatSettings& d,
+                                   const Reloader&) { BuildResultDocument(b, s, c, d); },
+                                "RESULT_XSL",
+                                {"out_params"}},
+                    BuilderCase{"FeeSummary",
+                                [](DocumentBuffer& b, CalculationState& s, const DocumentContext& c,
+                                   const DocumentFormatSettings& d,
+                                   const Reloader&) { BuildCommissionDocument(b, s, c, d); },
+                                "COMMISSION_XSL",
+                                {"commissions"}},
+                    BuilderCase{"Schedule",
+                                [](DocumentBuffer& b, CalculationState& s, const DocumentContext& c,
+                                   const DocumentFormatSettings& d,
+                                   const Reloader&) { BuildScheduleDocument(b, s, c, d, 3); },
+                                "PAY_SHEDULE_XSL",
+                                {"pay_schedule"}},
+                    BuilderCase{"FeePayments",
+                                [](DocumentBuffer& b, CalculationState& s, const DocumentContext& c,
+                                   const DocumentFormatSettings& d,
+                                   const Reloader&) { BuildFeePaymentsDocument(b, s, c, d); },
+                                "PAY_COMMISSION_XSL",
+                                {"commissions", "pay_schedule"}},
+                    BuilderCase{"Variants",
+                                [](DocumentBuffer& b, CalculationState& s, const DocumentContext& c,
+                                   const DocumentFormatSettings& d,
+                                   const Reloader& r) { BuildVariantsDocument(b, s, c, d, 2, r); },
+                                "VARIANT_SET_XSL",
+                                {"variant_set"}},
+                    BuilderCase{"PrintSchedule",
+                                [](DocumentBuffer& b, CalculationState& s, const DocumentContext& c,
+                                   const DocumentFormatSettings& d, const Reloader& r) {
+                                    BuildPrintDocument(b, s, c, d, "PRINT_PAY_SHEDULE_XSL", 3, 1,
+                                                       r);
+                                },
+                                "PRINT_PAY_SHEDULE_XSL",
+                                {"out_params", "commissions", "pay_schedule", "variant_set"}},
+                    BuilderCase{"LoanConditionsFile",
+                                [](DocumentBuffer& b, CalculationState& s, const DocumentContext& c,
+                                   const DocumentFormatSettings& d,
+                                   const Reloader&) { BuildLoanConditionsDocument(b, s, c, d); },
+                                "PRINT_RESULT_XSL",
+                                {"out_params", "commissions"}}),
+    [](const testing::TestParamInfo<BuilderCase>& info) { return info.param.name; });
+
+TEST_F(DocumentBuildersTest, ScheduleDocumentIsGroupedFeePaymentsDocumentNever) {
+    BuildScheduleDocument(buffer, state, context, display, 3);
+    EXPECT_EQ(CountOf(buffer.Bytes(), "int_total="), 4u);
+    BuildScheduleDocument(buffer, state, context, display, 0);
+    EXPECT_EQ(CountOf(buffer.Bytes(), "int_total="), 0u);
+    BuildFeePaymentsDocument(buffer, state, context, display);
+    EXPECT_EQ(CountOf(buffer.Bytes(), "int_total="), 0u);
+}
+
+TEST_F(DocumentBuildersTest, PrintDocumentUsesTheGroupingAndVariantStep) {
+    BuildPrintDocument(buffer, state, context, display, "PRINT_XSL", 6, 3, [&] { Reload(); });
+    const std::string& text = buffer.Bytes();
+    EXPECT_EQ(CountOf(text, "int_total="), 2u);
+    EXPECT_NE(text.find(R"(<variant maturity_of_loan="3" )"), std::string::npos);
+    EXPECT_EQ(text.find(R"(<variant maturity_of_loan="4" )"), std::string::npos);
+    EXPECT_NE(text.find(R"(<variant maturity_of_loan="12" )"), std::string::npos);
+    EXPECT_EQ(state.inputs.MaturityOfLoan, 12);
+    EXPECT_EQ(state.schedule.size(), 13u);
+}
+
+TEST_F(DocumentBuildersTest, FeeNamesSurviveTheWindows1252Document) {
+    BuildCommissionDocument(buffer, state, context, display);
+    const XmlDocument doc = Parse(buffer.Bytes());
+    ASSERT_NE(doc, nullptr);
+    xmlNode* commissions = xmlDocGetRootElement(doc.get())->children;
+    while (commissions->type != XML_ELEMENT_NODE) commissions = commissions->next;
+    std::vector<std::string> names;
+    for (xmlNode* fee = commissions->children; fee != nullptr; fee = fee->next) {
+        if (fee->type != XML_ELEMENT_NODE) continue;
+        xmlChar* name = xmlGetProp(fee, BAD_CAST "Name");
+        names.emplace_back(reinterpret_cast<const char*>(name));
+        xmlFree(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Application", "Arrangement", "Страховка & <жизни>",
+                                               "Account"}));
+}
+
+TEST_F(DocumentBuildersTest, LoanConditionsFileUsesTheFileConventions) {
+    display = {".", "-", "mm/dd/yyyy"};
+    BuildLoanConditionsDocument(buffer, state, context, display);
+    const std::string& text = buffer.Bytes();
+    EXPECT_NE(text.find(R"(value=" 125000,00")"), std::string::npos);
+    EXPECT_NE(text.find(R"(value="15.1.2009")"), std::string::npos);
+    EXPECT_EQ(text.find("pay_schedule"), std::string::npos);
+}
+
+TEST_F(DocumentBuildersTest, HasFeePaymentsWhenChargedOrFinanced) {
+    EXPECT_TRUE(HasFeePayments(state));
+
+    CalculationState noFees = state;
+    noFees.commissions.clear();
+    DeriveLoanAmounts(noFees);
+    Calculate(noFees, strings);
+    EXPECT_FALSE(HasFeePayments(noFees));
+
+    // A financed single fee is charged on no row, but it is still a fee payment.
+    CalculationState financedOnly = noFees;
+    financedOnly.commissions = {
+        TCommission{.Name = "Arrangement", .AddToCreditSize = true, .AbsValue = 1000}};
+    DeriveLoanAmounts(financedOnly);
+    Calculate(financedOnly, strings);
+    EXPECT_TRUE(HasFeePayments(financedOnly));
+}
+
+}  // namespace
+}  // namespace vantrel

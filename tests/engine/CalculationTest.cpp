@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EngineTestSupport.h"
+#include "engine/Calculation.h"
+#include "engine/CalculationError.h"
+#include "engine/LoanAmounts.h"
+#include "engine/Rounding.h"
+#include "localization/TrStrings.h"
+
+namespace vantrel {
+namespace {
+
+using test::ExampleLoan;
+
+struct RateCase {
+    const char* name;
+    uint8_t mode;
+    double percentBeforeRounding;
+};
+
+void PrintTo(const RateCase& c, std::ostream* out) {
+    *out << "type " << int{c.mode} << ", expected " << c.percentBeforeRounding << " %";
+}
+
+class EffectiveRateTest : public testing::TestWithParam<RateCase> {};
+
+TEST_P(EffectiveRateTest, ExampleLoanCostsAbout12Point68Percent) {
+    const RateCase& c = GetParam();
+    CalculationState state = ExampleLoan(c.mode);
+    Calculate(state, TrStrings());
+    EXPECT_NEAR(state.EffectiveRate * 100, c.percentBeforeRounding, 0.00005);
+    EXPECT_DOUBLE_EQ(RoundToDigits(state.EffectiveRate * 100, 2), 12.68);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExampleLoan, EffectiveRateTest,
+                         testing::Values(RateCase{"Annuity", kAnnuity, 12.6827},
+                                         RateCase{"Varied", kVaried, 12.6827},
+                                         RateCase{"FixedDate", kByTheFixedDate, 12.6825},
+                                         RateCase{"ProcentOnly", kProcentOnly, 12.6825}),
+                         [](const testing::TestParamInfo<RateCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST(Calculate, FeePaidOnTheOpeningDayRaisesTheEffectiveRate) {
+    CalculationState state = ExampleLoan(kAnnuity);
+    state.commissions = {test::FixedFee(1000)};
+    Calculate(state, TrStrings());
+    EXPECT_DOUBLE_EQ(state.schedule[0].outpayments, 1000.00);
+    EXPECT_DOUBLE_EQ(RoundToDigits(state.EffectiveRate * 100, 2), 14.85);
+}
+
+TEST(Calculate, FeeAddedToTheLoanRaisesTheEffectiveRate) {
+    CalculationState state = ExampleLoan(kAnnuity);
+    state.commissions = {test::Financed(test::FixedFee(1000))};
+    DeriveLoanAmounts(state);
+    Calculate(state, TrStrings());
+    EXPECT_DOUBLE_EQ(state.inputs.CreditSize, 101000.00);
+    EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, 8973.73);
+    EXPECT_DOUBLE_EQ(RoundToDigits(state.EffectiveRate * 100, 2), 14.82);
+}
+
+TEST(Calculate, ZeroRateLoanWithoutFeesCostsNothing) {
+    CalculationState state = ExampleLoan(kVaried);
+    state.inputs.LoanInterestRate = 0;
+    Calculate(state, TrStrings());
+    EXPECT_NEAR(state.EffectiveRate, 0, 1e-9);
+}
+
+TEST(Calculate, ThreeHundredSixtyMonthsAreAccepted) {
+    CalculationState state = ExampleLoan(kAnnuity);
+    state.inputs.MaturityOfLoan = 360;
+    Calculate(state, TrStrings());
+    EXPECT_EQ(state.schedule.size(), 361u);
+    EXPECT_EQ(state.schedule[360].date, MakeDate(2039, 1, 15));
+}
+
+struct RefusalCase {
+    const char* name;
+    InitialMode initial;
+    ValueMode value;
+    double price;
+    double downPayment;
+    int months;
+    std::string TrStrings::*message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << (c.initial == InitialMode::PercentInput ? "percent" : "amount") << " input, "
+         << (c.value == ValueMode::BaseValueInput ? "price" : "payment") << " input, price "
+         << c.price << ", down payment " << c.downPayment << ", " << c.months << " months";
+}
+
+class RefusalTest : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalTest, FailsWithItsMessageAndLeavesNoSchedule) {
+    const RefusalCase& c = GetParam();
+    TrStrings strings;
+    strings.TrStrError1 = "error 1";
+    strings.TrStrError2 = "error 2";
+    strings.TrStrError3 = "error 3";
+    strings.TrStrError4 = "error 4";
+    CalculationState state = ExampleLoan(kAnnuity);
+    state.commissions = {test::FixedFee(10, 1)};
+    Calculate(state, strings);  // a schedule and charges from an earlier success
+    ASSERT_FALSE(state.schedule.empty());
+    ASSERT_FALSE(state.charges.empty());
+
+    state.modes.initial = c.initial;
+    state.modes.value = c.value;
+    state.inputs.BaseValue = c.price;
+    state.inputs.InitialValue = c.downPayment;
+    state.inputs.MaturityOfLoan = c.months;
+    try {
+        Calculate(state, strings);
+        FAIL() << "no error";
+    } catch (const CalculationError& error) {
+        EXPECT_EQ(std::string(error.what()), strings.*c.message);
+    }
+    EXPECT_TRUE(state.schedule.empty());
+    EXPECT_TRUE(state.charges.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusalTest,
+    testing::Values(
+        RefusalCase{"DownPaymentIsThePricePercent", InitialMode::PercentInput,
+                    ValueMode::BaseValueInput, 100000, 100000, 12, &TrStrings::TrStrError1},
+        RefusalCase{"DownPaymentIsThePricePercentPaymentInput", InitialMode::PercentInput,
+                    ValueMode::AnnuityValueInput, 100000, 100000, 12, &TrStrings::TrStrError1},
+        RefusalCase{"DownPaymentAboveThePriceAmount", InitialMode::AmountInput,
+                    ValueMode::BaseValueInput, 100000, 100000.01, 12, &TrStrings::TrStrError2},
+        RefusalCase{"DownPaymentAboveThePricePaymentInput", InitialMode::AmountInput,
+                    ValueMode::AnnuityValueInput, 100000, 120000, 12, &TrStrings::TrStrError3},
+        RefusalCase{"PriceRoundedToZero", InitialMode::AmountInput, ValueMode::BaseValueInput, 0,
+                    -5, 12, &TrStrings::TrStrError2},
+        RefusalCase{"TermAbove360", InitialMode::PercentInput, ValueMode::BaseValueInput, 100000, 0,
+                    361, &TrStrings::TrStrError4},
+        RefusalCase{"DownPaymentReportedBeforeTerm", InitialMode::PercentInput,
+                    ValueMode::BaseValueInput, 100000, 100000, 361, &TrStrings::TrStrError1}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST(Calculate, UsesTheBuiltInMessages) {
+    CalculationState state = ExampleLoan(kAnnuity);
+    state.inputs.InitialValue = state.inputs.BaseValue;
+    const TrStrings strings;
+    try {
+        Calculate(state, strings);
+        FAIL() << "no error";
+    } catch (const CalculationError& error) {
+        EXPECT_EQ(std::string(error.what()), strings.TrStrError1);
+        EXPECT_FALSE(strings.TrStrError1.empty());
+    }
+}
+
+TEST(Calculate, ArithmeticFaultEmptiesTheScheduleAndSaysWhatWentWrong) {
+    CalculationState state = ExampleLoan(kAnnuity);
+    Calculate(state, TrStrings());
+    state.inputs.LoanInterestRate = 0;
+    try {
+        Calculate(state, TrStrings());
+        FAIL() << "no error";
+    } catch (const CalculationError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "The annuity payment cannot be computed at a zero interest rate.");
+    }
+    EXPECT_TRUE(state.schedule.empty());
+    EXPECT_TRUE(state.charges.empty());
+}
+
+TEST(ComputeTotals, SumsRowsOneToNAndTheOpeningDayFees) {
+    CalculationState state = ExampleLoan(kAnnuity);
+    state.commissions = {test::FixedFee(1000), test::FixedFee(10, 1, 1)};
+    Calculate(state, TrStrings());
+    const PaymentRow totals = ComputeTotals(state.schedule);
+    EXPECT_EQ(totals.order, -1);
+    EXPECT_DOUBLE_EQ(totals.repayment, 100000.00);
+    EXPECT_DOUBLE_EQ(totals.interest, 6589.16);
+    EXPECT_DOUBLE_EQ(totals.loan_repayment, 106589.16);
+    EXPECT_DOUBLE_EQ(totals.commission, 1120.00);
+    EXPECT_DOUBLE_EQ(totals.outpayments, 107709.16);
+    EXPECT_EQ(totals.loan_balance, 0);
+}
+
+TEST(ComputeTotals, LoanWithoutFeesPaysOnlyTheLoan) {
+    for (uint8_t mode : {kAnnuity, kVaried, kByTheFixedDate, kProcentOnly}) {
+        CalculationState state = ExampleLoan(mode);
+        Calculate(state, TrStrings());
+        const PaymentRow totals = ComputeTotals(state.schedule);
+        EXPECT_EQ(totals.commission, 0) << "type " << int{mode};
+        EXPECT_EQ(totals.outpayments, totals.loan_repayment) << "type " << int{mode};
+    }
+}
+
+TEST(ComputeTotals, RoundsTheRunningSumAfterEachAddition) {
+    PaymentSchedule rows(4);
+    rows[0].commission = 0.1;
+    for (int k = 1; k <= 3; ++k) {
+        rows[k].interest = 0.1;
+        rows[k].outpayments = 0.1;
+    }
+    const PaymentRow totals = ComputeTotals(rows);
+    // Unrounded, 0.1 + 0.1 + 0.1 is 0.30000000000000004.
+    EXPECT_EQ(totals.interest, RoundMoney(RoundMoney(0.2) + 0.1));
+    EXPECT_EQ(totals.outpayments, RoundMoney(RoundMoney(RoundMoney(0.1 + 0.1) + 0.1) + 0.1));
+    EXPECT_EQ(ComputeTotals({}).order, -1);
+}
+
+TEST(SolveEffectiveRate, PaymentsThatDoNotDependOnTheRateCannotBeSolved) {
+    CalculationState state = ExampleLoan(kAnnuity);
+    Calculate(state, TrStrings());
+    for (size_t k = 1; k < state.schedule.size(); ++k) state.schedule[k].outpayments = 0;
+    try {
+        SolveEffectiveRate(state);
+        FAIL() << "no error";
+    } catch (const CalculationError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "The effective interest rate could not be determined.");
+    }
+}
+
+// Nearly nothing received for the payments: the discount factor would have to fall towards 0,
+// which the bounded iteration does not reach; an error, not a made-up rate.
+TEST(SolveEffectiveRate, RateOutOfReachIsReportedNotReturned) {
+    CalculationState state = ExampleLoan(kAnnuity);
+    Calculate(state, TrStrings());
+    state.inputs.CreditSize = 1e-250;
+    try {
+        SolveEffectiveRate(state);
+        FAIL() << "no error";
+    } catch (const CalculationError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "The effective interest rate could not be determined.");
+    }
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "EngineTestSupport.h"
+#include "engine/AnnuitySolver.h"
+#include "engine/Calculation.h"
+#include "engine/CalculationError.h"
+#include "engine/LoanAmounts.h"
+#include "engine/Variants.h"
+#include "localization/TrStrings.h"
+
+namespace vantrel {
+namespace {
+
+struct TermsCase {
+    const char* name;
+    int term;
+    int period;
+    int first;
+    int last;
+};
+
+void PrintTo(const TermsCase& c, std::ostream* out) {
+    *out << "term " << c.term << ", step " << c.period << ": expected " << c.first << ".."
+         << c.last;
+}
+
+class VariantTermsTest : public testing::TestWithParam<TermsCase> {};
+
+TEST_P(VariantTermsTest, GivesTheRange) {
+    const TermsCase& c = GetParam();
+    const VariantTerms terms = ComputeVariantTerms(c.term, c.period);
+    EXPECT_EQ(terms.first, c.first);
+    EXPECT_EQ(terms.last, c.last);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, VariantTermsTest,
+    testing::Values(TermsCase{"TwelveByOne", 12, 1, 1, 23}, TermsCase{"SixByOne", 6, 1, 1, 23},
+                    TermsCase{"SevenByThree", 7, 3, 1, 67}, TermsCase{"TwelveBySix", 12, 6, 6, 138},
+                    TermsCase{"ThreeSixtyByOne", 360, 1, 338, 360},
+                    TermsCase{"ThreeFiftyBySix", 350, 6, 224, 356},
+                    TermsCase{"CentredThirtyByTwo", 30, 2, 8, 52}),
+    [](const testing::TestParamInfo<TermsCase>& info) { return info.param.name; });
+
+// For every term and step: 23 terms within 1..360, all congruent to the term, the term among
+// them, and the twelfth whenever there is room on both sides.
+TEST(ComputeVariantTerms, HoldsItsRulesForEveryTermAndStep) {
+    for (int period : {1, 2, 3, 6}) {
+        for (int term = 1; term <= 360; ++term) {
+            const VariantTerms terms = ComputeVariantTerms(term, period);
+            SCOPED_TRACE(testing::Message() << "term " << term << ", step " << period);
+            ASSERT_EQ(terms.last - terms.first, 22 * period);
+            ASSERT_GE(terms.first, 1);
+            ASSERT_LE(terms.last, 360);
+            ASSERT_EQ((terms.first - term) % period, 0);
+            ASSERT_GE(term, terms.first);
+            ASSERT_LE(term, terms.last);
+            if (term >= 11 * period + 1 && term <= 360 - 11 * period) {
+                ASSERT_EQ(terms.first + 11 * period, term);
+            }
+        }
+    }
+}
+
+struct Variant {
+    int term;
+    bool isBase;
+    double baseValue;
+    double creditSize;
+    double annuityPayment;
+    size_t rows;
+};
+
+// Runs the set on `state` and records what the sink saw; the reload puts back `typed`.
+std::vector<Variant> RunSet(CalculationState& state, int period, const LoanInputs& typed,
+                            int* reloads, const VariantSink& extra = nullptr) {
+    std::vector<Variant> seen;
+    const TrStrings strings;
+    const VariantSink sink = [&](const CalculationState& s, bool isBase) {
+        seen.push_back({s.inputs.MaturityOfLoan, isBase, s.inputs.BaseValue, s.inputs.CreditSize,
+                        s.inputs.AnnuityPayment, s.schedule.size()});
+        if (extra) extra(s, isBase);
+    };
+    const auto reload = [&] {
+        ++*reloads;
+        state.inputs = typed;
+        if (state.modes.value == ValueMode::AnnuityValueInput) {
+            SolveFromAnnuity(state, strings);
+        } else {
+            DeriveLoanAmounts(state);
+        }
+    };
+    BuildVariantSet(state, period, strings, sink, reload);
+    return seen;
+}
+
+CalculationState PriceInputLoan() {
+    CalculationState state = test::ExampleLoan(kAnnuity);
+    state.inputs.BaseValue = 125000.00;
+    state.inputs.EnteredRelativeNumber = 0.20;
+    DeriveLoanAmounts(state);
+    Calculate(state, TrStrings());
+    return state;
+}
+
+TEST(BuildVariantSet, PriceInputKeepsThePriceAndVariesThePayment) {
+    CalculationState state = PriceInputLoan();
+    const LoanInputs typed = state.inputs;
+    int reloads = 0;
+    const std::vector<Variant> seen = RunSet(state, 1, typed, &reloads);
+    ASSERT_EQ(seen.size(), 23u);
+    std::set<double> payments;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].term, static_cast<int>(i) + 1);
+        EXPECT_EQ(seen[i].isBase, seen[i].term == 12);
+        EXPECT_EQ(seen[i].baseValue, 125000.00);
+        EXPECT_EQ(seen[i].creditSize, 100000.00);
+        EXPECT_EQ(seen[i].rows, static_cast<size_t>(seen[i].term) + 1);
+        payments.insert(seen[i].annuityPayment);
+    }
+    EXPECT_EQ(payments.size(), 23u);
+    EXPECT_DOUBLE_EQ(seen[11].annuityPayment, 8884.88);
+    // The user's own loan is back.
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(state.inputs.MaturityOfLoan, 12);
+    EXPECT_EQ(state.schedule.size(), 13u);
+    EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, 8884.88);
+}
+
+TEST(BuildVariantSet, PaymentInputSolvesAPricePerTerm) {
+    CalculationState state = test::ExampleLoan(kAnnuity);
+    state.modes.value = ValueMode::AnnuityValueInput;
+    state.inputs.AnnuityPayment = 8884.88;
+    state.inputs.EnteredRelativeNumber = 0.20;
+    const LoanInputs typed = state.inputs;
+    SolveFromAnnuity(state, TrStrings());
+    Calculate(state, TrStrings());
+    int reloads = 0;
+    const std::vector<Variant> seen = RunSet(state, 3, typed, &reloads);
+    ASSERT_EQ(seen.size(), 23u);
+    std::set<double> prices;
+    for (const Variant& v : seen) {
+        EXPECT_EQ(v.isBase, v.term == 12);
+        EXPECT_DOUBLE_EQ(v.annuityPayment, 8884.88) << "term " << v.term;
+        prices.insert(v.baseValue);
+    }
+    EXPECT_EQ(prices.size(), 23u);
+    EXPECT_EQ(seen.front().term, 3);
+    EXPECT_EQ(seen.back().term, 69);
+    EXPECT_DOUBLE_EQ(seen[3].baseValue, 125000.00);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(state.inputs.MaturityOfLoan, 12);
+    EXPECT_DOUBLE_EQ(state.inputs.BaseValue, 125000.00);
+    EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, 8884.88);
+    EXPECT_EQ(state.schedule.size(), 13u);
+}
+
+// In payment input an error of one variant drops that variant only.
+TEST(BuildVariantSet, PaymentInputDropsAFailingVariant) {
+    CalculationState state = test::ExampleLoan(kAnnuity);
+    state.modes.value = ValueMode::AnnuityValueInput;
+    state.inputs.AnnuityPayment = 8884.88;
+    const LoanInputs typed = state.inputs;
+    SolveFromAnnuity(state, TrStrings());
+    Calculate(state, TrStrings());
+    int reloads = 0;
+    const std::vector<Variant> seen =
+        RunSet(state, 1, typed, &reloads, [](const CalculationState& s, bool) {
+            if (s.inputs.MaturityOfLoan == 5) throw CalculationError("variant 5 failed");
+        });
+    EXPECT_EQ(seen.size(), 23u);  // recorded before the failure of term 5
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(state.inputs.MaturityOfLoan, 12);
+    EXPECT_EQ(state.schedule.size(), 13u);
+}
+
+// In price input an error ends the set; the user's loan is restored before it is passed on.
+TEST(BuildVariantSet, PriceInputErrorEndsTheSetAfterRestoringTheLoan) {
+    CalculationState state = PriceInputLoan();
+    const LoanInputs typed = state.inputs;
+    int reloads = 0;
+    try {
+        RunSet(state, 1, typed, &reloads, [](const CalculationState& s, bool) {
+            if (s.inputs.MaturityOfLoan == 5) throw CalculationError("variant 5 failed");
+        });
+        FAIL() << "no error";
+    } catch (const CalculationError& error) {
+        EXPECT_STREQ(error.what(), "variant 5 failed");
+    }
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(state.inputs.MaturityOfLoan, 12);
+    EXPECT_EQ(state.schedule.size(), 13u);
+    EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, 8884.88);
+}
+
+TEST(BuildVariantSet, OtherRepaymentTypesVaryTheTermOnly) {
+    CalculationState state = PriceInputLoan();
+    state.inputs.LoanDisbursementMode = kVaried;
+    state.inputs.MaturityOfLoan = 350;
+    Calculate(state, TrStrings());
+    const LoanInputs typed = state.inputs;
+    int reloads = 0;
+    const std::vector<Variant> seen = RunSet(state, 6, typed, &reloads);
+    ASSERT_EQ(seen.size(), 23u);
+    EXPECT_EQ(seen.front().term, 224);
+    EXPECT_EQ(seen.back().term, 356);
+    int bases = 0;
+    for (const Variant& v : seen) {
+        EXPECT_EQ(v.term % 6, 2);
+        EXPECT_EQ(v.creditSize, 100000.00);
+        bases += v.isBase;
+    }
+    EXPECT_EQ(bases, 1);
+    EXPECT_EQ(state.inputs.MaturityOfLoan, 350);
+    EXPECT_EQ(state.schedule.size(), 351u);
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "SessionFixture.h"
+#include "engine/NumberText.h"
+#include "documents/LoanConditionsFile.h"
+
+namespace vantrel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class LoanFilesTest : public SessionTest {
+protected:
+    LoanFilesTest() {
+        folder = fs::temp_directory_path() / ("vantrel-files-" + std::to_string(getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()
+                                                  ->current_test_info()
+                                                  ->name());
+        fs::create_directories(folder);
+    }
+    ~LoanFilesTest() override {
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::remove_all(folder);
+    }
+
+    // Saves, changes every input, opens the file again.
+    void SaveAndReopen() {
+        const std::string path = (folder / "loan.crd").string();
+        session.SaveLoanFile(path);
+        LoanSession other(MakeDate(2020, 6, 1), PointSettings());
+        other.ApplyLanguage("en");
+        other.LoadLoanFile(path);
+        session = std::move(other);
+    }
+
+    fs::path folder;
+};
+
+TEST_F(LoanFilesTest, PercentDownPaymentReopensInPercent) {
+    session.relativeNumberText = "20";
+    session.rateText = "16.5";
+    SaveAndReopen();
+    EXPECT_EQ(session.modes().initial, InitialMode::PercentInput);
+    EXPECT_EQ(session.relativeNumberText, "20");
+    EXPECT_EQ(session.rateText, "16.5");
+    EXPECT_EQ(session.openDate, MakeDate(2009, 1, 15));
+    EXPECT_TRUE(session.CalculationSucceeded());
+}
+
+TEST_F(LoanFilesTest, AmountDownPaymentReopensAsAnAmount) {
+    session.SetInitialMode(InitialMode::AmountInput);
+    session.relativeNumberText = "1500";
+    SaveAndReopen();
+    EXPECT_EQ(session.modes().initial, InitialMode::AmountInput);
+    EXPECT_EQ(session.relativeNumberText, "1500");
+}
+
+TEST_F(LoanFilesTest, YearsReopenAsMonths) {
+    session.SetTimeMode(TimeMode::YearsInput);
+    session.maturityText = "2";
+    SaveAndReopen();
+    EXPECT_EQ(session.modes().time, TimeMode::MonthsInput);
+    EXPECT_EQ(session.maturityText, "24");
+}
+
+TEST_F(LoanFilesTest, SolvedPriceReopensAsAPrice) {
+    session.SetValueMode(ValueMode::AnnuityValueInput);
+    session.baseValueText = "700";
+    session.Recalculate();
+    const double price = session.state().inputs.BaseValue;
+    SaveAndReopen();
+    EXPECT_EQ(session.modes().value, ValueMode::BaseValueInput);
+    EXPECT_EQ(session.baseValueText, FormatGeneral(price, "."));
+}
+
+TEST_F(LoanFilesTest, FeesAndCurrencySurviveAndNamesKeepTheirCharacters) {
+    TCommission fee;
+    fee.Name = "A & B <страховка> \"x\"";
+    fee.ValueType = 1;
+    fee.RelBaseValue = 1;
+    fee.RelValue = 0.5;
+    fee.RelMaxValue = 500;
+    fee.PaymentPeriod = 1;
+    session.SetCommissions({fee});
+    ASSERT_TRUE(session.SelectCurrency("EUR"));
+    SaveAndReopen();
+    ASSERT_EQ(session.commissions().size(), 1u);
+    EXPECT_EQ(session.commissions()[0], fee);
+    EXPECT_EQ(session.CurrencyCode(), "EUR");
+}
+
+TEST_F(LoanFilesTest, CommaUsersReadPointUsersFiles) {
+    session.rateText = "16.5";
+    const std::string path = (folder / "loan.crd").string();
+    session.SaveLoanFile(path);
+    EXPECT_NE(ReadAll(path).find("value=\"     16,50\""), std::string::npos);
+    DocumentFormatSettings comma = PointSettings();
+    comma.decimalSeparator = ",";
+    LoanSession other(MakeDate(2020, 1, 1), comma);
+    other.ApplyLanguage("en");
+    other.LoadLoanFile(path);
+    EXPECT_EQ(other.rateText, "16,5");
+}
+
+TEST_F(LoanFilesTest, FailedOpenRestoresEverything) {
+    const std::string good = (folder / "good.crd").string();
+    session.SaveLoanFile(good);
+    // Inputs being typed in annuity-payment mode, with a fee.
+    session.SetValueMode(ValueMode::AnnuityValueInput);
+    session.baseValueText = "555";
+    session.SetInitialMode(InitialMode::AmountInput);
+    session.relativeNumberText = "100";
+    TCommission fee;
+    fee.Name = "kept";
+    fee.AbsValue = 10;
+    session.SetCommissions({fee});
+    session.Recalculate();
+    const CalculationState before = session.state();
+
+    const std::string bad = (folder / "bad.crd").string();
+    std::ofstream(bad) << "<credit><out_params/></credit>";
+    EXPECT_THROW(session.LoadLoanFile(bad), LoanFileError);
+    EXPECT_EQ(session.baseValueText, "555");
+    EXPECT_EQ(session.relativeNumberText, "100");
+    EXPECT_EQ(session.modes().value, ValueMode::AnnuityValueInput);
+    EXPECT_EQ(session.modes().initial, InitialMode::AmountInput);
+    EXPECT_EQ(session.commissions(), before.commissions);
+    EXPECT_DOUBLE_EQ(session.state().inputs.BaseValue, before.inputs.BaseValue);
+    EXPECT_EQ(session.currentFileName(), good);
+}
+
+TEST_F(LoanFilesTest, FileWithValuesTheInputsRefuseDoesNotOpen) {
+    const std::string path = (folder / "loan.crd").string();
+    session.SaveLoanFile(path);
+    std::string text = ReadAll(path);
+    const std::string rate = "value=\"     16,00\"";
+    ASSERT_NE(text.find(rate), std::string::npos);
+    text.replace(text.find(rate), rate.size(), "value=\"      0,00\"");
+    std::ofstream(path, std::ios::binary) << text;
+    session.rateText = "12";
+    EXPECT_THROW(session.LoadLoanFile(path), LoanFileError);
+    EXPECT_EQ(session.rateText, "12");
+}
+
+TEST_F(LoanFilesTest, SaveIsRefusedWhileTheLoanCannotBeCalculated) {
+    session.relativeNumberText = "100";
+    const std::string path = (folder / "loan.crd").string();
+    EXPECT_THROW(session.SaveLoanFile(path), SaveRefused);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(session.currentFileName(), "");
+}
+
+TEST_F(LoanFilesTest, FailedSaveKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    const std::string path = (folder / "loan.crd").string();
+    session.SaveLoanFile(path);
+    const std::string old = ReadAll(path);
+    session.rateText = "20";
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(session.SaveLoanFile(path), std::system_error);
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// A file-size limit makes the write fail half-way, as a full disk would, also for root.
+TEST_F(LoanFilesTest, WriteFailingHalfWayKeepsTheOldFile) {
+    const std::string path = (folder / "loan.crd").string();
+    TCommission fee;
+    fee.Name = std::string(4000, 'x');
+    session.SetCommissions({fee});
+    session.SaveLoanFile(path);
+    const std::string old = ReadAll(path);
+    session.rateText = "20";
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(session.SaveLoanFile(path), std::system_error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace vantrel::testing
