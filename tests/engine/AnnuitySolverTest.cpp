@@ -25,7 +25,7 @@ CalculationState PaymentInput(double payment, InitialMode mode, double downPayme
     CalculationState state;
     state.modes.value = ValueMode::AnnuityValueInput;
     state.modes.initial = mode;
-    state.inputs.AnnuityPayment = payment;
+    state.inputs.AnnuityPayment = RoundMoney(payment);  // as typed values are stored
     state.inputs.MaturityOfLoan = 12;
     state.inputs.LoanInterestRate = 0.12;
     state.inputs.LoanDisbursementMode = kAnnuity;

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  100000.00, 0.12, 950.82},
                     InterestCase{"February2009", MakeDate(2009, 2, 15), MakeDate(2009, 3, 15),
                                  100000.00, 0.12, 920.55},
-                    InterestCase{"ThirtyDays", MakeDate(2009, 3, 15), MakeDate(2009, 4, 15),
+                    InterestCase{"ThirtyDays", MakeDate(2009, 4, 15), MakeDate(2009, 5, 15),
                                  100000.00, 0.12, 986.30},
                     // 16 days at 1/365 and 15 days at 1/366.
                     InterestCase{"AcrossIntoLeapYear", MakeDate(2011, 12, 15),

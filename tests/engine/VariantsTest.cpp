@@ -8,6 +8,7 @@
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
 #include "engine/LoanAmounts.h"
+#include "engine/Rounding.h"
 #include "engine/Variants.h"
 #include "localization/TrStrings.h"
 
@@ -133,7 +134,7 @@ TEST(BuildVariantSet, PriceInputKeepsThePriceAndVariesThePayment) {
 TEST(BuildVariantSet, PaymentInputSolvesAPricePerTerm) {
     CalculationState state = test::ExampleLoan(kAnnuity);
     state.modes.value = ValueMode::AnnuityValueInput;
-    state.inputs.AnnuityPayment = 8884.88;
+    state.inputs.AnnuityPayment = RoundMoney(8884.88);  // as typed values are stored
     state.inputs.EnteredRelativeNumber = 0.20;
     const LoanInputs typed = state.inputs;
     SolveFromAnnuity(state, TrStrings());
@@ -158,22 +159,29 @@ TEST(BuildVariantSet, PaymentInputSolvesAPricePerTerm) {
     EXPECT_EQ(state.schedule.size(), 13u);
 }
 
-// In payment input an error of one variant drops that variant only.
+// In payment input an error of one variant drops that variant only: the terms after it are
+// still computed and no error is passed on.
 TEST(BuildVariantSet, PaymentInputDropsAFailingVariant) {
     CalculationState state = test::ExampleLoan(kAnnuity);
     state.modes.value = ValueMode::AnnuityValueInput;
-    state.inputs.AnnuityPayment = 8884.88;
+    state.inputs.AnnuityPayment = RoundMoney(8884.88);  // as typed values are stored
     const LoanInputs typed = state.inputs;
     SolveFromAnnuity(state, TrStrings());
     Calculate(state, TrStrings());
     int reloads = 0;
-    const std::vector<Variant> seen =
-        RunSet(state, 1, typed, &reloads, [](const CalculationState& s, bool) {
-            if (s.inputs.MaturityOfLoan == 5) throw CalculationError("variant 5 failed");
-        });
-    EXPECT_EQ(seen.size(), 23u);  // recorded before the failure of term 5
+    int written = 0;
+    std::vector<Variant> seen;
+    EXPECT_NO_THROW(seen = RunSet(state, 1, typed, &reloads, [&](const CalculationState& s, bool) {
+                        if (s.inputs.MaturityOfLoan == 5)
+                            throw CalculationError("variant 5 failed");
+                        ++written;
+                    }));
+    EXPECT_EQ(written, 22);
+    ASSERT_EQ(seen.size(), 23u);
+    EXPECT_EQ(seen.back().term, 23);
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(state.inputs.MaturityOfLoan, 12);
+    EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, 8884.88);
     EXPECT_EQ(state.schedule.size(), 13u);
 }
 

@@ -35,7 +35,9 @@ TEST_P(ExitStatus, MatchesTheOutcome) {
     const ToolResult result = RunTool(With(c.arguments));
     EXPECT_EQ(result.exitStatus, c.exitStatus) << result.err;
     EXPECT_NE(result.err.find(c.errorContains), std::string::npos) << result.err;
-    if (c.exitStatus != 0) EXPECT_EQ(result.out, "");
+    if (c.exitStatus != 0) {
+        EXPECT_EQ(result.out, "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,7 +94,9 @@ TEST(ReportTool, OptionOrderDoesNotMatterAndTheLastRepeatWins) {
 }
 
 TEST(ReportTool, ExampleFileIsWrittenBackByteForByte) {
-    const ToolResult result = RunTool(With({kExample, "--document", "conditions"}));
+    // The start date is the file's own; only the display format is fixed.
+    const ToolResult result = RunTool({kExample, "--document", "conditions", "--decimal-separator",
+                                       ".", "--date-separator", "/"});
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(result.out, ReadFileBytes(kExample));
 }

@@ -39,7 +39,9 @@ TEST_P(FieldValidation, FailsOnTheFirstBadFieldInOrder) {
     session.rateText = c.rate;
     session.repaymentTypeIndex = c.type;
     EXPECT_EQ(RecalculateMessage(), c.message);
-    if (c.field) EXPECT_EQ(lastField, c.field);
+    if (c.field) {
+        EXPECT_EQ(lastField, c.field);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
