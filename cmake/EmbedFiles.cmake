@@ -1,5 +1,6 @@
 # Writes a C++ source defining the embedded resource table (see src/localization/Resources.h).
 # Each resource is named by its file name without extension, e.g. EN_STRINGS_XML.
+string(REPLACE "|" ";" INPUTS "${INPUTS}")
 set(body "")
 set(entries "")
 set(index 0)

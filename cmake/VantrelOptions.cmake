@@ -23,11 +23,14 @@ endfunction()
 function(vantrel_embed_files target)
     set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_embedded.cpp)
     set(inputs ${ARGN})
+    # A list's semicolons would split the command argument: pass the paths joined by "|".
+    string(REPLACE ";" "|" joined "${inputs}")
     add_custom_command(
         OUTPUT ${out}
-        COMMAND ${CMAKE_COMMAND} -DOUTPUT=${out} "-DINPUTS=${inputs}"
+        COMMAND ${CMAKE_COMMAND} -DOUTPUT=${out} "-DINPUTS=${joined}"
                 -P ${PROJECT_SOURCE_DIR}/cmake/EmbedFiles.cmake
         DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/cmake/EmbedFiles.cmake
-        COMMENT "Embedding resources into ${target}")
+        COMMENT "Embedding resources into ${target}"
+        VERBATIM)
     target_sources(${target} PRIVATE ${out})
 endfunction()

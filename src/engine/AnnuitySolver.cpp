@@ -128,7 +128,7 @@ void SolveBaseValue(CalculationState& state) {
         inputs.RelativeNumber = fraction;
     } else {
         inputs.InitialValue = amount;
-        inputs.RelativeNumber = CheckFinite(RoundToDigits(amount / inputs.BaseValue, 4),
+        inputs.RelativeNumber = CheckFinite(DownPaymentFraction(amount, inputs.BaseValue),
                                             "the down payment as a part of the price");
     }
 }

@@ -12,7 +12,8 @@ int CommissionPeriodMonths(const TCommission& fee);
 double CommissionCharge(const CalculationState& state, const TCommission& fee, int s);
 
 // Sum of the first charges of the fees added to the loan amount (AddToCreditSize with
-// PaymentBind 0), fixed-amount fees only when `fixedAmountsOnly`. Not rounded.
+// PaymentBind 0; of the percentage fees only those of the purchase price, the one base known
+// before the schedule exists), fixed-amount fees only when `fixedAmountsOnly`. Not rounded.
 double FinancedCommissionSum(const CalculationState& state, bool fixedAmountsOnly = false);
 
 // Fills `commission` of every row and CommissionCharges.

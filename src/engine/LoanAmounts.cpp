@@ -13,10 +13,14 @@ void DeriveLoanAmounts(CalculationState& state) {
         inputs.RelativeNumber = inputs.EnteredRelativeNumber;
     } else {
         inputs.InitialValue = inputs.EnteredInitialValue;
-        inputs.RelativeNumber = RoundToDigits(inputs.EnteredInitialValue / inputs.BaseValue, 4);
+        inputs.RelativeNumber = DownPaymentFraction(inputs.EnteredInitialValue, inputs.BaseValue);
     }
     inputs.CreditSize = RoundMoney(inputs.BaseValue - inputs.InitialValue);
     inputs.CreditSize = RoundMoney(FinancedCommissionSum(state) + inputs.CreditSize);
+}
+
+double DownPaymentFraction(double amount, double price) {
+    return price == 0 ? 0 : RoundToDigits(amount / price, 4);
 }
 
 }  // namespace vantrel

@@ -133,6 +133,15 @@ TEST_F(SessionTest, FullDownPaymentIsRefusedByTheCalculation) {
     EXPECT_TRUE(session.CalculationSucceeded());
 }
 
+TEST_F(SessionTest, PriceRoundingToZeroInAmountInputIsRefusedNotDividedBy) {
+    session.SetInitialMode(InitialMode::AmountInput);
+    session.relativeNumberText = "0";
+    session.baseValueText = "0.004";
+    session.Recalculate();
+    EXPECT_DOUBLE_EQ(session.state().inputs.RelativeNumber, 0);
+    EXPECT_EQ(session.errorText(), session.strings().TrStrError2);
+}
+
 TEST_F(SessionTest, FailedReadKeepsTheLastResult) {
     session.Recalculate();
     const PaymentSchedule before = session.state().schedule;

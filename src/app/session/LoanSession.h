@@ -104,6 +104,24 @@ public:
     const std::string& PrintDocument(std::string_view stylesheetName);
     const std::string& LoanConditionsDocument();
 
+    // --- Pages ------------------------------------------------------------------------------
+    // The HTML page (UTF-8) each view shows. nullopt when the report cannot be rendered: the
+    // view then keeps the page it has. The message pages link their style sheet through
+    // programPath, which the program sets to its own file.
+    std::string programPath;
+    std::optional<std::string> ResultPage();             // error page, or RESULT_XSL
+    std::optional<std::string> CommissionSummaryPage();  // notice, or COMMISSION_XSL
+    std::optional<std::string> SchedulePage();           // error page, or PAY_SHEDULE_XSL
+    std::optional<std::string> FeePaymentsPage();  // error page, bold notice, PAY_COMMISSION_XSL
+    std::optional<std::string> VariantsPage();     // may throw CalculationError, as its document
+    // The page of wbPrint for a print stylesheet (or VARIANT_SET_XSL); may throw like the set.
+    std::optional<std::string> PrintPage(std::string_view stylesheetName);
+    std::string AboutPage() const;
+    // The error page of the last calculation, with its text or with an empty cell.
+    std::string ErrorPage(bool withText) const;
+    // A complete page around a body fragment, styled by ABOUT_CSS.
+    std::string MessagePage(std::string_view bodyFragment) const;
+
     // --- Files ------------------------------------------------------------------------------
     // Writes the loan conditions after a recalculation; throws SaveRefused when the calculation
     // fails, ValidationError when an input does not read, std::system_error when the file

@@ -1,0 +1,929 @@
+#!/usr/bin/env python3
+"""Writes the report stylesheets and the message-page style sheet of Vantrel.
+
+Every report is an XSLT 1.0 stylesheet, one per report and interface language, stored in
+src/resources/stylesheets/ and embedded into the program under its file name without extension
+(EN_RESULT_XSL, RU_PAY_SHEDULE_XSL, ...). The four language variants of a report must stay
+identical in structure, so each report is described here once, as a tree built from the
+vocabulary of a language; only the texts and the code page change between the languages.
+
+    scripts/generate-stylesheets.py          rewrite the files
+    scripts/generate-stylesheets.py --check  exit 1 when a checked-in file differs
+
+Standard library only.
+"""
+
+import argparse
+import pathlib
+import sys
+
+# ---------------------------------------------------------------------------------------------
+# Glossary: one word per notion, shared by all reports. The window and dialog translations use
+# the same words, so that a caption, a report heading and a table column agree.
+# Columns: English, French, German, Russian.
+# ---------------------------------------------------------------------------------------------
+GLOSSARY = {
+    "loan": ("loan", "prêt", "Kredit", "кредит"),
+    "loan terms": ("Loan terms", "Conditions du prêt", "Kreditbedingungen", "Условия кредита"),
+    "purchase price": ("Purchase price", "Prix d'achat", "Kaufpreis", "Базовая величина"),
+    "purchase price (variant column)": (
+        "Purchase price", "Prix d'achat", "Kaufpreis", "Целевая величина"),
+    "down payment": ("Down payment", "Apport personnel", "Anzahlung", "Первоначальный взнос"),
+    "loan amount": ("Loan amount", "Montant du prêt", "Kreditbetrag", "Сумма кредита"),
+    "loan term": ("Loan term", "Durée du prêt", "Laufzeit", "Срок погашения кредита"),
+    "months": ("months", "mois", "Monate", "мес."),
+    "annual interest rate": (
+        "Annual interest rate", "Taux d'intérêt annuel", "Sollzins p. a.",
+        "Годовая процентная ставка"),
+    "effective interest rate": (
+        "Effective interest rate", "Taux effectif global", "Effektiver Jahreszins",
+        "Эффективная процентная ставка"),
+    "annuity payment": (
+        "annuity payment", "mensualité", "Annuitätenrate", "аннуитетный платеж"),
+    "loan payment": ("loan payment", "échéance", "Kreditrate", "платеж по кредиту"),
+    "repayment of principal": (
+        "Repayment of principal", "Remboursement du capital", "Tilgung",
+        "Погашение основного долга"),
+    "interest": ("Interest", "Intérêts", "Zinsen", "Проценты"),
+    "balance of principal": (
+        "Balance of principal", "Capital restant dû", "Restschuld", "Остаток основного долга"),
+    "commission fees": ("Commission fees", "Commissions", "Gebühren", "Комиссионные сборы"),
+    "commission fee": ("Commission fee", "Commission", "Gebühr", "Комиссия"),
+    "types of fees": ("Types of fees", "Types de commissions", "Gebührenarten", "Виды комиссий"),
+    "repayment schedule": (
+        "Loan repayment schedule", "Échéancier de remboursement", "Tilgungsplan",
+        "График погашения кредита"),
+    "repayment options": (
+        "Loan repayment options", "Variantes de remboursement", "Tilgungsvarianten",
+        "Варианты погашения кредита"),
+    "payment date": ("Payment date", "Date d'échéance", "Zahltag", "Дата платежа"),
+    "total payment": ("Total payment", "Paiement total", "Gesamtzahlung", "Общая сумма платежа"),
+    "total amount of payments": (
+        "Total amount of payments", "Total des paiements", "Zahlungen gesamt",
+        "Общая сумма выплат"),
+    "total loan cost": (
+        "Total loan cost", "Coût total du crédit", "Gesamtkosten des Kredits",
+        "Стоимость кредита"),
+    "total (row)": ("Total", "Total", "Summe", "Итого"),
+    "amount": ("Amount", "Montant", "Betrag", "Сумма"),
+    "details of payment": (
+        "Details of payment", "Objet du paiement", "Verwendungszweck", "Назначение платежа"),
+    "report": ("Report", "Rapport", "Bericht", "Отчет"),
+    "once": ("onetime", "en une fois", "einmalig", "единовременно"),
+    "monthly": ("monthly", "mensuellement", "monatlich", "ежемесячно"),
+    "quarterly": ("quarterly", "trimestriellement", "vierteljährlich", "ежеквартально"),
+    "half-yearly": (
+        "every half a year", "semestriellement", "halbjährlich", "каждые полгода"),
+    "yearly": ("yearly", "annuellement", "jährlich", "ежегодно"),
+    "prior to the period": (
+        "prior to the period", "avant le début de la période", "vor Beginn der Periode",
+        "до начала периода"),
+    "before the end of the period": (
+        "before the end of the period", "avant la fin de la période", "vor Ende der Periode",
+        "до окончания периода"),
+    "when the loan is granted": (
+        "when you make a loan", "à l'octroi du prêt", "bei Kreditvergabe",
+        "при выдаче кредита"),
+    "before the end of the loan": (
+        "before the end of the loan", "avant la fin du prêt", "vor Ende der Laufzeit",
+        "до окончания срока кредита"),
+    # Repayment types, for the windows (the reports take them from the loan document).
+    "annuity type": ("Annuity", "Échéances constantes", "Annuitätentilgung",
+                     "Аннуитетные платежи"),
+    "differential type": ("Differential", "Amortissement constant", "Ratentilgung",
+                          "Дифференцированные платежи"),
+    "lump-sum type": ("Lump-sum", "Remboursement in fine", "Endfällige Tilgung",
+                      "Единовременное погашение"),
+    "interest-only type": ("Interests only", "Intérêts seuls", "Nur Zinsen",
+                           "Только проценты"),
+}
+
+LANGUAGE_ORDER = ("EN", "FR", "DE", "RU")
+
+
+def term(notion, language):
+    """The glossary word for `notion` in `language`."""
+    return GLOSSARY[notion][LANGUAGE_ORDER.index(language)]
+
+
+# ---------------------------------------------------------------------------------------------
+# Vocabulary of each language. A tuple is a heading written on several lines (line breaks
+# between the pieces). Pieces that begin or end with a blank keep it: the fee description is
+# assembled from them.
+# ---------------------------------------------------------------------------------------------
+
+
+def english():
+    g = lambda notion: term(notion, "EN")
+    return {
+        "code_page": "windows-1252",
+        "title_prefix": "Vantrel - ",
+        "title_result": "Loan conditions",
+        "title_commission": g("commission fees"),
+        "title_schedule": g("repayment schedule"),
+        "title_variants": g("repayment options"),
+        "title_report": g("report"),
+        "head_loan_terms": g("loan terms"),
+        "head_fee_types": g("types of fees"),
+        "head_schedule": g("repayment schedule"),
+        "head_fees": g("commission fees"),
+        "no_fees": "Commission fees are absent",
+        "col_condition": "Condition",
+        "col_value": "Value",
+        "col_order": "№",
+        "col_pay_date": ("Payment", "date"),
+        "col_repayment": g("repayment of principal"),
+        "col_interest": g("interest"),
+        "col_loan_payment": "Total loan payment",
+        "col_fees": g("commission fees"),
+        "col_total_payment": g("total payment"),
+        "col_balance": "Balance",
+        "total": g("total (row)"),
+        "col_amount": g("amount"),
+        "col_details": g("details of payment"),
+        "deducted": ("Deducted from", "the loan amount"),
+        "var_term": "Loan repayment term (months)",
+        "var_annuity": "Size of the annuity payment",
+        "var_price": g("purchase price (variant column)"),
+        "var_down": g("down payment"),
+        "var_loan_amount": g("loan amount"),
+        "var_monthly_principal": "Monthly repayment of principal",
+        "var_total_interest": "Total interest",
+        "var_total_loan_payment": "Total loan payment",
+        "var_total_fees": "Total commission fees",
+        "var_total_payment": g("total payment"),
+        "var_total_cost": g("total loan cost"),
+        "var_effective_rate": g("effective interest rate") + " (%)",
+        "fee_sep": "; ",
+        "fee_percent_of": " % of ",
+        "fee_base": ("the loan amount; ", "balance of principal; ",
+                     "amount of current loan payment; ", "purchase price; "),
+        "fee_min": "minimum ",
+        "fee_max": "maximum ",
+        "fee_charge": "charge ",
+        "fee_period": tuple(g(p) + " " for p in
+                            ("once", "monthly", "quarterly", "half-yearly", "yearly")),
+        "fee_bind_once": ("(" + g("when the loan is granted") + ")",
+                          "(" + g("before the end of the loan") + ")"),
+        "fee_bind_period": ("(" + g("prior to the period") + ")",
+                            "(" + g("before the end of the period") + ")"),
+        "fee_short_last":
+            " with recalculation for the last period with an incomplete quantity of months",
+        "fee_financed_once": "; payment is included in the loan amount",
+        "fee_financed_first": "; the first payment is included in the loan amount",
+        "fee_end": ".",
+    }
+
+
+def french():
+    g = lambda notion: term(notion, "FR")
+    return {
+        "code_page": "windows-1252",
+        "title_prefix": "Vantrel - ",
+        "title_result": g("loan terms"),
+        "title_commission": g("commission fees"),
+        "title_schedule": g("repayment schedule"),
+        "title_variants": g("repayment options"),
+        "title_report": g("report"),
+        "head_loan_terms": g("loan terms"),
+        "head_fee_types": g("types of fees"),
+        "head_schedule": g("repayment schedule"),
+        "head_fees": g("commission fees"),
+        "no_fees": "Aucune commission",
+        "col_condition": "Condition",
+        "col_value": "Valeur",
+        "col_order": "№",
+        "col_pay_date": ("Date", "d'échéance"),
+        "col_repayment": g("repayment of principal"),
+        "col_interest": g("interest"),
+        "col_loan_payment": "Montant de l'échéance",
+        "col_fees": g("commission fees"),
+        "col_total_payment": g("total payment"),
+        "col_balance": g("balance of principal"),
+        "total": g("total (row)"),
+        "col_amount": g("amount"),
+        "col_details": g("details of payment"),
+        "deducted": ("Retenu sur", "le montant du prêt"),
+        "var_term": g("loan term") + " (mois)",
+        "var_annuity": "Montant de la mensualité",
+        "var_price": g("purchase price (variant column)"),
+        "var_down": g("down payment"),
+        "var_loan_amount": g("loan amount"),
+        "var_monthly_principal": "Remboursement mensuel du capital",
+        "var_total_interest": "Total des intérêts",
+        "var_total_loan_payment": "Total des échéances",
+        "var_total_fees": "Total des commissions",
+        "var_total_payment": g("total amount of payments"),
+        "var_total_cost": g("total loan cost"),
+        "var_effective_rate": g("effective interest rate") + " (%)",
+        "fee_sep": " ; ",
+        "fee_percent_of": " % ",
+        "fee_base": ("du montant du prêt ; ", "du capital restant dû ; ",
+                     "de l'échéance en cours ; ", "du prix d'achat ; "),
+        "fee_min": "minimum ",
+        "fee_max": "maximum ",
+        "fee_charge": "payable ",
+        "fee_period": tuple(g(p) + " " for p in
+                            ("once", "monthly", "quarterly", "half-yearly", "yearly")),
+        "fee_bind_once": ("(" + g("when the loan is granted") + ")",
+                          "(" + g("before the end of the loan") + ")"),
+        "fee_bind_period": ("(" + g("prior to the period") + ")",
+                            "(" + g("before the end of the period") + ")"),
+        "fee_short_last": " avec recalcul au prorata des mois pour une dernière période incomplète",
+        "fee_financed_once": " ; paiement inclus dans le montant du prêt",
+        "fee_financed_first": " ; premier paiement inclus dans le montant du prêt",
+        "fee_end": ".",
+    }
+
+
+def german():
+    g = lambda notion: term(notion, "DE")
+    return {
+        "code_page": "windows-1252",
+        "title_prefix": "Vantrel - ",
+        "title_result": g("loan terms"),
+        "title_commission": g("commission fees"),
+        "title_schedule": g("repayment schedule"),
+        "title_variants": g("repayment options"),
+        "title_report": g("report"),
+        "head_loan_terms": g("loan terms"),
+        "head_fee_types": g("types of fees"),
+        "head_schedule": g("repayment schedule"),
+        "head_fees": g("commission fees"),
+        "no_fees": "Keine Gebühren",
+        "col_condition": "Bedingung",
+        "col_value": "Wert",
+        "col_order": "№",
+        # "Zahltag" is short enough for one line.
+        "col_pay_date": (g("payment date"),),
+        "col_repayment": g("repayment of principal"),
+        "col_interest": g("interest"),
+        "col_loan_payment": g("loan payment"),
+        "col_fees": g("commission fees"),
+        "col_total_payment": g("total payment"),
+        "col_balance": g("balance of principal"),
+        "total": g("total (row)"),
+        "col_amount": g("amount"),
+        "col_details": g("details of payment"),
+        "deducted": ("Einbehalten vom", "Kreditbetrag"),
+        "var_term": g("loan term") + " (Monate)",
+        "var_annuity": "Höhe der Annuitätenrate",
+        "var_price": g("purchase price (variant column)"),
+        "var_down": g("down payment"),
+        "var_loan_amount": g("loan amount"),
+        "var_monthly_principal": "Monatliche Tilgung",
+        "var_total_interest": "Zinsen gesamt",
+        "var_total_loan_payment": "Kreditraten gesamt",
+        "var_total_fees": "Gebühren gesamt",
+        "var_total_payment": g("total amount of payments"),
+        "var_total_cost": g("total loan cost"),
+        "var_effective_rate": g("effective interest rate") + " (%)",
+        "fee_sep": "; ",
+        "fee_percent_of": " % ",
+        "fee_base": ("des Kreditbetrags; ", "der Restschuld; ", "der laufenden Kreditrate; ",
+                     "des Kaufpreises; "),
+        "fee_min": "mindestens ",
+        "fee_max": "höchstens ",
+        "fee_charge": "zahlbar ",
+        "fee_period": tuple(g(p) + " " for p in
+                            ("once", "monthly", "quarterly", "half-yearly", "yearly")),
+        "fee_bind_once": ("(" + g("when the loan is granted") + ")",
+                          "(" + g("before the end of the loan") + ")"),
+        "fee_bind_period": ("(" + g("prior to the period") + ")",
+                            "(" + g("before the end of the period") + ")"),
+        "fee_short_last": " mit anteiliger Neuberechnung für eine unvollständige letzte Periode",
+        "fee_financed_once": "; die Zahlung ist im Kreditbetrag enthalten",
+        "fee_financed_first": "; die erste Zahlung ist im Kreditbetrag enthalten",
+        "fee_end": ".",
+    }
+
+
+def russian():
+    g = lambda notion: term(notion, "RU")
+    return {
+        "code_page": "windows-1251",
+        "title_prefix": "Кредитный калькулятор Vantrel - ",
+        "title_result": g("loan terms"),
+        "title_commission": g("commission fees"),
+        "title_schedule": g("repayment schedule"),
+        "title_variants": g("repayment options"),
+        "title_report": g("report"),
+        "head_loan_terms": g("loan terms"),
+        "head_fee_types": g("types of fees"),
+        "head_schedule": g("repayment schedule"),
+        "head_fees": g("commission fees"),
+        "no_fees": "Комиссионные сборы отсутствуют",
+        "col_condition": "Условие",
+        "col_value": "Значение",
+        "col_order": "№",
+        "col_pay_date": ("Дата", "платежа"),
+        "col_repayment": g("repayment of principal"),
+        "col_interest": g("interest"),
+        "col_loan_payment": "Платеж по кредиту",
+        "col_fees": g("commission fees"),
+        "col_total_payment": g("total payment"),
+        "col_balance": g("balance of principal"),
+        "total": g("total (row)"),
+        "col_amount": g("amount"),
+        "col_details": g("details of payment"),
+        "deducted": ("Удержано из", "суммы кредита"),
+        "var_term": g("loan term") + " (мес.)",
+        "var_annuity": "Величина аннуитетного платежа",
+        "var_price": g("purchase price (variant column)"),
+        "var_down": g("down payment"),
+        "var_loan_amount": g("loan amount"),
+        "var_monthly_principal": "Ежемесячное погашение основного долга",
+        "var_total_interest": "Сумма процентов",
+        "var_total_loan_payment": "Сумма платежей по кредиту",
+        "var_total_fees": "Сумма комиссионных сборов",
+        "var_total_payment": g("total amount of payments"),
+        "var_total_cost": g("total loan cost"),
+        "var_effective_rate": g("effective interest rate") + " (%)",
+        "fee_sep": "; ",
+        "fee_percent_of": " % от ",
+        "fee_base": ("суммы кредита; ", "остатка основного долга; ",
+                     "суммы текущего платежа по кредиту; ", "базовой величины кредита; "),
+        "fee_min": "минимум ",
+        "fee_max": "максимум ",
+        "fee_charge": "взимается ",
+        "fee_period": tuple(g(p) + " " for p in
+                            ("once", "monthly", "quarterly", "half-yearly", "yearly")),
+        "fee_bind_once": ("(" + g("when the loan is granted") + ")",
+                          "(" + g("before the end of the loan") + ")"),
+        "fee_bind_period": ("(" + g("prior to the period") + ")",
+                            "(" + g("before the end of the period") + ")"),
+        "fee_short_last": " с перерасчетом за последний период с неполным количеством месяцев",
+        "fee_financed_once": "; платеж включен в сумму кредита",
+        "fee_financed_first": "; первый платеж включен в сумму кредита",
+        "fee_end": ".",
+    }
+
+
+LANGUAGES = {"EN": english(), "FR": french(), "DE": german(), "RU": russian()}
+
+# Characters a code page lacks are written as character references; only these may occur.
+ALLOWED_REFERENCES = {"№"}
+
+# ---------------------------------------------------------------------------------------------
+# Style rules. A rule has the same declarations wherever it appears; BODY and TABLE.result come
+# in a scrolling / full-width form for the two small views of the loan-terms tab.
+# ---------------------------------------------------------------------------------------------
+_BODY = ["FONT-FAMILY: Tahoma", "FONT-SIZE: 8px", "BACKGROUND: #FFFFFF", "MARGIN: 7px",
+         "PADDING: 0px"]
+_TABLE = ["BORDER-COLOR: #AAAAAA", "BORDER-WIDTH: 1px, 1px, 1px, 1px", "BORDER-STYLE: solid",
+          "BORDER-COLLAPSE: collapse", "PADDING-LEFT: 1px", "PADDING-RIGHT: 1px", "MARGIN: 0px"]
+_TD_RESULT = ["COLOR: black", "FONT-FAMILY: Tahoma", "FONT-SIZE: 11px", "FONT-WEIGHT: normal",
+              "TEXT-ALIGN: right", "PADDING-LEFT: 7px", "PADDING-RIGHT: 7px",
+              "BORDER-COLOR: #AAAAAA", "BORDER-WIDTH: 1px", "BORDER-STYLE: solid",
+              "WIDTH: noWrap"]
+_TD_RESULT_VAL = ["COLOR: black", "BACKGROUND: #FFFFFF", "FONT-FAMILY: Tahoma", "FONT-SIZE: 11px",
+                  "FONT-WEIGHT: normal", "PADDING-TOP: 4px", "PADDING-BOTTOM: 4px",
+                  "PADDING-LEFT: 7px", "PADDING-RIGHT: 7px", "BORDER-COLOR: #AAAAAA",
+                  "BORDER-WIDTH: 1px", "BORDER-STYLE: solid", "WIDTH: noWrap"]
+
+
+def _replace(declarations, old, new):
+    return [new if d == old else d for d in declarations]
+
+
+def _insert_after(declarations, anchor, new):
+    i = declarations.index(anchor) + 1
+    return declarations[:i] + [new] + declarations[i:]
+
+
+RULES = {
+    "BODY/scrolling": ("BODY", ["OVERFLOW: auto"] + _BODY),
+    "BODY": ("BODY", _BODY),
+    "TABLE.result/full": ("TABLE.result", _TABLE + ["WIDTH: 100%"]),
+    "TABLE.result": ("TABLE.result", _TABLE),
+    "TABLE.result_cms": ("TABLE.result_cms", _TABLE),
+    "TR": ("TABLE.result TBODY TR", ["BACKGROUND: #ffffff"]),
+    "TR.hover": ("TABLE.result TBODY TR.hover", ["BACKGROUND: #E0E0E0"]),
+    "TH.header": ("TH.header", [
+        "COLOR: black", "BACKGROUND: #CCCCCC", "FONT-FAMILY: Arial", "FONT-SIZE: 12px",
+        "FONT-WEIGHT: bold", "TEXT-ALIGN: center", "PADDING-LEFT: 7px", "PADDING-RIGHT: 7px",
+        "BORDER-COLOR: #AAAAAA", "BORDER-WIDTH: 1px", "BORDER-STYLE: solid", "WIDTH: noWrap"]),
+    "TD.result": ("TD.result", _TD_RESULT),
+    # Written "WIDTH=100px" as the reports have always carried it.
+    "TD.result_w100": ("TD.result_w100",
+                       _insert_after(_TD_RESULT, "PADDING-RIGHT: 7px", "WIDTH=100px")),
+    "TD.result_l": ("TD.result_l", _replace(_TD_RESULT, "TEXT-ALIGN: right", "TEXT-ALIGN: left")),
+    "TD.result_val": ("TD.result_val", _TD_RESULT_VAL),
+    "TD.result_src": ("TD.result_src",
+                      _replace(_TD_RESULT_VAL, "BACKGROUND: #FFFFFF", "BACKGROUND: #EEE")),
+    "TD.result_name": ("TD.result_name", [
+        "COLOR: black", "BACKGROUND: #EEE", "FONT-FAMILY: Tahoma", "FONT-SIZE: 11px",
+        "FONT-WEIGHT: normal", "TEXT-ALIGN: left", "PADDING-LEFT: 7px", "PADDING-RIGHT: 7px",
+        "BORDER-COLOR: #AAAAAA", "BORDER-WIDTH: 1px", "BORDER-STYLE: solid", "WIDTH: noWrap"]),
+    "TD.result_cval": ("TD.result_cval", [
+        "COLOR: black", "BACKGROUND: #FFFFFF", "FONT-FAMILY: Tahoma", "FONT-SIZE: 11px",
+        "FONT-WEIGHT: normal", "TEXT-ALIGN: left", "PADDING-LEFT: 15px", "PADDING-RIGHT: 7px",
+        "PADDING-BOTTOM: 12px", "BORDER-COLOR: #AAAAAA", "BORDER-WIDTH: 1px",
+        "BORDER-STYLE: solid", "WIDTH: noWrap"]),
+    "P": ("P", ["COLOR: black", "FONT-FAMILY: Tahoma", "FONT-SIZE: 16px", "FONT-WEIGHT: normal",
+                "TEXT-ALIGN: left"]),
+}
+
+_ABOUT_TD_NAME = ["COLOR: black", "BACKGROUND: #FFFFFF", "FONT-FAMILY: Tahoma", "FONT-SIZE: 11px",
+                  "FONT-WEIGHT: normal", "TEXT-ALIGN: left", "PADDING-LEFT: 7px",
+                  "PADDING-RIGHT: 7px", "BORDER-COLOR: #FFFFFF", "BORDER-WIDTH: 1px",
+                  "BORDER-STYLE: solid", "WIDTH: noWrap"]
+
+# The style sheet of the pages the program writes itself (error, no-fees notice, About).
+ABOUT_RULES = [
+    ("BODY", ["FONT-FAMILY: Tahoma", "FONT-SIZE: 8px", "BACKGROUND: #FFFFFF"]),
+    ("TABLE.result", ["BORDER-COLOR: #FFFFFF", "BORDER: 0px", "BORDER-STYLE: solid",
+                      "BORDER-COLLAPSE: collapse", "PADDING-LEFT: 1px", "PADDING-RIGHT: 1px",
+                      "MARGIN: 0px"]),
+    ("TD.header", ["COLOR: black", "BACKGROUND: #CCCCCC", "FONT-FAMILY: Arial", "FONT-SIZE: 11px",
+                   "FONT-WEIGHT: bold", "TEXT-ALIGN: center", "PADDING-LEFT: 7px",
+                   "PADDING-RIGHT: 7px", "BORDER-COLOR: #AAAAAA", "BORDER-WIDTH: 1px",
+                   "BORDER-STYLE: solid", "WIDTH: noWrap"]),
+    ("TD.result_name", _ABOUT_TD_NAME),
+    ("TD.result_val", _replace(_replace(_ABOUT_TD_NAME, "TEXT-ALIGN: left", "TEXT-ALIGN: right"),
+                               "BORDER-COLOR: #FFFFFF", "BORDER-COLOR: #AAAAAA")),
+]
+
+
+def css_text(rules):
+    return "".join(f"{selector} {{ {'; '.join(declarations)} }}\n"
+                   for selector, declarations in rules)
+
+
+# Highlights the row under the pointer in tables of class "result" (not "result_cms", whose
+# rows belong to a print section that should stay plain). Written for old script engines too:
+# no "--" (the text is emitted inside a comment), attachEvent where addEventListener is missing.
+HOVER_SCRIPT = """<!--
+function getAncestorWithNodeName(node, name) {
+    var current = node.parentNode;
+    while (current && (!current.nodeName || current.nodeName.toUpperCase() != name)) {
+        current = current.parentNode;
+    }
+    return current;
+}
+function rtAddMouseEvents(row) {
+    row.onmouseover = function () {
+        this.className += " hover";
+    };
+    row.onmouseout = function () {
+        this.className = this.className.replace(/\\s*\\bhover\\b/g, "");
+    };
+}
+function tableRuler() {
+    if (!document.getElementsByTagName) {
+        return;
+    }
+    var tables = document.getElementsByTagName("table");
+    for (var i = 0; i < tables.length; i++) {
+        var table = tables[i];
+        if (table.className != "result") {
+            continue;
+        }
+        var rows = table.getElementsByTagName("tr");
+        for (var j = 0; j < rows.length; j++) {
+            var row = rows[j];
+            if (row.parentNode && row.parentNode.nodeName.toUpperCase() == "TBODY" &&
+                getAncestorWithNodeName(row, "TABLE") == table) {
+                rtAddMouseEvents(row);
+            }
+        }
+    }
+}
+if (window.addEventListener) {
+    window.addEventListener("load", tableRuler, false);
+} else if (window.attachEvent) {
+    window.attachEvent("onload", tableRuler);
+}
+//-->"""
+
+# ---------------------------------------------------------------------------------------------
+# A small tree of the stylesheet, serialised with indentation. Literal text that would not
+# survive whitespace stripping (blanks at its ends next to other nodes) goes into xsl:text, so
+# the only whitespace-only text in a stylesheet is indentation, which XSLT drops.
+# ---------------------------------------------------------------------------------------------
+
+
+class Text:
+    def __init__(self, text):
+        self.text = text
+
+
+class El:
+    def __init__(self, tag, attrs=None, *children):
+        self.tag = tag
+        self.attrs = attrs or {}
+        self.children = [c for c in _flatten(children)]
+
+
+def _flatten(items):
+    for item in items:
+        if item is None:
+            continue
+        if isinstance(item, (list, tuple)):
+            yield from _flatten(item)
+        elif isinstance(item, str):
+            yield Text(item)
+        else:
+            yield item
+
+
+def _escape_text(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def _escape_attr(text):
+    return _escape_text(text).replace('"', "&quot;")
+
+
+def serialise(node, depth=0):
+    pad = "    " * depth
+    if isinstance(node, Text):
+        return [f"{pad}<xsl:text>{_escape_text(node.text)}</xsl:text>"]
+    attrs = "".join(f' {k}="{_escape_attr(v)}"' for k, v in node.attrs.items())
+    if not node.children:
+        return [f"{pad}<{node.tag}{attrs}/>"]
+    if len(node.children) == 1 and isinstance(node.children[0], Text) and \
+            node.children[0].text.strip():
+        return [f"{pad}<{node.tag}{attrs}>{_escape_text(node.children[0].text)}</{node.tag}>"]
+    lines = [f"{pad}<{node.tag}{attrs}>"]
+    for child in node.children:
+        lines += serialise(child, depth + 1)
+    lines.append(f"{pad}</{node.tag}>")
+    return lines
+
+
+# XSLT instructions.
+def value_of(select):
+    return El("xsl:value-of", {"select": select})
+
+
+def for_each(select, *body):
+    return El("xsl:for-each", {"select": select}, *body)
+
+
+def if_(test, *body):
+    return El("xsl:if", {"test": test}, *body)
+
+
+def when(test, *body):
+    return El("xsl:when", {"test": test}, *body)
+
+
+def otherwise(*body):
+    return El("xsl:otherwise", None, *body)
+
+
+def choose(*branches):
+    return El("xsl:choose", None, *branches)
+
+
+def variable(name, select=None, *body):
+    return El("xsl:variable", {"name": name, **({"select": select} if select else {})}, *body)
+
+
+# HTML pieces.
+def tr(*cells, **attrs):
+    return El("TR", attrs, *cells)
+
+
+def td(cls, *content, **attrs):
+    return El("TD", {"class": cls, **attrs}, *content)
+
+
+def th(lines):
+    return El("TH", {"class": "header"}, multiline(lines))
+
+
+def bold(*content):
+    return El("b", None, *content)
+
+
+def paragraph(*content):
+    return El("P", None, *content)
+
+
+def multiline(lines):
+    """A heading of one or more lines, separated by line breaks."""
+    if isinstance(lines, str):
+        lines = (lines,)
+    pieces = []
+    for i, line in enumerate(lines):
+        if i:
+            pieces.append(El("br"))
+        pieces.append(Text(line))
+    return pieces
+
+
+def thead(*headings):
+    return El("THEAD", {"border": "1"}, tr(*headings))
+
+
+def table(cls, centred, *content):
+    attrs = {"class": cls}
+    if centred:
+        attrs["align"] = "center"
+    return El("TABLE", attrs, *content)
+
+
+def row_class_by_position():
+    """Rows 1 to 8 of the loan terms are the inputs (grey), the rest are results (white)."""
+    return variable("rowClass", None,
+                    choose(when("position() < 9", Text("result_src")),
+                           otherwise(Text("result_val"))))
+
+
+# ---------------------------------------------------------------------------------------------
+# Report bodies.
+# ---------------------------------------------------------------------------------------------
+
+
+def fee_description(v):
+    """The one-line description of a `commission` element, e.g. "1.00 % of balance of
+    principal; maximum 500.00 USD; charge yearly (prior to the period)."."""
+
+    def bound(attribute, word):
+        return if_(f"type2/@{attribute}", Text(word), value_of(f"type2/@{attribute}"), Text(" "),
+                   value_of("@Currency"), Text(v["fee_sep"]))
+
+    def by_value(select, texts):
+        return choose(*[when(f"{select} = {i}", Text(t)) for i, t in enumerate(texts)])
+
+    return [
+        if_("@ValueType = 0", value_of("type1/@AbsValue"), Text(" "), value_of("@Currency"),
+            Text(v["fee_sep"])),
+        if_("@ValueType = 1", value_of("type2/@RelValue"), Text(v["fee_percent_of"]),
+            by_value("type2/@RelBaseValue", v["fee_base"]), bound("RelMinValue", v["fee_min"]),
+            bound("RelMaxValue", v["fee_max"])),
+        Text(v["fee_charge"]),
+        by_value("@PaymentPeriod", v["fee_period"]),
+        choose(when("@PaymentPeriod = 0", by_value("@PaymentBind", v["fee_bind_once"])),
+               otherwise(by_value("@PaymentBind", v["fee_bind_period"]))),
+        if_("@ShortLastPeriod != 0", Text(v["fee_short_last"])),
+        if_("@AddToCreditSize = 1",
+            choose(when("@PaymentPeriod = 0", Text(v["fee_financed_once"])),
+                   otherwise(Text(v["fee_financed_first"])))),
+        Text(v["fee_end"]),
+    ]
+
+
+def fee_table(v):
+    """In the context of `commissions`: a name row and a description row per fee."""
+    return table("result", False,
+                 for_each("commission",
+                          tr(td("result_name", value_of("@Name"))),
+                          tr(td("result_cval", fee_description(v)))))
+
+
+def schedule_table(v, centred):
+    """In the context of `pay_schedule`: the schedule with group totals and the totals row."""
+    amounts = ("@repayment", "@interest", "@loan_repayment", "@commission", "@outpayments")
+    return table(
+        "result", centred,
+        thead(th(v["col_order"]), th(v["col_pay_date"]), th(v["col_repayment"]),
+              th(v["col_interest"]), th(v["col_loan_payment"]), th(v["col_fees"]),
+              th(v["col_total_payment"]), th(v["col_balance"])),
+        El("TBODY", None, for_each(
+            "payment",
+            choose(
+                when("position() = last()",
+                     tr(td("result", bold(Text(v["total"])), colspan="2"),
+                        [td("result_w100", bold(value_of(a))) for a in amounts],
+                        td("result_w100"))),
+                when("@int_total",
+                     tr(td("result_w100", value_of("@int_total"), colspan="2"),
+                        [td("result_w100", value_of(a)) for a in amounts],
+                        td("result_w100"),
+                        style="BACKGROUND: #E6E6E6;")),
+                otherwise(
+                    tr(td("result", value_of("@order")), td("result", value_of("@date")),
+                       [td("result_w100", value_of(a)) for a in amounts + ("@loan_balance",)]))))))
+
+
+def fee_name_cell(charge):
+    """The name of the fee a charge refers to: `charge` selects the charge element."""
+    return td("result_l",
+              value_of(f"/credit/commissions/commission[@Id = current()/{charge}@id]/@Name"))
+
+
+def fee_payments_table(v, cls, centred):
+    """In the context of `pay_schedule`: the fees financed into the loan, then the charges of
+    every payment date, each date with its fee names and, for several charges, a total."""
+
+    def charges(first_cell, total, single_value):
+        """`first_cell` in the context of the charge group, `total` the group's sum and
+        `single_value` the amount shown when the group holds one charge."""
+        return choose(
+            when("count(commission) > 1",
+                 for_each("commission",
+                          tr(if_("position() = 1",
+                                 td("result", first_cell("../"), align="center",
+                                    rowspan="{last() + 1}")),
+                             td("result", value_of("@value"), width="80"),
+                             fee_name_cell(""))),
+                 tr(td("result", bold(value_of(total))), td("result_l", Text(v["total"])))),
+            when("count(commission) = 1",
+                 tr(td("result", first_cell(""), align="center"),
+                    td("result", bold(value_of(single_value))),
+                    fee_name_cell("commission/"))))
+
+    return table(
+        cls, centred,
+        thead(th(v["col_pay_date"]), th(v["col_amount"]), th(v["col_details"])),
+        El("TBODY", None,
+           for_each("incredit_commisions",
+                    charges(lambda up: multiline(v["deducted"]), "@value", "@value")),
+           for_each("payment",
+                    charges(lambda up: value_of(up + "@date"), "@commission",
+                            "commission/@value"))))
+
+
+def variant_table(v):
+    """In the context of `variant_set`: one row per term; the columns between the term and the
+    totals depend on the repayment type and on which inputs stay fixed."""
+    annuity = "$mode = 'annuity'"
+    totals = ("@total_interest", "@total_loan_repayment", "@total_commission",
+              "@total_outpayments", "@total_cost", "@effective_rate")
+
+    def w100(select):
+        return td("result_w100", value_of(select))
+
+    return [
+        variable("mode", "@ld_mode"),
+        variable("template", "@ld_template"),
+        table(
+            "result", True,
+            thead(th(v["var_term"]),
+                  choose(when(f"{annuity} and $template = 1", th(v["var_annuity"])),
+                         when(f"{annuity} and $template = 2", th(v["var_price"]),
+                              th(v["var_down"]), th(v["var_loan_amount"])),
+                         when(f"{annuity} and $template = 3", th(v["var_price"]),
+                              th(v["var_loan_amount"])),
+                         when("$mode = 'varied'", th(v["var_monthly_principal"]))),
+                  th(v["var_total_interest"]), th(v["var_total_loan_payment"]),
+                  th(v["var_total_fees"]), th(v["var_total_payment"]), th(v["var_total_cost"]),
+                  th(v["var_effective_rate"])),
+            El("TBODY", None, for_each(
+                "variant",
+                tr(if_("@base", El("xsl:attribute", {"name": "style"},
+                                   Text("BACKGROUND: #E6E6E6;"))),
+                   w100("@maturity_of_loan"),
+                   choose(when(f"{annuity} and $template = 1", w100("@annuity")),
+                          when(f"{annuity} and $template = 2", w100("@base_value"),
+                               w100("@initial_value"), w100("@credit_size")),
+                          when(f"{annuity} and $template = 3", w100("@base_value"),
+                               w100("@credit_size")),
+                          when("$mode = 'varied'", w100("@varied"))),
+                   [w100(t) for t in totals])))),
+    ]
+
+
+# Print sections, each in the context of `credit`.
+def loan_terms_sections(v):
+    return [
+        for_each("out_params",
+                 paragraph(bold(Text(v["head_loan_terms"]))),
+                 table("result", False,
+                       thead(th(v["col_condition"]), th(v["col_value"])),
+                       El("TBODY", None, for_each(
+                           "param", row_class_by_position(),
+                           tr(td("{$rowClass}", value_of("@name"), align="left"),
+                              td("{$rowClass}", value_of("@value"), align="right",
+                                 width="80"))))),
+                 paragraph()),
+        if_("commissions/commission",
+            paragraph(bold(Text(v["head_fee_types"]))),
+            for_each("commissions", fee_table(v), paragraph())),
+    ]
+
+
+def schedule_section(v):
+    return for_each("pay_schedule", paragraph(bold(Text(v["head_schedule"]))),
+                    schedule_table(v, False))
+
+
+def fee_payments_section(v, cls):
+    return choose(when("not(commissions/commission)", paragraph(Text(v["no_fees"]))),
+                  otherwise(paragraph(bold(Text(v["head_fees"]))),
+                            for_each("pay_schedule", fee_payments_table(v, cls, False))))
+
+
+def result_body(v):
+    return for_each("credit/out_params",
+                    table("result", False,
+                          for_each("param", row_class_by_position(),
+                                   tr(td("{$rowClass}", value_of("@value"), align="right",
+                                         width="80"),
+                                      td("{$rowClass}", value_of("@name"), align="left")))))
+
+
+# ---------------------------------------------------------------------------------------------
+# The nine reports: title, style rules, hover script, body.
+# ---------------------------------------------------------------------------------------------
+_PRINT_RULES = ["BODY", "TABLE.result", "TR", "TR.hover", "TABLE.result_cms", "TH.header",
+                "TD.result", "TD.result_l", "TD.result_w100", "TD.result_val", "TD.result_src",
+                "TD.result_name", "TD.result_cval", "P"]
+_PRINT_RESULT_RULES = [r for r in _PRINT_RULES if r not in ("TR", "TR.hover", "TABLE.result_cms")]
+_SCHEDULE_RULES = ["BODY", "TABLE.result", "TR", "TR.hover", "TH.header", "TD.result",
+                   "TD.result_w100"]
+
+REPORTS = [
+    ("RESULT_XSL", "title_result",
+     ["BODY/scrolling", "TABLE.result/full", "TD.result_val", "TD.result_src"], False,
+     result_body),
+    ("COMMISSION_XSL", "title_commission",
+     ["BODY/scrolling", "TABLE.result/full", "TD.result_name", "TD.result_cval"], False,
+     lambda v: for_each("credit/commissions", fee_table(v))),
+    ("PAY_SHEDULE_XSL", "title_schedule", _SCHEDULE_RULES, True,
+     lambda v: for_each("credit/pay_schedule", schedule_table(v, True))),
+    ("PAY_COMMISSION_XSL", "title_commission",
+     ["BODY", "TABLE.result", "TH.header", "TD.result", "TD.result_l", "TD.result_w100"], False,
+     lambda v: for_each("/credit/pay_schedule", fee_payments_table(v, "result", True))),
+    ("VARIANT_SET_XSL", "title_variants", _SCHEDULE_RULES, True,
+     lambda v: for_each("credit/variant_set", variant_table(v))),
+    ("PRINT_XSL", "title_report", _PRINT_RULES, True,
+     lambda v: for_each("credit", loan_terms_sections(v), schedule_section(v),
+                        fee_payments_section(v, "result_cms"))),
+    ("PRINT_RESULT_XSL", "title_report", _PRINT_RESULT_RULES, False,
+     lambda v: for_each("credit", loan_terms_sections(v))),
+    ("PRINT_PAY_SHEDULE_XSL", "title_schedule",
+     [r for r in _PRINT_RULES if r != "TABLE.result_cms"], True,
+     lambda v: for_each("credit", schedule_section(v))),
+    ("PRINT_PAY_COMMISSION_XSL", "title_commission", _PRINT_RESULT_RULES, False,
+     lambda v: for_each("credit", fee_payments_section(v, "result"))),
+]
+
+
+def stylesheet(language, report):
+    name, title_key, rule_names, hover, body = report
+    v = LANGUAGES[language]
+    charset = v["code_page"]
+    style = "\n" + css_text(RULES[r] for r in rule_names)
+    script = None
+    if hover:
+        script = El("script", {"language": "JavaScript", "type": "text/javascript"},
+                    El("xsl:text", {"disable-output-escaping": "yes"}, Text(HOVER_SCRIPT)))
+    # The page head travels in a `rule` element ahead of the report body; the HTML view
+    # ignores the unknown elements and keeps title, style and script.
+    skeleton = El("rule", None,
+                  El("root"),
+                  El("html", None,
+                     El("meta", {"http-equiv": "Content-Type",
+                                 "content": f"text/html; charset={charset}"}),
+                     El("head", None, El("title", None, Text(v["title_prefix"] + v[title_key]))),
+                     El("style", None, Text(style)),
+                     El("body", None, script, El("children"))))
+    sheet = El("xsl:stylesheet", {"version": "1.0",
+                                  "xmlns:xsl": "http://www.w3.org/1999/XSL/Transform"},
+               El("xsl:template", {"match": "/"}, skeleton, body(v)))
+    text = f'<?xml version="1.0" encoding="{charset}"?>\n' + "\n".join(serialise(sheet)) + "\n"
+    return encode(text, charset, f"{language}_{name}")
+
+
+def encode(text, charset, what):
+    out = []
+    for ch in text:
+        try:
+            out.append(ch.encode(charset))
+        except UnicodeEncodeError:
+            if ch not in ALLOWED_REFERENCES:
+                raise SystemExit(f"{what}: {ch!r} is not in {charset}")
+            out.append(f"&#{ord(ch)};".encode("ascii"))
+    return b"".join(out)
+
+
+def outputs():
+    files = {}
+    for report in REPORTS:
+        for language in LANGUAGE_ORDER:
+            files[f"{language}_{report[0]}.xsl"] = stylesheet(language, report)
+    files["ABOUT_CSS.css"] = css_text(ABOUT_RULES).encode("ascii")
+    return files
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true",
+                        help="do not write; exit 1 when a checked-in file differs")
+    args = parser.parse_args()
+    directory = pathlib.Path(__file__).resolve().parent.parent / "src/resources/stylesheets"
+    stale = []
+    for name, data in outputs().items():
+        path = directory / name
+        current = path.read_bytes() if path.exists() else None
+        if current == data:
+            continue
+        if args.check:
+            stale.append(name)
+        else:
+            directory.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(data)
+            print(f"wrote {path}")
+    if stale:
+        print("out of date (run scripts/generate-stylesheets.py): " + ", ".join(stale),
+              file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

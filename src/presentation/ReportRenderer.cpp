@@ -1,0 +1,272 @@
+#include "presentation/ReportRenderer.h"
+
+#include <libxml/globals.h>
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlversion.h>
+#include <libxslt/documents.h>
+#include <libxslt/security.h>
+#include <libxslt/transform.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "documents/DocumentBuffer.h"
+#include "localization/Resources.h"
+
+namespace vantrel {
+namespace {
+
+#if LIBXML_VERSION >= 21200
+using XmlErrorArg = const xmlError*;
+#else
+using XmlErrorArg = xmlErrorPtr;
+#endif
+
+struct XmlDocFree {
+    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+struct StylesheetFree {
+    void operator()(xsltStylesheet* style) const { xsltFreeStylesheet(style); }
+};
+struct TransformContextFree {
+    void operator()(xsltTransformContext* ctxt) const { xsltFreeTransformContext(ctxt); }
+};
+struct SecurityPrefsFree {
+    void operator()(xsltSecurityPrefs* prefs) const { xsltFreeSecurityPrefs(prefs); }
+};
+using XmlDoc = std::unique_ptr<xmlDoc, XmlDocFree>;
+using Stylesheet = std::unique_ptr<xsltStylesheet, StylesheetFree>;
+using TransformContext = std::unique_ptr<xsltTransformContext, TransformContextFree>;
+using SecurityPrefs = std::unique_ptr<xsltSecurityPrefs, SecurityPrefsFree>;
+
+// Diagnostics of the libraries during the running render: counted, never printed.
+thread_local int tDiagnostics = 0;
+
+void CountStructuredDiagnostic(void*, XmlErrorArg) {
+    ++tDiagnostics;
+}
+void CountGenericDiagnostic(void*, const char*, ...) {
+    ++tDiagnostics;
+}
+
+// Points the libxml2 and libxslt error channels at the counter for one render and puts the
+// previous channels back afterwards, so that nothing reaches the terminal.
+class SilentScope {
+  public:
+    SilentScope()
+        : structured_(xmlStructuredError),
+          structuredContext_(xmlStructuredErrorContext),
+          generic_(xmlGenericError),
+          genericContext_(xmlGenericErrorContext),
+          xslt_(xsltGenericError),
+          xsltContext_(xsltGenericErrorContext) {
+        xmlSetStructuredErrorFunc(nullptr, CountStructuredDiagnostic);
+        xmlSetGenericErrorFunc(nullptr, CountGenericDiagnostic);
+        xsltSetGenericErrorFunc(nullptr, CountGenericDiagnostic);
+    }
+    ~SilentScope() {
+        xsltSetGenericErrorFunc(xsltContext_, xslt_);
+        xmlSetGenericErrorFunc(genericContext_, generic_);
+        xmlSetStructuredErrorFunc(structuredContext_, structured_);
+    }
+    SilentScope(const SilentScope&) = delete;
+    SilentScope& operator=(const SilentScope&) = delete;
+
+  private:
+    xmlStructuredErrorFunc structured_;
+    void* structuredContext_;
+    xmlGenericErrorFunc generic_;
+    void* genericContext_;
+    xmlGenericErrorFunc xslt_;
+    void* xsltContext_;
+};
+
+// The program's only use of libxslt is rendering its own reports, which need nothing from
+// outside: document(), xsl:include and xsl:import never load anything.
+xmlDocPtr RefuseToLoad(const xmlChar*, xmlDictPtr, int, void*, xsltLoadType) {
+    return nullptr;
+}
+
+void InitializeOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        xmlInitParser();
+        xsltSetLoaderFunc(RefuseToLoad);
+    });
+}
+
+// Parses from memory by the text's own declared character set. No entity substitution, no
+// DTD loading, no XInclude, no network.
+XmlDoc ParseXml(std::string_view bytes) {
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
+    return XmlDoc(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                                XML_PARSE_NONET));
+}
+
+Stylesheet CompileStylesheet(std::string_view bytes) {
+    XmlDoc doc = ParseXml(bytes);
+    if (doc == nullptr) return nullptr;
+    // On success the stylesheet owns the document; on failure it stays ours.
+    Stylesheet style(xsltParseStylesheetDoc(doc.get()));
+    if (style == nullptr) return nullptr;
+    doc.release();
+    if (style->errors != 0) return nullptr;
+    // The page goes into a view, not into an XML file: no declaration, always UTF-8.
+    style->omitXmlDeclaration = 1;
+    if (style->encoding != nullptr) {
+        xmlFree(style->encoding);
+        style->encoding = nullptr;
+    }
+    return style;
+}
+
+SecurityPrefs ForbidEverything() {
+    SecurityPrefs prefs(xsltNewSecurityPrefs());
+    if (prefs == nullptr) return nullptr;
+    for (const xsltSecurityOption option :
+         {XSLT_SECPREF_READ_FILE, XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY,
+          XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK}) {
+        if (xsltSetSecurityPrefs(prefs.get(), option, xsltSecurityForbid) != 0) return nullptr;
+    }
+    return prefs;
+}
+
+std::optional<std::string> Transform(xsltStylesheet* style, std::string_view documentBytes) {
+    const XmlDoc doc = ParseXml(documentBytes);
+    if (doc == nullptr) return std::nullopt;
+    const SecurityPrefs prefs = ForbidEverything();
+    if (prefs == nullptr) return std::nullopt;
+    const TransformContext ctxt(xsltNewTransformContext(style, doc.get()));
+    if (ctxt == nullptr || xsltSetCtxtSecurityPrefs(prefs.get(), ctxt.get()) != 0) {
+        return std::nullopt;
+    }
+    xsltSetTransformErrorFunc(ctxt.get(), nullptr, CountGenericDiagnostic);
+
+    // The report stylesheets transform without a single diagnostic; anything reported means the
+    // page is not what the stylesheet promises.
+    tDiagnostics = 0;
+    const XmlDoc result(
+        xsltApplyStylesheetUser(style, doc.get(), nullptr, nullptr, nullptr, ctxt.get()));
+    if (result == nullptr || ctxt->state != XSLT_STATE_OK || tDiagnostics != 0) {
+        return std::nullopt;
+    }
+
+    xmlChar* text = nullptr;
+    int length = 0;
+    if (xsltSaveResultToString(&text, &length, result.get(), style) != 0) {
+        xmlFree(text);
+        return std::nullopt;
+    }
+    std::string page;
+    if (text != nullptr) page.assign(reinterpret_cast<const char*>(text), length);
+    xmlFree(text);
+    if (tDiagnostics != 0) return std::nullopt;
+    return page;
+}
+
+// libxml2's error channels are per thread but libxslt's is global: one render at a time.
+std::mutex gRenderMutex;
+
+// Compiled stylesheets by resource name. The embedded texts never change, and a compiled
+// stylesheet is only read by a transformation.
+std::map<std::string, Stylesheet, std::less<>>& StylesheetCache() {
+    static std::map<std::string, Stylesheet, std::less<>> cache;
+    return cache;
+}
+
+char LowerAscii(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+size_t FindIgnoringCase(std::string_view text, std::string_view word, size_t from) {
+    if (from > text.size()) return std::string_view::npos;
+    const auto hit = std::ranges::search(
+        text.substr(from), word, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+    if (hit.empty()) return std::string_view::npos;
+    return static_cast<size_t>(hit.begin() - text.begin());
+}
+
+}  // namespace
+
+std::optional<std::string> RenderReport(std::string_view documentBytes,
+                                        std::string_view languageCode,
+                                        std::string_view stylesheetName) {
+    std::string resourceName(languageCode);
+    resourceName += '_';
+    resourceName += stylesheetName;
+
+    const std::lock_guard lock(gRenderMutex);
+    InitializeOnce();
+    const SilentScope silence;
+    auto& cache = StylesheetCache();
+    auto found = cache.find(resourceName);
+    if (found == cache.end()) {
+        const std::optional<std::string_view> text = FindResource(resourceName);
+        if (!text) return std::nullopt;
+        Stylesheet style = CompileStylesheet(*text);
+        if (style == nullptr) return std::nullopt;
+        found = cache.emplace(resourceName, std::move(style)).first;
+    }
+    return Transform(found->second.get(), documentBytes);
+}
+
+std::optional<std::string> RenderReportWithStylesheet(std::string_view documentBytes,
+                                                      std::string_view stylesheetBytes) {
+    const std::lock_guard lock(gRenderMutex);
+    InitializeOnce();
+    const SilentScope silence;
+    const Stylesheet style = CompileStylesheet(stylesheetBytes);
+    if (style == nullptr) return std::nullopt;
+    return Transform(style.get(), documentBytes);
+}
+
+std::string MetaCharset(std::string_view page) {
+    constexpr std::string_view kMeta = "<meta";
+    constexpr std::string_view kCharset = "charset=";
+    for (size_t at = FindIgnoringCase(page, kMeta, 0); at != std::string_view::npos;
+         at = FindIgnoringCase(page, kMeta, at + kMeta.size())) {
+        const size_t end = page.find('>', at);
+        const std::string_view tag =
+            page.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        // "<meta" must be the whole element name, not the start of "<metadata".
+        if (tag.size() > kMeta.size() && std::isalnum(static_cast<unsigned char>(tag[5]))) {
+            continue;
+        }
+        const size_t named = FindIgnoringCase(tag, kCharset, 0);
+        if (named == std::string_view::npos) continue;
+        size_t begin = named + kCharset.size();
+        if (begin < tag.size() && (tag[begin] == '"' || tag[begin] == '\'')) ++begin;
+        size_t stop = begin;
+        while (stop < tag.size() &&
+               std::string_view("\"'; \t\r\n/>").find(tag[stop]) == std::string_view::npos) {
+            ++stop;
+        }
+        return std::string(tag.substr(begin, stop - begin));
+    }
+    return {};
+}
+
+std::string EncodePageForExport(std::string_view utf8Page) {
+    const std::string charset = MetaCharset(utf8Page);
+    if (!EqualsIgnoringCase(charset, "windows-1252") &&
+        !EqualsIgnoringCase(charset, "windows-1251")) {
+        return std::string(utf8Page);
+    }
+    DocumentBuffer buffer;
+    buffer.Reset(charset);
+    buffer.AppendText(utf8Page);
+    return buffer.Bytes();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="windows-1252"?>
+<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+    <xsl:template match="/">
+        <rule>
+            <root/>
+            <html>
+                <meta http-equiv="Content-Type" content="text/html; charset=windows-1252"/>
+                <head>
+                    <title>Vantrel - Loan conditions</title>
+                </head>
+                <style>
+BODY { OVERFLOW: auto; FONT-FAMILY: Tahoma; FONT-SIZE: 8px; BACKGROUND: #FFFFFF; MARGIN: 7px; PADDING: 0px }
+TABLE.result { BORDER-COLOR: #AAAAAA; BORDER-WIDTH: 1px, 1px, 1px, 1px; BORDER-STYLE: solid; BORDER-COLLAPSE: collapse; PADDING-LEFT: 1px; PADDING-RIGHT: 1px; MARGIN: 0px; WIDTH: 100% }
+TD.result_val { COLOR: black; BACKGROUND: #FFFFFF; FONT-FAMILY: Tahoma; FONT-SIZE: 11px; FONT-WEIGHT: normal; PADDING-TOP: 4px; PADDING-BOTTOM: 4px; PADDING-LEFT: 7px; PADDING-RIGHT: 7px; BORDER-COLOR: #AAAAAA; BORDER-WIDTH: 1px; BORDER-STYLE: solid; WIDTH: noWrap }
+TD.result_src { COLOR: black; BACKGROUND: #EEE; FONT-FAMILY: Tahoma; FONT-SIZE: 11px; FONT-WEIGHT: normal; PADDING-TOP: 4px; PADDING-BOTTOM: 4px; PADDING-LEFT: 7px; PADDING-RIGHT: 7px; BORDER-COLOR: #AAAAAA; BORDER-WIDTH: 1px; BORDER-STYLE: solid; WIDTH: noWrap }
+</style>
+                <body>
+                    <children/>
+                </body>
+            </html>
+        </rule>
+        <xsl:for-each select="credit/out_params">
+            <TABLE class="result">
+                <xsl:for-each select="param">
+                    <xsl:variable name="rowClass">
+                        <xsl:choose>
+                            <xsl:when test="position() &lt; 9">result_src</xsl:when>
+                            <xsl:otherwise>result_val</xsl:otherwise>
+                        </xsl:choose>
+                    </xsl:variable>
+                    <TR>
+                        <TD class="{$rowClass}" align="right" width="80">
+                            <xsl:value-of select="@value"/>
+                        </TD>
+                        <TD class="{$rowClass}" align="left">
+                            <xsl:value-of select="@name"/>
+                        </TD>
+                    </TR>
+                </xsl:for-each>
+            </TABLE>
+        </xsl:for-each>
+    </xsl:template>
+</xsl:stylesheet>
