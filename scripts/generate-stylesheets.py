@@ -57,7 +57,7 @@ GLOSSARY = {
         "Loan repayment options", "Variantes de remboursement", "Tilgungsvarianten",
         "Варианты погашения кредита"),
     "payment date": ("Payment date", "Date d'échéance", "Zahltag", "Дата платежа"),
-    "total payment": ("Total payment", "Paiement total", "Gesamtzahlung", "Общая сумма платежа"),
+    "total payment": ("Total payment", "Total à payer", "Gesamtzahlung", "Общая сумма платежа"),
     "total amount of payments": (
         "Total amount of payments", "Total des paiements", "Zahlungen gesamt",
         "Общая сумма выплат"),
@@ -404,7 +404,7 @@ RULES = {
         "FONT-WEIGHT: bold", "TEXT-ALIGN: center", "PADDING-LEFT: 7px", "PADDING-RIGHT: 7px",
         "BORDER-COLOR: #AAAAAA", "BORDER-WIDTH: 1px", "BORDER-STYLE: solid", "WIDTH: noWrap"]),
     "TD.result": ("TD.result", _TD_RESULT),
-    # Written "WIDTH=100px" as the reports have always carried it.
+    # "WIDTH=100px" is the house style as written (browsers skip it, like "WIDTH: noWrap").
     "TD.result_w100": ("TD.result_w100",
                        _insert_after(_TD_RESULT, "PADDING-RIGHT: 7px", "WIDTH=100px")),
     "TD.result_l": ("TD.result_l", _replace(_TD_RESULT, "TEXT-ALIGN: right", "TEXT-ALIGN: left")),
@@ -512,7 +512,7 @@ class El:
     def __init__(self, tag, attrs=None, *children):
         self.tag = tag
         self.attrs = attrs or {}
-        self.children = [c for c in _flatten(children)]
+        self.children = list(_flatten(children))
 
 
 def _flatten(items):
@@ -577,8 +577,12 @@ def choose(*branches):
     return El("xsl:choose", None, *branches)
 
 
-def variable(name, select=None, *body):
-    return El("xsl:variable", {"name": name, **({"select": select} if select else {})}, *body)
+def variable(name, select):
+    return El("xsl:variable", {"name": name, "select": select})
+
+
+def variable_of(name, *body):
+    return El("xsl:variable", {"name": name}, *body)
 
 
 # HTML pieces.
@@ -627,9 +631,9 @@ def table(cls, centred, *content):
 
 def row_class_by_position():
     """Rows 1 to 8 of the loan terms are the inputs (grey), the rest are results (white)."""
-    return variable("rowClass", None,
-                    choose(when("position() < 9", Text("result_src")),
-                           otherwise(Text("result_val"))))
+    return variable_of("rowClass",
+                       choose(when("position() < 9", Text("result_src")),
+                              otherwise(Text("result_val"))))
 
 
 # ---------------------------------------------------------------------------------------------

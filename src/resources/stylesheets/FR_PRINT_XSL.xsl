@@ -204,7 +204,7 @@ if (window.addEventListener) {
                             <TH class="header">Intérêts</TH>
                             <TH class="header">Montant de l'échéance</TH>
                             <TH class="header">Commissions</TH>
-                            <TH class="header">Paiement total</TH>
+                            <TH class="header">Total à payer</TH>
                             <TH class="header">Capital restant dû</TH>
                         </TR>
                     </THEAD>
