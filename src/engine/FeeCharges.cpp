@@ -3,16 +3,16 @@
 #include "engine/Rounding.h"
 
 namespace vantrel {
-namespace {
 
-// The first charge of such a fee is part of the loan amount instead of a payment. The amount is
-// needed before the schedule exists, so only fixed fees and percentages of the purchase price
-// can be financed; a percentage of the loan amount, balance or payment (which the fee editor
-// never produces, but a file may hold) is charged like any other fee.
+// The amount is needed before the schedule exists, so only fixed fees and percentages of the
+// purchase price can be financed; a percentage of the loan amount, balance or payment (which
+// the fee editor never produces) is charged like any other fee.
 bool IsFinanced(const TCommission& fee) {
     return fee.AddToCreditSize && fee.PaymentBind == 0 &&
            (fee.ValueType == 0 || fee.RelBaseValue == 3);
 }
+
+namespace {
 
 double PercentageBase(const CalculationState& state, const TCommission& fee, int s) {
     const PaymentSchedule& rows = state.schedule;

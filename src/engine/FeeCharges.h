@@ -4,6 +4,9 @@
 
 namespace vantrel {
 
+// True when the fee's first charge is part of the loan amount instead of a payment.
+bool IsFinanced(const TCommission& fee);
+
 // Months per period of a fee: 0 for a single charge, else 1, 3, 6 or 12.
 int CommissionPeriodMonths(const TCommission& fee);
 

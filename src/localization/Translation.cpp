@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "localization/Resources.h"
+#include "localization/TranslationXml.h"
 
 namespace vantrel {
 namespace {
@@ -119,6 +120,10 @@ bool IsLetterCode(std::string_view code) {
 }
 
 }  // namespace
+
+XmlDocPtr ParseTranslationXml(std::string_view bytes) {
+    return XmlDocPtr(ParseTable(bytes).release());
+}
 
 bool ApplyStringsTable(std::string_view tableBytes, TrStrings& strings) {
     DocPtr doc = ParseTable(tableBytes);

@@ -9,6 +9,9 @@
 #include <libxslt/transform.h>
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -99,6 +102,12 @@ void InitializeOnce() {
     std::call_once(once, [] {
         xmlInitParser();
         xsltSetLoaderFunc(RefuseToLoad);
+#if defined(__GLIBC__)
+        // A page is built and freed whole: some megabytes of small nodes at a time. Without
+        // padding, glibc hands the top of the heap back to the system after every page and
+        // faults it in again for the next, which doubles the time of a long schedule.
+        mallopt(M_TOP_PAD, 4 << 20);
+#endif
     });
 }
 

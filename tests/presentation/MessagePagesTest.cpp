@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "PageTestSupport.h"
@@ -23,12 +22,12 @@ std::string ProjectVersion() {
     std::ifstream in(std::string(VANTREL_SOURCE_DIR) + "/CMakeLists.txt");
     std::stringstream text;
     text << in.rdbuf();
-    std::smatch match;
     const std::string source = text.str();
-    if (!std::regex_search(source, match, std::regex(R"(project\(Vantrel VERSION ([0-9.]+))"))) {
-        return "?";
-    }
-    return match[1];
+    const std::string lead = "project(Vantrel VERSION ";
+    const size_t at = source.find(lead);
+    if (at == std::string::npos) return "?";
+    const size_t begin = at + lead.size();
+    return source.substr(begin, source.find_first_not_of("0123456789.", begin) - begin);
 }
 
 TEST(AboutPage, VersionIsTheProjectVersion) {
@@ -92,10 +91,10 @@ TEST_F(SessionPages, AFailedCalculationShowsItsErrorInEveryLoanView) {
     session.relativeNumberText = "100";  // a down payment of the whole price is refused
     session.Recalculate();
     ASSERT_FALSE(session.CalculationSucceeded());
-    const std::string error =
-        Page("<TABLE class=\"result\" align=\"center\"><TR><TD class=\"result_name\" "
-             "style=\"TEXT-ALIGN: justify; WIDTH: 270px;\">" +
-             session.errorText() + "</TD></TR></TABLE>");
+    const std::string error = Page(
+        "<TABLE class=\"result\" align=\"center\"><TR><TD class=\"result_name\" "
+        "style=\"TEXT-ALIGN: justify; WIDTH: 270px;\">" +
+        session.errorText() + "</TD></TR></TABLE>");
     EXPECT_EQ(session.ResultPage(), error);
     EXPECT_EQ(session.SchedulePage(), error);
     EXPECT_EQ(session.FeePaymentsPage(), error);
@@ -123,8 +122,9 @@ TEST_F(SessionPages, TheFeeSummaryIgnoresTheCalculationError) {
     session.Recalculate();
     ASSERT_FALSE(session.CalculationSucceeded());
     const std::optional<std::string> page = session.CommissionSummaryPage();
-    // Whatever the stylesheet makes of it, it is not the error page.
-    if (page) EXPECT_FALSE(Contains(*page, session.errorText()));
+    ASSERT_TRUE(page.has_value());
+    EXPECT_TRUE(Contains(*page, "<TD class=\"result_name\">Fee</TD>")) << *page;
+    EXPECT_FALSE(Contains(*page, session.errorText()));
 }
 
 }  // namespace

@@ -30,46 +30,53 @@ struct XmlDocFree {
     void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
 };
 
-// A rendered page read back as the XML its serialisation is: the page's whole structure can
-// then be asked with XPath.
-class PageXml {
+// An XML text read into a tree that XPath can ask. A rendered page is read back as the XML its
+// serialisation is, so that its whole structure can be checked.
+class XmlTree {
   public:
-    explicit PageXml(std::string_view utf8Page) {
-        // The serialisation has no declaration; the result tree may have several top elements.
-        const std::string wrapped = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><page>" +
-                                    std::string(utf8Page) + "</page>";
-        doc_.reset(xmlReadMemory(wrapped.data(), static_cast<int>(wrapped.size()), nullptr,
-                                 nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR |
-                                              XML_PARSE_NOWARNING));
+    // A text with its own declaration, read by its declared character set.
+    explicit XmlTree(std::string_view bytes)
+        : doc_(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                             XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING)) {}
+    // A rendered page (UTF-8, no declaration, several top elements) under a root "page".
+    static XmlTree FromPage(std::string_view utf8Page) {
+        return XmlTree("<?xml version=\"1.0\" encoding=\"UTF-8\"?><page>" + std::string(utf8Page) +
+                       "</page>");
     }
     bool ok() const { return doc_ != nullptr; }
 
     double Number(const std::string& xpath) const {
-        xmlXPathContextPtr ctxt = xmlXPathNewContext(doc_.get());
-        xmlXPathObjectPtr value = xmlXPathEvalExpression(
-            reinterpret_cast<const xmlChar*>(("number(" + xpath + ")").c_str()), ctxt);
-        const double result = value != nullptr ? value->floatval : -1;
-        xmlXPathFreeObject(value);
-        xmlXPathFreeContext(ctxt);
-        return result;
+        const XPathValue value = Evaluate("number(" + xpath + ")");
+        return value ? value->floatval : -1;
     }
     int Count(const std::string& xpath) const {
         return static_cast<int>(Number("count(" + xpath + ")"));
     }
     std::string String(const std::string& xpath) const {
-        xmlXPathContextPtr ctxt = xmlXPathNewContext(doc_.get());
-        xmlXPathObjectPtr value = xmlXPathEvalExpression(
-            reinterpret_cast<const xmlChar*>(("string(" + xpath + ")").c_str()), ctxt);
-        std::string result = value != nullptr && value->stringval != nullptr
-                                 ? reinterpret_cast<const char*>(value->stringval)
-                                 : "";
-        xmlXPathFreeObject(value);
-        xmlXPathFreeContext(ctxt);
-        return result;
+        const XPathValue value = Evaluate("normalize-space(" + xpath + ")");
+        return value && value->stringval ? reinterpret_cast<const char*>(value->stringval) : "";
     }
-    bool True(const std::string& xpath) const { return Number("(" + xpath + ") * 1") == 1; }
+    bool Holds(const std::string& xpath) const {
+        const XPathValue value = Evaluate("boolean(" + xpath + ")");
+        return value && value->boolval;
+    }
 
   private:
+    struct XPathFree {
+        void operator()(xmlXPathObject* value) const { xmlXPathFreeObject(value); }
+    };
+    using XPathValue = std::unique_ptr<xmlXPathObject, XPathFree>;
+
+    XPathValue Evaluate(const std::string& expression) const {
+        if (!doc_) return nullptr;
+        xmlXPathContextPtr ctxt = xmlXPathNewContext(doc_.get());
+        XPathValue value(
+            xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expression.c_str()), ctxt));
+        xmlXPathFreeContext(ctxt);
+        EXPECT_TRUE(value != nullptr) << "bad XPath: " << expression;
+        return value;
+    }
+
     std::unique_ptr<xmlDoc, XmlDocFree> doc_;
 };
 

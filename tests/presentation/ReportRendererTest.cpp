@@ -1,14 +1,13 @@
-#include "presentation/ReportRenderer.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "PageTestSupport.h"
+#include "presentation/ReportRenderer.h"
 
 namespace vantrel::testing {
 namespace {
@@ -63,14 +62,14 @@ TEST(ReportRenderer, ReadsTheDocumentByItsOwnCharacterSetAndAnswersUtf8) {
 
 TEST(ReportRenderer, SerialisesAsXmlWithoutDeclarationKeepingTheScriptUnescaped) {
     const std::optional<std::string> page =
-        RenderReportWithStylesheet(Document("windows-1252", "A & B <i>"), kStylesheet);
+        RenderReportWithStylesheet(Document("windows-1252", "A &amp; B &lt;i&gt;"), kStylesheet);
     ASSERT_TRUE(page.has_value());
     EXPECT_TRUE(page->starts_with("<rule><root/><html>")) << *page;
     EXPECT_TRUE(Contains(*page, "<!--\nif (a && b < c) { x(); }\n//-->")) << *page;
     EXPECT_FALSE(Contains(*page, "&lt;!--"));
     // Document text stays text.
     EXPECT_TRUE(Contains(*page, ">A &amp; B &lt;i&gt;</TD>")) << *page;
-    EXPECT_TRUE(PageXml(*page).ok());
+    EXPECT_TRUE(XmlTree::FromPage(*page).ok());
 }
 
 TEST(ReportRenderer, DoesNotFollowTheDocumentsStylesheetInstruction) {
@@ -154,16 +153,18 @@ class RenderSafety : public ::testing::Test {
 };
 
 TEST_F(RenderSafety, DocumentFunctionReadsNothing) {
-    for (const std::string uri : {"/etc/passwd", secret_.string(), "file://" + secret_.string(),
-                                  "http://127.0.0.1:9/x.xml"}) {
+    const std::vector<std::string> uris = {"/etc/passwd", secret_.string(),
+                                           "file://" + secret_.string(), "http://127.0.0.1:9/x"};
+    for (const std::string& uri : uris) {
         SCOPED_TRACE(uri);
         ExpectRefused(kGood, Stylesheet("<xsl:copy-of select=\"document('" + uri + "')\"/>"));
     }
 }
 
 TEST_F(RenderSafety, IncludeAndImportLoadNothing) {
-    const std::string top = "<?xml version=\"1.0\"?><xsl:stylesheet version=\"1.0\" "
-                            "xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">";
+    const std::string top =
+        "<?xml version=\"1.0\"?><xsl:stylesheet version=\"1.0\" "
+        "xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">";
     for (const std::string element : {"include", "import"}) {
         SCOPED_TRACE(element);
         ExpectRefused(kGood, top + "<xsl:" + element + " href=\"" + included_.string() +
@@ -199,16 +200,21 @@ TEST_F(RenderSafety, DocumentWritingElementsWriteNothing) {
 
 TEST_F(RenderSafety, DocumentEntitiesAreNeitherLoadedNorExpanded) {
     const std::string document = "<?xml version=\"1.0\"?><!DOCTYPE credit [<!ENTITY e SYSTEM \"" +
-                                 secret_.string() + "\">]><credit><out_params><param name=\"&e;\""
+                                 secret_.string() +
+                                 "\">]><credit><out_params><param name=\"&e;\""
                                  "/></out_params><x>&e;</x></credit>";
     const std::optional<std::string> page =
         RenderReportWithStylesheet(document, Stylesheet("<xsl:copy-of select=\"/\"/>"));
-    if (page) EXPECT_FALSE(Contains(*page, "SECRET-TEXT")) << *page;
-    const std::string external = "<?xml version=\"1.0\"?><!DOCTYPE credit SYSTEM \"" +
-                                 secret_.string() + "\"><credit/>";
+    if (page) {
+        EXPECT_FALSE(Contains(*page, "SECRET-TEXT")) << *page;
+    }
+    const std::string external =
+        "<?xml version=\"1.0\"?><!DOCTYPE credit SYSTEM \"" + secret_.string() + "\"><credit/>";
     const std::optional<std::string> page2 =
         RenderReportWithStylesheet(external, Stylesheet("<xsl:copy-of select=\"/\"/>"));
-    if (page2) EXPECT_FALSE(Contains(*page2, "SECRET-TEXT")) << *page2;
+    if (page2) {
+        EXPECT_FALSE(Contains(*page2, "SECRET-TEXT")) << *page2;
+    }
 }
 
 TEST_F(RenderSafety, AGoodStylesheetStillWorksAfterTheRefusals) {

@@ -90,6 +90,17 @@ TEST_F(SessionTest, LanguageSwitchKeepsCurrencyAndType) {
     EXPECT_EQ(session.repaymentTypeIndex, kProcentOnly);
 }
 
+TEST_F(SessionTest, LanguageSwitchInPaymentInputShowsTheSolvedPrice) {
+    session.SetValueMode(ValueMode::AnnuityValueInput);
+    session.baseValueText = "700";
+    session.Recalculate();
+    const double price = session.state().inputs.BaseValue;
+    session.ApplyLanguage("en");
+    EXPECT_EQ(session.modes().value, ValueMode::BaseValueInput);
+    EXPECT_EQ(session.baseValueText, FormatGeneral(price, "."));
+    EXPECT_DOUBLE_EQ(session.state().inputs.BaseValue, price);
+}
+
 TEST_F(SessionTest, VariantsLeaveTheUsersLoanAsItWas) {
     session.SetValueMode(ValueMode::AnnuityValueInput);
     session.baseValueText = "700";

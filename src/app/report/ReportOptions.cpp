@@ -65,8 +65,8 @@ std::string CheckDatePattern(const std::string& pattern) {
 
 constexpr std::array kPrintStylesheets = {"PRINT_XSL", "PRINT_RESULT_XSL", "PRINT_PAY_SHEDULE_XSL",
                                           "PRINT_PAY_COMMISSION_XSL", "VARIANT_SET_XSL"};
-constexpr std::array kDocuments = {"result", "commission", "schedule", "fees", "variants",
-                                   "conditions"};
+constexpr std::array kDocuments = {"result",   "commission", "schedule", "fees",
+                                   "variants", "conditions", "about"};
 
 }  // namespace
 
@@ -146,6 +146,9 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
             positional.push_back(option);
         }
     }
+    if (options.html && options.document == "conditions") {
+        throw UsageError("--html: the loan-conditions file is not shown in a view");
+    }
     if (positional.size() > 1) throw UsageError("more than one loan-conditions file given");
     if (!positional.empty()) options.loanFile = positional.front();
     return options;
@@ -177,14 +180,19 @@ Display:
   --variant-period N          months between variant terms: 1, 2, 3 or 6 (default 1)
 Output:
   --document KIND             result, commission, schedule, fees, variants, conditions,
-                              or print:NAME with NAME one of PRINT_XSL, PRINT_RESULT_XSL,
-                              PRINT_PAY_SHEDULE_XSL, PRINT_PAY_COMMISSION_XSL, VARIANT_SET_XSL
-  --html                      write the HTML page instead of the XML document
+                              about (the About page), or print:NAME with NAME one of
+                              PRINT_XSL, PRINT_RESULT_XSL, PRINT_PAY_SHEDULE_XSL,
+                              PRINT_PAY_COMMISSION_XSL, VARIANT_SET_XSL
+  --html                      write the HTML page the view shows instead of the XML
+                              document, in the character set its meta element names (as
+                              an HTML export); a failed calculation writes the error page
+                              and exits with 2; not for conditions
   -o FILE                     write to FILE (replaced atomically) instead of standard output
   --help                      show this text
 
 Exit status: 0 success, 1 invalid input, 2 calculation refused or failed,
-3 loan-conditions file not opened, 64 wrong usage, 74 output not written.
+3 loan-conditions file not opened, 64 wrong usage, 70 page not rendered,
+74 output not written.
 )";
 }
 

@@ -37,7 +37,8 @@ struct ReportOptions {
     std::optional<std::string> shortDateFormat;
     int groupPeriod = 0;
     int variantPeriod = 1;
-    std::string document = "result";  // result, commission, schedule, fees, variants, conditions
+    std::string document = "result";  // result, commission, schedule, fees, variants, conditions,
+                                      // about
     std::string printStylesheet;      // for document "print"
     bool html = false;
     std::optional<std::string> output;

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "documents/LoanConditionsFile.h"
 #include "engine/CalculationError.h"
 #include "presentation/MessagePage.h"
+#include "presentation/ReportRenderer.h"
 
 namespace {
 
@@ -25,6 +28,7 @@ enum ExitStatus {
     kCalculationFailed = 2,
     kFileNotOpened = 3,
     kUsage = 64,
+    kRenderFailed = 70,
     kOutputFailed = 74,
 };
 
@@ -35,10 +39,11 @@ std::string ProgramPath() {
     return path;
 }
 
-std::string MessagePage(const LoanSession& session, const std::string& body) {
-    return BuildMessagePage(session.strings().TrStrApplicationName, ProgramPath(), "ABOUT_CSS",
-                            body);
-}
+// The page could not be rendered (exit status 70); the window would keep its old page.
+class RenderFailed : public std::runtime_error {
+  public:
+    RenderFailed() : std::runtime_error("the page could not be rendered") {}
+};
 
 // Puts the options into the window fields and modes, in an order that makes their order on the
 // command line irrelevant: the repayment type resets the price mode, so it comes first.
@@ -62,8 +67,7 @@ void ApplyOptions(const ReportOptions& options, LoanSession& session) {
     }
     if (options.term) {
         session.maturityText = options.term->text;
-        session.SetTimeMode(options.term->mode == 1 ? TimeMode::YearsInput
-                                                    : TimeMode::MonthsInput);
+        session.SetTimeMode(options.term->mode == 1 ? TimeMode::YearsInput : TimeMode::MonthsInput);
     }
     if (options.rate) session.rateText = *options.rate;
     if (options.start) session.openDate = *options.start;
@@ -71,13 +75,39 @@ void ApplyOptions(const ReportOptions& options, LoanSession& session) {
     session.variantPeriod = options.variantPeriod;
 }
 
-// The bytes the view would show for the chosen document. Throws CalculationError when the
-// calculation failed or the variant set was abandoned.
+// The page the view of the chosen document shows, in the character set an HTML export writes.
+// A failed calculation gives the view's error page. Throws CalculationError when the variant set
+// was abandoned and RenderFailed when the stylesheet cannot render the document.
+std::string BuildPage(const ReportOptions& options, LoanSession& session) {
+    std::optional<std::string> page;
+    if (options.document == "about") {
+        page = session.AboutPage();
+    } else if (options.document == "commission") {
+        page = session.CommissionSummaryPage();
+    } else if (options.document == "result") {
+        page = session.ResultPage();
+    } else if (options.document == "schedule") {
+        page = session.SchedulePage();
+    } else if (options.document == "fees") {
+        page = session.FeePaymentsPage();
+    } else if (options.document == "variants") {
+        page = session.VariantsPage();
+    } else if (options.document == "print") {
+        page = session.PrintPage(options.printStylesheet);
+    }
+    if (!page) throw RenderFailed();
+    return EncodePageForExport(*page);
+}
+
+// The bytes of the chosen document as the view receives them: the XML document, or the message
+// page the view shows instead. Throws CalculationError when the calculation failed or the
+// variant set was abandoned.
 std::string BuildOutput(const ReportOptions& options, LoanSession& session) {
     const TrStrings& strings = session.strings();
+    if (options.document == "about") return session.AboutPage();
     if (options.document == "commission") {
         if (session.commissions().empty()) {
-            return MessagePage(session, FeeSummaryNoticeBody(strings.TrStrNoCommission));
+            return session.MessagePage(FeeSummaryNoticeBody(strings.TrStrNoCommission));
         }
         return session.CommissionDocument();
     }
@@ -86,7 +116,7 @@ std::string BuildOutput(const ReportOptions& options, LoanSession& session) {
     if (options.document == "schedule") return session.ScheduleDocument();
     if (options.document == "fees") {
         if (!HasFeePayments(session.state())) {
-            return MessagePage(session, FeePaymentsNoticeBody(strings.TrStrNoCommission));
+            return session.MessagePage(FeePaymentsNoticeBody(strings.TrStrNoCommission));
         }
         return session.FeePaymentsDocument();
     }
@@ -99,7 +129,6 @@ int Run(const std::vector<std::string>& arguments) {
     ReportOptions options;
     try {
         options = ParseReportOptions(arguments);
-        if (options.html) throw UsageError("--html: HTML pages are not available in this build");
     } catch (const UsageError& error) {
         std::cerr << "vantrel-report: " << error.what() << "\n"
                   << "Try 'vantrel-report --help'.\n";
@@ -116,18 +145,27 @@ int Run(const std::vector<std::string>& arguments) {
     if (options.shortDateFormat) display.shortDateFormat = *options.shortDateFormat;
 
     LoanSession session(LocalToday(), display);
+    session.programPath = ProgramPath();
     try {
         session.ApplyLanguage(options.language);
         if (options.loanFile) session.LoadLoanFile(*options.loanFile);
         if (options.feesFile) session.SetCommissions(session.ReadFeesFromFile(*options.feesFile));
         ApplyOptions(options, session);
         session.Recalculate();
-        const std::string output = BuildOutput(options, session);
+        const std::string output =
+            options.html ? BuildPage(options, session) : BuildOutput(options, session);
         if (options.output) {
             WriteFileAtomically(*options.output, output);
         } else {
             std::fwrite(output.data(), 1, output.size(), stdout);
             if (std::fflush(stdout) != 0) throw std::system_error(errno, std::generic_category());
+        }
+        // A view of the loan shows the error page when the calculation fails; the page is
+        // written, and the status still tells that the loan was not calculated.
+        const bool showsTheLoan = options.document != "about" && options.document != "commission";
+        if (options.html && showsTheLoan && !session.CalculationSucceeded()) {
+            std::cerr << session.errorText() << "\n";
+            return kCalculationFailed;
         }
         return kSuccess;
     } catch (const UsageError& error) {
@@ -142,6 +180,9 @@ int Run(const std::vector<std::string>& arguments) {
     } catch (const CalculationError& error) {
         std::cerr << error.what() << "\n";
         return kCalculationFailed;
+    } catch (const RenderFailed& error) {
+        std::cerr << "vantrel-report: " << error.what() << "\n";
+        return kRenderFailed;
     } catch (const std::system_error& error) {
         std::cerr << "vantrel-report: cannot write the output: " << error.code().message() << "\n";
         return kOutputFailed;

@@ -233,6 +233,11 @@ bool LoanSession::SelectCurrency(const std::string& code) {
 void LoanSession::ApplyLanguage(const std::string& code) {
     const int repaymentType = repaymentTypeIndex;
     const std::string currency = CurrencyCode();
+    // The switch returns to price input; show the solved price rather than reading the typed
+    // payment as a price, as the repayment-type change does.
+    if (state_.modes.value == ValueMode::AnnuityValueInput) {
+        baseValueText = FormatGeneral(state_.inputs.BaseValue, display.decimalSeparator);
+    }
     languageCode_ = ApplyLanguageStrings(code, strings_);
     currencies_ = CurrencyList(languageCode_);
     ApplyRepaymentType(repaymentType);

@@ -17,7 +17,7 @@ namespace vantrel {
 // modes, the fee list, the results, the error text, the language and the view settings.
 // The window binds its widgets to this model; the report tool drives it directly.
 class LoanSession {
-public:
+  public:
     // `today` is the start date; `display` the user's regional number and date format.
     LoanSession(Date today, DocumentFormatSettings display);
 
@@ -62,6 +62,15 @@ public:
     void SwitchToAmountInput();
     void SwitchToMonthsInput();
     void SwitchToYearsInput();
+
+    // --- Spin buttons -----------------------------------------------------------------------
+    // One click of the spin beside a text field: reads the field (an unreadable text starts
+    // from 0, or 1 for the term), steps it up or down, bounds it, writes it back and
+    // recalculates. The repayment type is not spun. Throws ValidationError like Recalculate.
+    void Spin(InputField field, bool up);
+    // The step of a spin in the current modes; the price steps by 100 only while an annuity
+    // payment is typed for an annuity loan.
+    double SpinStep(InputField field) const;
 
     // --- Captions ---------------------------------------------------------------------------
     std::string BaseValueCaption() const;
@@ -134,7 +143,7 @@ public:
     CommissionList ReadFeesFromFile(const std::string& path) const;
     const std::string& currentFileName() const { return currentFileName_; }
 
-private:
+  private:
     struct Snapshot;
     Snapshot TakeSnapshot() const;
     void Restore(const Snapshot& snapshot);
@@ -149,9 +158,13 @@ private:
     DocumentBuffer buffer_;
 };
 
+// The interface language for a locale name such as "de_DE" or "fr": "de", "en", "fr" or "ru"
+// by the language part, "en" for any other language.
+std::string LanguageForLocale(std::string_view localeName);
+
 // Saving was refused because the loan cannot be calculated (message: TrStrSaveFileError).
 class SaveRefused : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

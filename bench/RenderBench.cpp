@@ -1,0 +1,54 @@
+// Medians of turning a document into the page a view shows: parse, transform, serialise.
+#include <benchmark/benchmark.h>
+
+#include "app/session/LoanSession.h"
+#include "presentation/ReportRenderer.h"
+
+namespace vantrel {
+namespace {
+
+// A 30-year annuity with a monthly and a yearly fee: 361 schedule rows, most with a charge.
+LoanSession LongLoanWithFees() {
+    LoanSession session(MakeDate(2026, 2, 15), DocumentFormatSettings{".", "/", "dd/mm/yyyy"});
+    session.ApplyLanguage("en");
+    CommissionList fees(2);
+    fees[0] = {.Name = "Account", .PaymentPeriod = 1, .AbsValue = 10};
+    fees[1] = {
+        .Name = "Life", .PaymentPeriod = 4, .ValueType = 1, .RelBaseValue = 1, .RelValue = 0.5};
+    session.SetCommissions(fees);
+    session.baseValueText = "250000";
+    session.relativeNumberText = "20";
+    session.maturityText = "360";
+    session.rateText = "7.5";
+    session.Recalculate();
+    return session;
+}
+
+void RenderPage(benchmark::State& bench, const std::string& document, const char* stylesheet) {
+    if (!RenderReport(document, "EN", stylesheet)) bench.SkipWithError("render failed");
+    for (auto _ : bench) {
+        std::optional<std::string> page = RenderReport(document, "EN", stylesheet);
+        benchmark::DoNotOptimize(page);
+    }
+}
+
+void BM_RenderSchedulePage361Rows(benchmark::State& bench) {
+    LoanSession session = LongLoanWithFees();
+    RenderPage(bench, session.ScheduleDocument(), "PAY_SHEDULE_XSL");
+}
+BENCHMARK(BM_RenderSchedulePage361Rows)->Unit(benchmark::kMillisecond);
+
+void BM_RenderResultPage(benchmark::State& bench) {
+    LoanSession session = LongLoanWithFees();
+    RenderPage(bench, session.ResultDocument(), "RESULT_XSL");
+}
+BENCHMARK(BM_RenderResultPage)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderFeePaymentsPage361Rows(benchmark::State& bench) {
+    LoanSession session = LongLoanWithFees();
+    RenderPage(bench, session.FeePaymentsDocument(), "PAY_COMMISSION_XSL");
+}
+BENCHMARK(BM_RenderFeePaymentsPage361Rows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,366 @@
+// Speed and memory of the window, measured on the offscreen platform:
+//   refresh   a changed rate field is left -> new result page shown (50 runs)
+//   variants  the variants tab of a 360-month loan in annuity-payment input (20 runs)
+//   startup   prints the wall-clock time when the first result page is shown, then exits
+//   memory    Pss of the process and its browser processes after 200 and 1000 recalculations
+// With --plain a bare ReportView shows the session's pages instead of the main window.
+#include <time.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/session/LoanSession.h"
+#include "app/window/ReportView.h"
+#include "app/window/WebEngineSetup.h"
+#ifdef VANTREL_BENCH_MAIN_FORM
+#include "app/window/MainForm.h"
+#endif
+
+namespace {
+
+using vantrel::ReportView;
+
+long long WallClockNs() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+vantrel::Date Today() {
+    const QDate today = QDate::currentDate();
+    return vantrel::MakeDate(today.year(), today.month(), today.day());
+}
+
+// Runs `trigger` and waits for the view's next page; the milliseconds in between, or -1.
+double TimeUntilPageShown(ReportView* view, const std::function<void()>& trigger) {
+    QEventLoop loop;
+    QElapsedTimer clock;
+    double elapsed = -1;
+    auto shown = QObject::connect(view, &ReportView::pageShown, &loop, [&] {
+        if (elapsed < 0) elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        loop.quit();
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    clock.start();
+    trigger();
+    if (elapsed < 0) loop.exec();
+    QObject::disconnect(shown);
+    return elapsed;
+}
+
+// Lets late events of the last run settle outside the measured time.
+void Settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The start of the text the view shows, to tell what was measured.
+QString ShownText(ReportView* view, int length) {
+    QEventLoop loop;
+    QString text;
+    view->page()->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"),
+                                [&](const QVariant& value) {
+                                    text = value.toString();
+                                    loop.quit();
+                                });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return QString::number(text.size()) + " characters: " + text.left(length).simplified();
+}
+
+bool WaitForFirstPage(ReportView* view) {
+    return TimeUntilPageShown(view, [] {}) >= 0;
+}
+
+void Report(const char* name, std::vector<double> samples, double targetMs) {
+    std::sort(samples.begin(), samples.end());
+    const bool failed = samples.empty() || samples.front() < 0;
+    const double median = failed ? -1 : samples[samples.size() / 2];
+    std::printf("%s: runs %zu, median %.1f ms, min %.1f ms, max %.1f ms, target <= %.0f ms: %s\n",
+                name, samples.size(), median, failed ? -1 : samples.front(),
+                failed ? -1 : samples.back(), targetMs,
+                failed ? "NO PAGE" : (median <= targetMs ? "met" : "MISSED"));
+}
+
+// --- Memory of the process tree ----------------------------------------------------------
+
+std::map<int, int> ParentsOfAllProcesses() {
+    std::map<int, int> parents;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        if (!number) continue;
+        std::ifstream stat("/proc/" + entry.toStdString() + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), {});
+        const auto close = text.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(text.substr(close + 2));
+        char state = 0;
+        int parent = 0;
+        rest >> state >> parent;
+        parents[pid] = parent;
+    }
+    return parents;
+}
+
+long PssKb(int pid) {
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string key;
+    long value = 0;
+    while (rollup >> key) {
+        if (key == "Pss:") {
+            rollup >> value;
+            return value;
+        }
+        rollup.ignore(4096, '\n');
+    }
+    return 0;
+}
+
+// The summed Pss of this process and all its descendants, in kilobytes.
+long ProcessTreePssKb(int* processes) {
+    const auto parents = ParentsOfAllProcesses();
+    std::vector<int> tree{static_cast<int>(getpid())};
+    for (size_t i = 0; i < tree.size(); ++i)
+        for (const auto& [pid, parent] : parents)
+            if (parent == tree[i]) tree.push_back(pid);
+    long total = 0;
+    for (int pid : tree) {
+        const long pss = PssKb(pid);
+        total += pss;
+        std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline");
+        std::string text((std::istreambuf_iterator<char>(cmdline)), {});
+        const auto type = text.find("--type=");
+        const std::string kind = type == std::string::npos
+                                     ? "main"
+                                     : text.substr(type + 7, text.find('\0', type) - type - 7);
+        std::printf("  pid %d %s: %.1f MB\n", pid, kind.c_str(), static_cast<double>(pss) / 1024);
+    }
+    *processes = static_cast<int>(tree.size());
+    return total;
+}
+
+// --- What is measured: the main window, or a bare view over the session --------------------
+
+class Subject {
+  public:
+    virtual ~Subject() = default;
+    virtual ReportView* ResultView() = 0;
+    // Changes the rate to `rate` and leaves the field: the window recalculates.
+    virtual void ChangeRate(const QString& rate) = 0;
+    // Annuity-payment input, a term of 360 months.
+    virtual void PrepareLongAnnuityLoan() = 0;
+    virtual ReportView* VariantsView() = 0;
+    virtual void ShowVariants() = 0;
+    virtual void LeaveVariants() = 0;
+};
+
+class PlainSubject : public Subject {
+  public:
+    PlainSubject() : session_(Today(), {}) {
+        session_.programPath = QCoreApplication::applicationFilePath().toStdString();
+        result_.resize(360, 420);
+        variants_.resize(744, 450);
+        result_.show();
+        variants_.show();
+        session_.Recalculate();
+        result_.ShowPage(QString::fromStdString(session_.ResultPage().value_or("")));
+    }
+    ReportView* ResultView() override { return &result_; }
+    void ChangeRate(const QString& rate) override {
+        session_.rateText = rate.toStdString();
+        session_.Recalculate();
+        if (auto page = session_.ResultPage()) result_.ShowPage(QString::fromStdString(*page));
+    }
+    void PrepareLongAnnuityLoan() override {
+        session_.maturityText = "360";
+        session_.SwitchToAnnuityValueInput();
+    }
+    ReportView* VariantsView() override { return &variants_; }
+    void ShowVariants() override {
+        if (auto page = session_.VariantsPage()) variants_.ShowPage(QString::fromStdString(*page));
+    }
+    void LeaveVariants() override {}
+
+  private:
+    vantrel::LoanSession session_;
+    ReportView result_;
+    ReportView variants_;
+};
+
+#ifdef VANTREL_BENCH_MAIN_FORM
+class MainFormSubject : public Subject {
+  public:
+    MainFormSubject() : form_(Today(), {}) {
+        form_.ApplyLanguage("en");
+        form_.FinishStartup({});
+        form_.show();
+        form_.activateWindow();
+        rate_ = Find<QLineEdit>("edLoanInterestRate");
+        maturity_ = Find<QLineEdit>("edMaturityOfLoan");
+        baseValue_ = Find<QLineEdit>("edBaseValue");
+        tabs_ = Find<QTabWidget>("PageControl1");
+        variantsTab_ = Find<QWidget>("tsVariants");
+        annuityValue_ = Find<QToolButton>("sbAnnuityValue");
+        result_ = Find<ReportView>("wbResult");
+        variants_ = Find<ReportView>("wbVariantSet");
+    }
+    bool Complete() const {
+        return rate_ && maturity_ && baseValue_ && tabs_ && variantsTab_ && annuityValue_ &&
+               result_ && variants_;
+    }
+    ReportView* ResultView() override { return result_; }
+    void ChangeRate(const QString& rate) override { Type(rate_, rate, baseValue_); }
+    void PrepareLongAnnuityLoan() override {
+        annuityValue_->click();
+        Type(maturity_, "360", rate_);
+    }
+    ReportView* VariantsView() override { return variants_; }
+    void ShowVariants() override { tabs_->setCurrentWidget(variantsTab_); }
+    void LeaveVariants() override { tabs_->setCurrentIndex(0); }
+
+  private:
+    template <typename W>
+    W* Find(const char* name) {
+        W* widget = form_.findChild<W*>(name);
+        if (!widget) std::fprintf(stderr, "control %s not found\n", name);
+        return widget;
+    }
+    // Types `text` into `field` as the user would, then moves the focus on.
+    static void Type(QLineEdit* field, const QString& text, QWidget* next) {
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        field->insert(text);
+        next->setFocus(Qt::TabFocusReason);
+    }
+
+    vantrel::TMainForm form_;
+    QLineEdit *rate_, *maturity_, *baseValue_;
+    QTabWidget* tabs_;
+    QWidget* variantsTab_;
+    QToolButton* annuityValue_;
+    ReportView *result_, *variants_;
+};
+#endif
+
+std::unique_ptr<Subject> MakeSubject(bool plain) {
+#ifdef VANTREL_BENCH_MAIN_FORM
+    if (!plain) {
+        auto form = std::make_unique<MainFormSubject>();
+        if (form->Complete()) return form;
+        std::fprintf(stderr, "main window incomplete\n");
+        return nullptr;
+    }
+#endif
+    if (!plain) std::printf("(main window not built: measuring a bare ReportView)\n");
+    return std::make_unique<PlainSubject>();
+}
+
+// Alternates the rate so that every run changes the field; an odd run leaves 17 %.
+QString RateOfRun(int run) {
+    return run % 2 == 0 ? QStringLiteral("16") : QStringLiteral("17");
+}
+
+int RunRefresh(Subject& subject) {
+    std::vector<double> samples;
+    for (int run = 0; run < 50; ++run) {
+        samples.push_back(
+            TimeUntilPageShown(subject.ResultView(), [&] { subject.ChangeRate(RateOfRun(run)); }));
+        Settle(20);
+    }
+    Report("refresh after leaving the rate field", samples, 30);
+    std::printf("  result page shown: %s\n", qPrintable(ShownText(subject.ResultView(), 400)));
+    return 0;
+}
+
+int RunVariants(Subject& subject) {
+    subject.PrepareLongAnnuityLoan();
+    Settle(500);
+    std::vector<double> samples;
+    for (int run = 0; run < 20; ++run) {
+        samples.push_back(
+            TimeUntilPageShown(subject.VariantsView(), [&] { subject.ShowVariants(); }));
+        Settle(20);
+        subject.LeaveVariants();
+        Settle(50);
+    }
+    Report("variants tab, 360 months, annuity-payment input", samples, 100);
+    subject.ShowVariants();
+    Settle(300);
+    std::printf("  variants page shown: %s\n", qPrintable(ShownText(subject.VariantsView(), 600)));
+    return 0;
+}
+
+int RunMemory(Subject& subject) {
+    int processes = 0;
+    long previous = 0;
+    for (int run = 1; run <= 1000; ++run) {
+        if (TimeUntilPageShown(subject.ResultView(), [&] { subject.ChangeRate(RateOfRun(run)); }) <
+            0) {
+            std::printf("no page after recalculation %d\n", run);
+            return 1;
+        }
+        if (run == 200 || run == 1000) {
+            Settle(500);
+            const long pss = ProcessTreePssKb(&processes);
+            std::printf("memory after %d recalculations: %.1f MB Pss in %d processes", run,
+                        static_cast<double>(pss) / 1024, processes);
+            if (previous > 0)
+                std::printf(
+                    ", growth %.1f %% since 200",
+                    100.0 * static_cast<double>(pss - previous) / static_cast<double>(previous));
+            std::printf("\n");
+            previous = pss;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const long long startNs = WallClockNs();
+    vantrel::ConfigureWebEngineProcess();
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const QString mode = arguments.value(1);
+    const bool plain = arguments.contains("--plain");
+    if (mode != "refresh" && mode != "variants" && mode != "startup" && mode != "memory") {
+        std::fprintf(stderr, "usage: %s refresh|variants|startup|memory [--plain]\n", argv[0]);
+        return 2;
+    }
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    auto subject = MakeSubject(plain);
+    if (!subject) return 1;
+    if (!WaitForFirstPage(subject->ResultView())) {
+        std::fprintf(stderr, "the result view showed no page\n");
+        return 1;
+    }
+    if (mode == "startup") {
+        const long long shownNs = WallClockNs();
+        std::printf("first result page at %lld ns (%.1f ms after main)\n", shownNs,
+                    static_cast<double>(shownNs - startNs) / 1e6);
+        std::_Exit(0);  // the time to tear down the browser is not start-up time
+    }
+    Settle(300);
+    if (mode == "refresh") return RunRefresh(*subject);
+    if (mode == "variants") return RunVariants(*subject);
+    return RunMemory(*subject);
+}

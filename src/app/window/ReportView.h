@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMenu>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QWebEngineView>
+#include <functional>
+#include <optional>
+
+namespace vantrel {
+
+class ReportPage;
+
+// An HTML view that shows the program's report and message pages and nothing else: it never
+// navigates, never reaches files or the network, offers no text selection and no browser menu.
+// A right click shows the view's own popup menu; a clicked link opens outside the program.
+//
+// The view loads an empty page once and then replaces that document's content in place for
+// every page, which is much faster than a navigation, keeps memory flat and has no size limit.
+class ReportView : public QWebEngineView {
+    Q_OBJECT
+
+  public:
+    explicit ReportView(QWidget* parent = nullptr);
+    ~ReportView() override;
+
+    // Replaces the page with `html`: its title, styles and scripts take effect. pageShown()
+    // follows once the new content is in place. Pages asked for before the view is ready are
+    // held back, and only the last of them is shown.
+    void ShowPage(const QString& html);
+
+    // The menu a right click shows at the click position; none means a right click shows
+    // nothing. The view does not own the menu.
+    void SetPopupMenu(QMenu* menu);
+    QMenu* PopupMenu() const { return popupMenu_; }
+
+    void SetScrollBars(bool visible);
+    bool ScrollBars() const { return scrollBars_; }
+
+    // Receives every http, https and mailto link the user clicks (links of other schemes are
+    // dropped). By default the desktop opens them.
+    using LinkHandler = std::function<void(const QUrl&)>;
+    void SetLinkHandler(LinkHandler handler);
+
+    // True once the empty page is loaded and pages are written without delay.
+    bool IsReady() const { return ready_; }
+
+  signals:
+    void pageShown();
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    void LoadEmptyPage();
+    void EmptyPageLoaded(bool ok);
+    void WritePage(const QString& html);
+    void ApplyViewStyle();
+    QString ViewStyleRules() const;
+    void RefuseDrops();
+
+    ReportPage* page_;
+    QPointer<QMenu> popupMenu_;
+    bool scrollBars_ = true;
+    bool ready_ = false;
+    std::optional<QString> heldPage_;
+    std::optional<QString> lastPage_;
+};
+
+}  // namespace vantrel
