@@ -8,7 +8,7 @@ namespace vantrel {
 // A refused or failed calculation. The message is ready to show: the refusals are HTML fragments
 // in the interface language, arithmetic faults are plain text.
 class CalculationError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -10,10 +10,10 @@ namespace vantrel {
 
 // Repayment types; the value is also the index in the repayment-type list and in documents.
 enum LoanDisbursementModes : uint8_t {
-    kAnnuity = 0,       // equal payments
-    kVaried = 1,        // differentiated: equal principal parts
+    kAnnuity = 0,         // equal payments
+    kVaried = 1,          // differentiated: equal principal parts
     kByTheFixedDate = 2,  // lump sum at the end, interest added to the debt
-    kProcentOnly = 3,   // interest monthly, principal at the end
+    kProcentOnly = 3,     // interest monthly, principal at the end
 };
 
 enum class ValueMode { BaseValueInput, AnnuityValueInput };
@@ -36,10 +36,10 @@ struct LoanInputs {
     int32_t MaturityOfLoan = 0;        // term in months
     double LoanInterestRate = 0;       // annual rate as a fraction
     uint8_t LoanDisbursementMode = kAnnuity;
-    Date CreditDate;                   // the day the loan is opened
-    double InitialValue = 0;           // down payment in effect
-    double RelativeNumber = 0;         // down payment as a fraction of the price, 4 decimals
-    double CreditSize = 0;             // loan amount, financed fees included
+    Date CreditDate;            // the day the loan is opened
+    double InitialValue = 0;    // down payment in effect
+    double RelativeNumber = 0;  // down payment as a fraction of the price, 4 decimals
+    double CreditSize = 0;      // loan amount, financed fees included
 };
 
 // One schedule line; order -1 marks a totals line.
@@ -64,9 +64,9 @@ struct CalculationState {
     LoanInputs inputs;
     InputModes modes;
     CommissionList commissions;
-    PaymentSchedule schedule;   // n + 1 rows after a successful calculation, empty after a failure
+    PaymentSchedule schedule;  // n + 1 rows after a successful calculation, empty after a failure
     CommissionCharges charges;
-    double EffectiveRate = 0;   // effective annual rate as a fraction
+    double EffectiveRate = 0;  // effective annual rate as a fraction
 };
 
 }  // namespace vantrel

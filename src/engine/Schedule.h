@@ -8,7 +8,7 @@ namespace vantrel {
 // of the repayment type, fee charges, outpayments. Throws CalculationError on arithmetic faults.
 void BuildSchedule(CalculationState& state);
 
-void BuildAnnuitySchedule(CalculationState& state);     // also writes AnnuityPayment
+void BuildAnnuitySchedule(CalculationState& state);  // also writes AnnuityPayment
 void BuildVariedSchedule(CalculationState& state);
 void BuildFixedDateSchedule(CalculationState& state);
 void BuildProcentOnlySchedule(CalculationState& state);

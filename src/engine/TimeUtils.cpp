@@ -9,14 +9,22 @@ using namespace std::chrono;
 
 constexpr sys_days kEpoch = sys_days{year{1899} / December / 30};
 
-Date FromSysDays(sys_days days) { return Date{static_cast<int>((days - kEpoch).count())}; }
-sys_days ToSysDays(Date date) { return kEpoch + std::chrono::days{date.serial}; }
+Date FromSysDays(sys_days days) {
+    return Date{static_cast<int>((days - kEpoch).count())};
+}
+sys_days ToSysDays(Date date) {
+    return kEpoch + std::chrono::days{date.serial};
+}
 
 }  // namespace
 
-bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
-int YearLength(int y) { return IsLeapYear(y) ? 366 : 365; }
+int YearLength(int y) {
+    return IsLeapYear(y) ? 366 : 365;
+}
 
 int DaysInMonth(int y, int m) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -28,7 +36,8 @@ bool IsValidCalendarDay(int y, int m, int d) {
 }
 
 Date MakeDate(int y, int m, int d) {
-    return FromSysDays(sys_days{year{y} / month{static_cast<unsigned>(m)} / day{static_cast<unsigned>(d)}});
+    return FromSysDays(
+        sys_days{year{y} / month{static_cast<unsigned>(m)} / day{static_cast<unsigned>(d)}});
 }
 
 CalendarDay ToCalendarDay(Date date) {
@@ -37,14 +46,18 @@ CalendarDay ToCalendarDay(Date date) {
             static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
-int YearOf(Date date) { return ToCalendarDay(date).year; }
+int YearOf(Date date) {
+    return ToCalendarDay(date).year;
+}
 
 int DayOfYear(Date date) {
     const CalendarDay c = ToCalendarDay(date);
     return DaysBetween(MakeDate(c.year, 1, 1), date) + 1;
 }
 
-int DaysBetween(Date from, Date to) { return to.serial - from.serial; }
+int DaysBetween(Date from, Date to) {
+    return to.serial - from.serial;
+}
 
 Date AddMonths(Date date, int months) {
     const CalendarDay c = ToCalendarDay(date);

@@ -11,8 +11,8 @@ std::string BuildMessagePage(std::string_view title, std::string_view programPat
                              std::string_view cssName, std::string_view bodyFragment);
 
 // The body fragments of the message pages.
-std::string ErrorPageBody(std::string_view errorText);          // centred, justified, 270 px
-std::string FeeSummaryNoticeBody(std::string_view noticeText);  // normal weight
-std::string FeePaymentsNoticeBody(std::string_view noticeText); // bold
+std::string ErrorPageBody(std::string_view errorText);           // centred, justified, 270 px
+std::string FeeSummaryNoticeBody(std::string_view noticeText);   // normal weight
+std::string FeePaymentsNoticeBody(std::string_view noticeText);  // bold
 
 }  // namespace vantrel

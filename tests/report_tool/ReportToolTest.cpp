@@ -48,21 +48,22 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"type_out_of_range", {"--type", "4"}, 64, "--type"},
         ExitCase{"unknown_currency", {"--currency", "XYZ"}, 64, "XYZ"},
         ExitCase{"payment_needs_annuity",
-                 {"--annuity-payment", "500", "--type", "1"}, 64, "--annuity-payment"},
+                 {"--annuity-payment", "500", "--type", "1"},
+                 64,
+                 "--annuity-payment"},
         ExitCase{"bad_group", {"--group", "5"}, 64, "--group"},
         ExitCase{"bad_start", {"--start", "2009-02-30"}, 64, "--start"},
         ExitCase{"two_files", {"a.crd", "b.crd"}, 64, "more than one"},
         ExitCase{"invalid_rate", {"--rate", "0"}, 1, "Invalid value in \"Loan interest rate\"."},
         ExitCase{"invalid_term", {"--term-months", "2.5"}, 1, "Invalid value in \"Loan term\"."},
-        ExitCase{"zero_rate_payment_solver",
-                 {"--annuity-payment", "500", "--rate", "0.001"}, 1, "rate"},
+        ExitCase{
+            "zero_rate_payment_solver", {"--annuity-payment", "500", "--rate", "0.001"}, 1, "rate"},
         ExitCase{"refused_down_payment", {"--down-percent", "100"}, 2, "Down payment"},
         ExitCase{"refused_term", {"--term-months", "361"}, 2, "360 months"},
-        ExitCase{"refused_schedule", {"--term-years", "31", "--document", "schedule"}, 2,
-                 "360 months"},
+        ExitCase{
+            "refused_schedule", {"--term-years", "31", "--document", "schedule"}, 2, "360 months"},
         ExitCase{"missing_file", {"/nonexistent/loan.crd"}, 3, "File open error."},
-        ExitCase{"missing_fee_file", {"--fees", "/nonexistent/fees.crd"}, 3,
-                 "File open error."}),
+        ExitCase{"missing_fee_file", {"--fees", "/nonexistent/fees.crd"}, 3, "File open error."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportTool, CommissionListIsWrittenEvenWhenTheCalculationIsRefused) {
@@ -86,8 +87,8 @@ TEST(ReportTool, EmptyFeeViewsGiveTheirNoticePages) {
 TEST(ReportTool, OptionOrderDoesNotMatterAndTheLastRepeatWins) {
     const ToolResult a = RunTool(With({"--annuity-payment", "700", "--type", "0", "--rate", "9",
                                        "--rate", "12", "--document", "result"}));
-    const ToolResult b = RunTool(With({"--rate", "12", "--type", "0", "--annuity-payment", "700",
-                                       "--document", "result"}));
+    const ToolResult b = RunTool(
+        With({"--rate", "12", "--type", "0", "--annuity-payment", "700", "--document", "result"}));
     EXPECT_EQ(a.exitStatus, 0) << a.err;
     EXPECT_EQ(a.out, b.out);
     EXPECT_NE(a.out.find("value=\"     12.00\""), std::string::npos);
@@ -104,9 +105,7 @@ TEST(ReportTool, ExampleFileIsWrittenBackByteForByte) {
 TEST(ReportTool, OutputFileReplacesTheTargetAtomically) {
     const auto target = std::filesystem::temp_directory_path() /
                         ("vantrel-tool-output-" + std::to_string(getpid()) + ".xml");
-    {
-        std::ofstream(target) << "old";
-    }
+    { std::ofstream(target) << "old"; }
     const ToolResult result = RunTool(With({kExample, "-o", target.string()}));
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_NE(ReadFileBytes(target).find("<out_params>"), std::string::npos);

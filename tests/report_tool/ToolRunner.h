@@ -39,8 +39,8 @@ inline ToolResult RunTool(const std::vector<std::string>& arguments) {
     const auto errPath = folder / (stem + ".err");
     std::string command = "LC_ALL=C " + ShellQuote(VANTREL_REPORT_TOOL);
     for (const std::string& argument : arguments) command += " " + ShellQuote(argument);
-    command += " >" + ShellQuote(outPath.string()) + " 2>" + ShellQuote(errPath.string()) +
-               " </dev/null";
+    command +=
+        " >" + ShellQuote(outPath.string()) + " 2>" + ShellQuote(errPath.string()) + " </dev/null";
     const int status = std::system(command.c_str());
     ToolResult result;
     result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

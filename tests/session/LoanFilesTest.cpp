@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "SessionFixture.h"
-#include "engine/NumberText.h"
 #include "documents/LoanConditionsFile.h"
+#include "engine/NumberText.h"
 
 namespace vantrel::testing {
 namespace {
@@ -25,12 +25,11 @@ std::string ReadAll(const fs::path& path) {
 }
 
 class LoanFilesTest : public SessionTest {
-protected:
+  protected:
     LoanFilesTest() {
-        folder = fs::temp_directory_path() / ("vantrel-files-" + std::to_string(getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()
-                                                  ->current_test_info()
-                                                  ->name());
+        folder = fs::temp_directory_path() /
+                 ("vantrel-files-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
     }
     ~LoanFilesTest() override {

@@ -16,7 +16,7 @@ inline DocumentFormatSettings PointSettings() {
 }
 
 class SessionTest : public ::testing::Test {
-protected:
+  protected:
     SessionTest() : session(MakeDate(2009, 1, 15), PointSettings()) { session.ApplyLanguage("en"); }
 
     // Recalculates and returns the validation message, or "" when the inputs read.

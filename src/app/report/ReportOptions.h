@@ -11,7 +11,7 @@ namespace vantrel {
 
 // Wrong usage of the tool (exit status 64).
 class UsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -18,15 +18,30 @@ DocumentFormatSettings DateSettingsFromStrftime(const char* format, DocumentForm
             continue;
         }
         switch (*++p) {
-            case 'd': pattern += "dd"; break;
-            case 'e': pattern += "d"; break;
-            case 'm': pattern += "mm"; break;
+            case 'd':
+                pattern += "dd";
+                break;
+            case 'e':
+                pattern += "d";
+                break;
+            case 'm':
+                pattern += "mm";
+                break;
             case 'y':
-            case 'Y': pattern += "yyyy"; break;
-            case 'D': pattern += "mm/dd/yyyy", separator = separator.empty() ? "/" : separator; break;
-            case 'F': pattern += "yyyy/mm/dd", separator = separator.empty() ? "-" : separator; break;
-            case '\0': --p; break;
-            default: break;  // weekday names and the like have no place in a short date
+            case 'Y':
+                pattern += "yyyy";
+                break;
+            case 'D':
+                pattern += "mm/dd/yyyy", separator = separator.empty() ? "/" : separator;
+                break;
+            case 'F':
+                pattern += "yyyy/mm/dd", separator = separator.empty() ? "-" : separator;
+                break;
+            case '\0':
+                --p;
+                break;
+            default:
+                break;  // weekday names and the like have no place in a short date
         }
     }
     if (pattern.find_first_of("dmy") == std::string::npos) return base;

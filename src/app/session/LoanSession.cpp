@@ -86,8 +86,7 @@ void LoanSession::ReadLoanInputs() {
     in.LoanDisbursementMode = static_cast<uint8_t>(repaymentTypeIndex);
 
     // 6. Price, or the wished payment from which the price is solved.
-    if (in.LoanDisbursementMode == kAnnuity &&
-        state_.modes.value == ValueMode::AnnuityValueInput) {
+    if (in.LoanDisbursementMode == kAnnuity && state_.modes.value == ValueMode::AnnuityValueInput) {
         const std::optional<double> payment = readMoney(baseValueText, true);
         if (!payment) {
             throw ValidationError(InputField::BaseValue, strings_.TrStrAnnuityPaymentSizeError);
@@ -130,11 +129,16 @@ void LoanSession::ChangeRepaymentType(int index) {
 
 std::string LoanSession::RepaymentTypeHint() const {
     switch (repaymentTypeIndex) {
-        case kAnnuity: return strings_.TrStrAnnuityModeName;
-        case kVaried: return strings_.TrStrVariedModeName;
-        case kByTheFixedDate: return strings_.TrStrByTheFixedDateModeName;
-        case kProcentOnly: return strings_.TrStrProcentOnlyModeName;
-        default: return {};
+        case kAnnuity:
+            return strings_.TrStrAnnuityModeName;
+        case kVaried:
+            return strings_.TrStrVariedModeName;
+        case kByTheFixedDate:
+            return strings_.TrStrByTheFixedDateModeName;
+        case kProcentOnly:
+            return strings_.TrStrProcentOnlyModeName;
+        default:
+            return {};
     }
 }
 
@@ -218,7 +222,9 @@ std::string LoanSession::CurrencyName() const {
     return currencies_[currencyIndex].name;
 }
 
-std::string LoanSession::CurrencySuffix() const { return vantrel::CurrencySuffix(CurrencyCode()); }
+std::string LoanSession::CurrencySuffix() const {
+    return vantrel::CurrencySuffix(CurrencyCode());
+}
 
 bool LoanSession::SelectCurrency(const std::string& code) {
     for (size_t i = 0; i < currencies_.size(); ++i) {

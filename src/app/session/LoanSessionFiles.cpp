@@ -18,8 +18,8 @@ struct LoanSession::Snapshot {
 };
 
 LoanSession::Snapshot LoanSession::TakeSnapshot() const {
-    return Snapshot{baseValueText, relativeNumberText, maturityText,       rateText, currencyIndex,
-                    repaymentTypeIndex, openDate,     state_,              errorText_};
+    return Snapshot{baseValueText,      relativeNumberText, maturityText, rateText,  currencyIndex,
+                    repaymentTypeIndex, openDate,           state_,       errorText_};
 }
 
 void LoanSession::Restore(const Snapshot& s) {
