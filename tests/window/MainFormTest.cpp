@@ -332,10 +332,15 @@ class MainFormTest : public QObject {
         QCOMPARE(form_->session().commissions(), CommissionList{fee});
     }
 
-    // Writes a picture of every tab when VANTREL_SCREENSHOT_DIR names a folder.
+    // Writes a picture of every tab and of the fee dialog (with one fee) when
+    // VANTREL_SCREENSHOT_DIR names a folder, in the language VANTREL_SCREENSHOT_LANG (English
+    // when unset).
     void screenshots() {
         const QString dir = qEnvironmentVariable("VANTREL_SCREENSHOT_DIR");
         if (dir.isEmpty()) QSKIP("VANTREL_SCREENSHOT_DIR not set");
+        QString language = qEnvironmentVariable("VANTREL_SCREENSHOT_LANG");
+        if (language.isEmpty()) language = QStringLiteral("en");
+        form_->ApplyLanguage(language);
         auto* tabs = Child<QTabWidget>("PageControl1");
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
@@ -344,7 +349,11 @@ class MainFormTest : public QObject {
         }
         TCommEditForm editor(form_.get(), form_->session().strings(), QStringLiteral("."));
         form_->SetCommissionEditor(&editor);
-        form_->ApplyLanguage(QStringLiteral("en"));
+        form_->ApplyLanguage(language);
+        TCommission fee;
+        fee.Name = "Fee for application review";
+        fee.AbsValue = 100;
+        form_->session().SetCommissions({fee});
         bool saved = false;
         QTimer::singleShot(1500, &editor, [&] {
             saved = editor.grab().save(dir + QStringLiteral("/fees.png"));

@@ -371,10 +371,10 @@ void TMainForm::BuildMenus() {
     auto* groupPeriods = new QActionGroup(pmPayShedule_);
     for (const auto& [months, name, caption] :
          {std::tuple{0, "pmiGroupPeriod0", QStringLiteral("Без группировки")},
-          std::tuple{3, "pmiGroupPeriod3", QStringLiteral("Группировка по 3 месяца")},
-          std::tuple{6, "pmiGroupPeriod6", QStringLiteral("Группировка по 6 месяцев")},
-          std::tuple{12, "pmiGroupPeriod12", QStringLiteral("Группировка по 12 месяцев")},
-          std::tuple{36, "pmiGroupPeriod36", QStringLiteral("Группировка по 36 месяцев")}}) {
+          std::tuple{3, "pmiGroupPeriod3", QStringLiteral("Группировать по 3 мес.")},
+          std::tuple{6, "pmiGroupPeriod6", QStringLiteral("Группировать по 6 мес.")},
+          std::tuple{12, "pmiGroupPeriod12", QStringLiteral("Группировать по 12 мес.")},
+          std::tuple{36, "pmiGroupPeriod36", QStringLiteral("Группировать по 36 мес.")}}) {
         QAction* action = addItem(pmPayShedule_, name, caption);
         action->setCheckable(true);
         action->setChecked(months == 0);
@@ -395,10 +395,10 @@ void TMainForm::BuildMenus() {
     pmVariantSet_->addSeparator();
     auto* variantPeriods = new QActionGroup(pmVariantSet_);
     for (const auto& [months, name, caption] :
-         {std::tuple{1, "pmiVariantSetPeriod1", QStringLiteral("Период 1 месяц")},
-          std::tuple{2, "pmiVariantSetPeriod2", QStringLiteral("Период 2 месяца")},
-          std::tuple{3, "pmiVariantSetPeriod3", QStringLiteral("Период 3 месяца")},
-          std::tuple{6, "pmiVariantSetPeriod6", QStringLiteral("Период 6 месяцев")}}) {
+         {std::tuple{1, "pmiVariantSetPeriod1", QStringLiteral("Период 1 мес.")},
+          std::tuple{2, "pmiVariantSetPeriod2", QStringLiteral("Период 2 мес.")},
+          std::tuple{3, "pmiVariantSetPeriod3", QStringLiteral("Период 3 мес.")},
+          std::tuple{6, "pmiVariantSetPeriod6", QStringLiteral("Период 6 мес.")}}) {
         QAction* action = addItem(pmVariantSet_, name, caption);
         action->setCheckable(true);
         action->setChecked(months == 1);
