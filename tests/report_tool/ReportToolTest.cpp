@@ -5,17 +5,6 @@
 namespace vantrel::testing {
 namespace {
 
-const std::string kExample = std::string(VANTREL_SOURCE_DIR) + "/examples/example.crd";
-
-// The fixed regional format of these tests.
-std::vector<std::string> With(std::vector<std::string> arguments) {
-    for (const char* option : {"--decimal-separator", ".", "--date-separator", "/",
-                               "--short-date-format", "dd/mm/yyyy", "--start", "2009-01-15"}) {
-        arguments.push_back(option);
-    }
-    return arguments;
-}
-
 struct ExitCase {
     const char* name;
     std::vector<std::string> arguments;

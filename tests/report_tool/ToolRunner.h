@@ -51,4 +51,16 @@ inline ToolResult RunTool(const std::vector<std::string>& arguments) {
     return result;
 }
 
+inline const std::string kExample = std::string(VANTREL_SOURCE_DIR) + "/examples/example.crd";
+
+// The arguments with a fixed regional format and start date, so the output does not depend on
+// the machine's locale or today's date.
+inline std::vector<std::string> With(std::vector<std::string> arguments) {
+    for (const char* option : {"--decimal-separator", ".", "--date-separator", "/",
+                               "--short-date-format", "dd/mm/yyyy", "--start", "2009-01-15"}) {
+        arguments.push_back(option);
+    }
+    return arguments;
+}
+
 }  // namespace vantrel::testing
