@@ -6,7 +6,8 @@ BUILD_DIR="${VANTREL_BUILD_DIR:-$ROOT/build}"
 
 VANTREL_PACKAGES=(g++ cmake ninja-build pkg-config libxml2-dev libxslt1-dev libjpeg62-turbo-dev
                   qt6-base-dev qt6-webengine-dev libgl-dev xvfb xauth
-                  libgtest-dev libgmock-dev libbenchmark-dev python3 fonts-dejavu-core)
+                  libgtest-dev libgmock-dev libbenchmark-dev python3 fonts-dejavu-core
+                  libreoffice-writer-nogui poppler-utils)
 
 ensure_packages() {
     local missing=()

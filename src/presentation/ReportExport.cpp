@@ -1,0 +1,28 @@
+#include "presentation/ReportExport.h"
+
+#include "documents/AtomicFile.h"
+#include "presentation/ReportRenderer.h"
+
+namespace vantrel {
+
+bool IsWordDocumentPath(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string_view extension = name.substr(dot);
+    if (extension.size() != 4) return false;
+    constexpr std::string_view kDoc = ".doc";
+    for (size_t i = 0; i < kDoc.size(); ++i) {
+        const char c = extension[i];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != kDoc[i]) return false;
+    }
+    return true;
+}
+
+void WriteHtmlExport(std::string_view utf8Page, const std::string& path) {
+    WriteFileAtomically(path, EncodePageForExport(utf8Page));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,213 @@
+// Word 97 documents made by the word processor from an exported page: real conversions, and
+// stand-in programs for the ways a conversion fails.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "PageTestSupport.h"
+#include "presentation/ChildProcess.h"
+#include "presentation/ReportExport.h"
+#include "presentation/ReportRenderer.h"
+#include "presentation/WordDocumentExport.h"
+
+namespace vantrel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class WordDocumentExportTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vantrel-word-test-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data());
+        fs::create_directory(TemporaryRoot());
+        processor_.temporaryRoot = TemporaryRoot().string();
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path TemporaryRoot() const { return folder_ / "tmp"; }
+    fs::path File(const char* name) const { return folder_ / name; }
+
+    // A stand-in word processor: a shell script given the converter's arguments.
+    std::string FakeProgram(const std::string& body) {
+        const fs::path script = folder_ / ("fake-" + std::to_string(++fakes_));
+        std::ofstream(script) << "#!/bin/sh\n"
+                                 "for a in \"$@\"; do [ \"$prev\" = --outdir ] && out=$a; "
+                                 "prev=$a; done\n"
+                              << body << "\n";
+        fs::permissions(script, fs::perms::owner_all);
+        return script.string();
+    }
+
+    // The private working folder is gone after every export, whatever happened.
+    void ExpectNothingLeftBehind() const { EXPECT_TRUE(fs::is_empty(TemporaryRoot())); }
+
+    WordExportFailure FailureOf(const std::string& page, const fs::path& target) {
+        try {
+            WriteWordDocumentExport(page, target.string(), processor_);
+        } catch (const WordExportError& error) {
+            return error.failure();
+        }
+        ADD_FAILURE() << "the export succeeded";
+        return WordExportFailure::TemporaryFile;
+    }
+
+    fs::path folder_;
+    WordProcessor processor_;
+    int fakes_ = 0;
+};
+
+// The report's tables come back out of the .doc: every section heading in order, the figures,
+// the fee and each payment date. The test converts the documents back to text with the same
+// word processor.
+TEST_F(WordDocumentExportTest, DocumentHoldsTheReportsTables) {
+    if (FindProgram("soffice").empty()) GTEST_SKIP() << "LibreOffice is not installed";
+    LoanSession session(MakeDate(2009, 1, 15), PointSettings());
+    session.LoadLoanFile(VANTREL_SOURCE_DIR "/examples/example.crd");
+    struct Report {
+        const char* language;
+        const char* file;
+        std::vector<std::string> inOrder;
+    };
+    const std::vector<Report> reports = {
+        {"en",
+         "report-en.doc",
+         {"Loan terms", "Annuity payment size (USD)", "580.68", "Types of fees",
+          "Fee for application review", "Loan repayment schedule", "05/03/2008", "05/04/2008",
+          "05/03/2009", "7069.81", "Commission fees", "100.00"}},
+        // "Условия кредита", "График погашения кредита" in UTF-8: the windows-1251 page is
+        // read by its meta element.
+        {"ru",
+         "report-ru.DOC",
+         {"\xD0\xA3\xD1\x81\xD0\xBB\xD0\xBE\xD0\xB2\xD0\xB8\xD1\x8F \xD0\xBA\xD1\x80\xD0\xB5"
+          "\xD0\xB4\xD0\xB8\xD1\x82\xD0\xB0",
+          "580.68",
+          "\xD0\x93\xD1\x80\xD0\xB0\xD1\x84\xD0\xB8\xD0\xBA \xD0\xBF\xD0\xBE\xD0\xB3\xD0\xB0"
+          "\xD1\x88\xD0\xB5\xD0\xBD\xD0\xB8\xD1\x8F \xD0\xBA\xD1\x80\xD0\xB5\xD0\xB4\xD0\xB8"
+          "\xD1\x82\xD0\xB0",
+          "05/03/2009", "7069.81"}},
+    };
+    std::vector<std::string> arguments = {
+        "soffice",      "-env:UserInstallation=file://" + (folder_ / "readback-profile").string(),
+        "--headless",   "--norestore",
+        "--convert-to", "txt:Text (encoded):UTF8",
+        "--outdir",     (folder_ / "text").string()};
+    for (const Report& report : reports) {
+        session.ApplyLanguage(report.language);
+        const std::optional<std::string> page = session.PrintPage("PRINT_XSL");
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(IsWordDocumentPath(report.file));
+        WriteWordDocumentExport(EncodePageForExport(*page), File(report.file).string(), processor_);
+        const std::string document = ReadAll(File(report.file));
+        ASSERT_GT(document.size(), 512u);
+        EXPECT_EQ(document.substr(0, 4), "\xD0\xCF\x11\xE0");
+        ExpectNothingLeftBehind();
+        arguments.push_back(File(report.file).string());
+    }
+
+    ASSERT_TRUE(RunProgram(arguments, 120s).Succeeded());
+    for (const Report& report : reports) {
+        const std::string text =
+            ReadAll(folder_ / "text" / fs::path(report.file).replace_extension(".txt"));
+        EXPECT_EQ(text.find('<'), std::string::npos) << "markup was taken for text";
+        size_t at = 0;
+        for (const std::string& part : report.inOrder) {
+            const size_t found = text.find(part, at);
+            EXPECT_NE(found, std::string::npos) << report.language << ": " << part;
+            if (found != std::string::npos) at = found + part.size();
+        }
+    }
+}
+
+TEST_F(WordDocumentExportTest, WithoutTheWordProcessorNothingIsWritten) {
+    processor_.program = "vantrel-no-such-word-processor";
+    EXPECT_EQ(FailureOf("<html></html>", File("a.doc")), WordExportFailure::NoWordProcessor);
+    EXPECT_FALSE(fs::exists(File("a.doc")));
+    ExpectNothingLeftBehind();
+}
+
+TEST_F(WordDocumentExportTest, AnUnusableTemporaryFolderFails) {
+    processor_.temporaryRoot = (folder_ / "missing").string();
+    EXPECT_EQ(FailureOf("<html></html>", File("a.doc")), WordExportFailure::TemporaryFile);
+    EXPECT_FALSE(fs::exists(File("a.doc")));
+}
+
+struct FakeCase {
+    const char* name;
+    const char* body;
+};
+
+void PrintTo(const FakeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WordProcessorFailure : public WordDocumentExportTest,
+                             public ::testing::WithParamInterface<FakeCase> {};
+
+// The word processor reports success whatever happened: only a real document counts, and the
+// file the user chose keeps its old content.
+TEST_P(WordProcessorFailure, KeepsTheTargetAndTheTemporaryFolderClean) {
+    processor_.program = FakeProgram(GetParam().body);
+    processor_.timeLimit = 300ms;
+    std::ofstream(File("old.doc")) << "old";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(FailureOf("<html></html>", File("old.doc")), WordExportFailure::Conversion);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    EXPECT_EQ(ReadAll(File("old.doc")), "old");
+    ExpectNothingLeftBehind();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fakes, WordProcessorFailure,
+    ::testing::Values(FakeCase{"makes_nothing", "exit 0"},
+                      FakeCase{"makes_an_empty_file",
+                               "mkdir -p \"$out\"; : > \"$out/vantrel.doc\""},
+                      FakeCase{"makes_text", "mkdir -p \"$out\"; echo text > \"$out/vantrel.doc\""},
+                      FakeCase{"fails", "exit 3"}, FakeCase{"crashes", "kill -SEGV $$"},
+                      FakeCase{"hangs", "sleep 30"},
+                      FakeCase{"hangs_in_a_child", "sleep 30 & wait"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WordDocumentExportTest, ADocumentThatCannotBeStoredIsAConversionFailure) {
+    processor_.program = FakeProgram(
+        "mkdir -p \"$out\"; printf '\\320\\317\\021\\340 compound document' > "
+        "\"$out/vantrel.doc\"");
+    EXPECT_EQ(FailureOf("<html></html>", folder_ / "missing" / "a.doc"),
+              WordExportFailure::Conversion);
+    ExpectNothingLeftBehind();
+
+    WriteWordDocumentExport("<html></html>", File("a.doc").string(), processor_);
+    EXPECT_EQ(ReadAll(File("a.doc")), "\xD0\xCF\x11\xE0 compound document");
+}
+
+// The word processor gets the page, a private profile and its output folder, never the user's
+// path, and no shell reads the arguments.
+TEST_F(WordDocumentExportTest, TheWordProcessorSeesOnlyThePrivateFolder) {
+    const fs::path log = File("arguments.txt");
+    processor_.program = FakeProgram("printf '%s\\n' \"$@\" > '" + log.string() +
+                                     "'; mkdir -p \"$out\"; printf '\\320\\317\\021\\340' > "
+                                     "\"$out/vantrel.doc\"");
+    const fs::path target = folder_ / "a $(touch pwned) 'b'.doc";
+    WriteWordDocumentExport("<html></html>", target.string(), processor_);
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_FALSE(fs::exists(folder_ / "pwned"));
+    const std::string arguments = ReadAll(log);
+    EXPECT_EQ(arguments.find("pwned"), std::string::npos);
+    EXPECT_NE(arguments.find("--convert-to\ndoc:MS Word 97\n"), std::string::npos) << arguments;
+    EXPECT_NE(arguments.find("--norestore\n"), std::string::npos);
+    EXPECT_NE(arguments.find("-env:UserInstallation=file://" + TemporaryRoot().string()),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace vantrel::testing
