@@ -158,7 +158,7 @@ void WriteWordDocumentExport(std::string_view exportedPage, const std::string& t
     try {
         WriteFileAtomically(targetPath, document);
     } catch (const std::system_error& failure) {
-        throw WordExportError(WordExportFailure::Conversion, failure.what());
+        throw WordExportError(WordExportFailure::Storing, failure.what());
     }
 }
 

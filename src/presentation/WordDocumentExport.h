@@ -21,7 +21,8 @@ struct WordProcessor {
 enum class WordExportFailure {
     TemporaryFile,    // the private working folder or the page in it could not be made
     NoWordProcessor,  // the word processor is not installed
-    Conversion,       // it ran but gave no document, or the document could not be written
+    Conversion,       // it ran but gave no document
+    Storing,          // the document could not be written to the chosen file
 };
 
 class WordExportError : public std::runtime_error {

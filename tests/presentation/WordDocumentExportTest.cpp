@@ -178,12 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FakeCase{"hangs_in_a_child", "sleep 30 & wait"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WordDocumentExportTest, ADocumentThatCannotBeStoredIsAConversionFailure) {
+TEST_F(WordDocumentExportTest, ADocumentThatCannotBeStoredFailsWithoutLeftovers) {
     processor_.program = FakeProgram(
         "mkdir -p \"$out\"; printf '\\320\\317\\021\\340 compound document' > "
         "\"$out/vantrel.doc\"");
     EXPECT_EQ(FailureOf("<html></html>", folder_ / "missing" / "a.doc"),
-              WordExportFailure::Conversion);
+              WordExportFailure::Storing);
     ExpectNothingLeftBehind();
 
     WriteWordDocumentExport("<html></html>", File("a.doc").string(), processor_);

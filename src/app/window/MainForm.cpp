@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -27,6 +28,7 @@
 #include "app/window/LanguageFlags.h"
 #include "app/window/ReportView.h"
 #include "app/window/Settings.h"
+#include "app/window/TextConversions.h"
 #include "app/window/Translator.h"
 #include "app/window/UpDownButton.h"
 #include "engine/CalculationError.h"
@@ -42,21 +44,12 @@ constexpr int kSmallWorkArea = 610;  // below this work-area height the window i
 constexpr int kCommissionViewHeight = 136;
 const QColor kPanelColour(232, 232, 232);
 
-QString ToQString(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 const QDate kDateOrigin(1899, 12, 30);
 QDate ToQDate(Date date) {
     return kDateOrigin.addDays(date.serial);
 }
 Date FromQDate(const QDate& date) {
     return Date{static_cast<int>(kDateOrigin.daysTo(date))};
-}
-
-std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
 }
 
 void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
@@ -77,6 +70,7 @@ TMainForm::TMainForm(Date today, DocumentFormatSettings display, QWidget* parent
     : QMainWindow(parent), session_(today, std::move(display)) {
     setObjectName(QStringLiteral("MainForm"));
     session_.programPath = LocalPath(QCoreApplication::applicationFilePath());
+    SetFileOpener(nullptr);
 
     // The HTML views need a recent engine; no language is applied yet, so the built-in texts
     // speak.
@@ -183,8 +177,6 @@ void TMainForm::BuildWindow() {
     sbPrint_ = makeButton("sbPrint", gbResult_, QStringLiteral("Печать"));
     sbExport_ = makeButton("sbExport", gbResult_, QStringLiteral("Экспорт"));
     sbLanguage_ = makeButton("sbLanguage", gbResult_, QStringLiteral("Язык"));
-    // Printing, preview and export arrive with the print support.
-    for (QToolButton* button : {sbPreview_, sbPrint_, sbExport_}) button->setEnabled(false);
     sbLanguage_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     sbLanguage_->setIconSize(QSize(24, 16));
     sbLanguage_->setVisible(false);  // shown once a language is applied
@@ -349,24 +341,30 @@ void TMainForm::BuildMenus() {
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    // Print, preview and export come with the print support; the items are there already.
-    const auto addOutputItems = [&](QMenu* menu, const char* prefix) {
+    // Each report view's menu prints, previews and exports that report.
+    const auto addOutputItems = [&](QMenu* menu, const char* prefix, const char* stylesheet,
+                                    std::string TrStrings::*fileName) {
         const QString base = QString::fromLatin1(prefix);
-        for (const auto& [suffix, caption] : {std::pair{"Print", QStringLiteral("Печать...")},
-                                              std::pair{"Preview", QStringLiteral("Просмотр...")},
-                                              std::pair{"Save", QStringLiteral("Экспорт...")}}) {
-            QAction* action = menu->addAction(caption);
-            action->setObjectName(base + QString::fromLatin1(suffix));
-            action->setEnabled(false);
-        }
+        const std::string name = stylesheet;
+        addItem(menu, (prefix + std::string("Print")).c_str(), QStringLiteral("Печать..."));
+        addItem(menu, (prefix + std::string("Preview")).c_str(), QStringLiteral("Просмотр..."));
+        addItem(menu, (prefix + std::string("Save")).c_str(), QStringLiteral("Экспорт..."));
+        const QList<QAction*> items = menu->actions();
+        connect(items[0], &QAction::triggered, this, [this, name] { PrintReport(name); });
+        connect(items[1], &QAction::triggered, this, [this, name] { PreviewReport(name); });
+        connect(items[2], &QAction::triggered, this,
+                [this, name, fileName] { ExportReport(name, session_.strings().*fileName); });
     };
 
     pmResult_ = makeMenu("pmResult");
-    addOutputItems(pmResult_, "pmiResult");
+    addOutputItems(pmResult_, "pmiResult", "PRINT_RESULT_XSL",
+                   &TrStrings::TrStrSaveToFileTermsOfCredit);
     wbResult_->SetPopupMenu(pmResult_);
+    wbCommission_->SetPopupMenu(pmResult_);
 
     pmPayShedule_ = makeMenu("pmPayShedule");
-    addOutputItems(pmPayShedule_, "pmiPayShedule");
+    addOutputItems(pmPayShedule_, "pmiPayShedule", "PRINT_PAY_SHEDULE_XSL",
+                   &TrStrings::TrStrSaveToFileRepaymentSchedule);
     pmPayShedule_->addSeparator();
     auto* groupPeriods = new QActionGroup(pmPayShedule_);
     for (const auto& [months, name, caption] :
@@ -387,11 +385,13 @@ void TMainForm::BuildMenus() {
     wbPaySchedule_->SetPopupMenu(pmPayShedule_);
 
     pmPayCommission_ = makeMenu("pmPayCommission");
-    addOutputItems(pmPayCommission_, "pmiPayCommission");
+    addOutputItems(pmPayCommission_, "pmiPayCommission", "PRINT_PAY_COMMISSION_XSL",
+                   &TrStrings::TrStrSaveToFileCommission);
     wbPayCommission_->SetPopupMenu(pmPayCommission_);
 
     pmVariantSet_ = makeMenu("pmVariantSet");
-    addOutputItems(pmVariantSet_, "pmiVariantSet");
+    addOutputItems(pmVariantSet_, "pmiVariantSet", "VARIANT_SET_XSL",
+                   &TrStrings::TrStrSaveToFileRepaymentVariants);
     pmVariantSet_->addSeparator();
     auto* variantPeriods = new QActionGroup(pmVariantSet_);
     for (const auto& [months, name, caption] :
@@ -461,6 +461,10 @@ void TMainForm::ConnectHandlers() {
     connect(sbLoad_, &QToolButton::clicked, this, &TMainForm::sbLoadClick);
     connect(sbSaveCrd_, &QToolButton::clicked, this, &TMainForm::sbSaveCrdClick);
     connect(sbSaveAsCrd_, &QToolButton::clicked, this, &TMainForm::sbSaveAsCrdClick);
+    connect(sbPrint_, &QToolButton::clicked, this, [this] { PrintReport("PRINT_XSL"); });
+    connect(sbPreview_, &QToolButton::clicked, this, [this] { PreviewReport("PRINT_XSL"); });
+    connect(sbExport_, &QToolButton::clicked, this,
+            [this] { ExportReport("PRINT_XSL", session_.strings().TrStrSaveToFileReport); });
     connect(sbLanguage_, &QToolButton::clicked, this,
             [this] { pmLanguage_->popup(sbLanguage_->mapToGlobal(QPoint(0, 0))); });
 }

@@ -4,9 +4,11 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/session/LoanSession.h"
+#include "presentation/WordDocumentExport.h"
 
 class QAction;
 class QActionGroup;
@@ -16,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -66,6 +69,19 @@ class TMainForm : public QMainWindow {
     LoanSession& session() { return session_; }
     const QString& languageCode() const { return languageCode_; }
 
+    // Print, preview and export of one report, by its print stylesheet (PRINT_XSL for the whole
+    // report). Export asks for a file and writes an HTML page, or a Word document when the
+    // name ends in ".doc"; the file then opens on the desktop.
+    void PrintReport(const std::string& stylesheet);
+    void PreviewReport(const std::string& stylesheet);
+    void ExportReport(const std::string& stylesheet, const std::string& defaultFileName);
+    // The printer of print and preview; its settings last as long as the window.
+    QPrinter* printer();
+    // Opens an exported file; by default the desktop's application for its type does.
+    using FileOpener = std::function<void(const QString&)>;
+    void SetFileOpener(FileOpener opener);
+    WordProcessor& wordProcessor() { return wordProcessor_; }
+
     // The pieces of the start-up sequence and the handlers, reachable for tests.
     void Recalculate();
     void btSetCommissionClick();
@@ -108,6 +124,12 @@ class TMainForm : public QMainWindow {
     void sbLoadClick();
     QString AskFileName(bool save);
 
+    bool BuildPrintDocument(const std::string& stylesheet, bool errorWithText);
+    void PrintOn(QPrinter* target);
+    QString AskExportFileName(const QString& defaultFileName);
+    bool SaveViewAsHtml(ReportView* view, const QString& path);
+    bool SaveViewAsWordDocument(ReportView* view, const QString& path);
+
     LoanSession session_;
     QString languageCode_ = QStringLiteral("EN");
     TCommEditForm* commEditForm_ = nullptr;
@@ -146,6 +168,9 @@ class TMainForm : public QMainWindow {
     // Holders of the file dialogs' filter texts, named after the dialogs.
     QObject *openDialog_ = nullptr, *saveCrdlDialog_ = nullptr, *htmlSaveDialog_ = nullptr;
     int commissionSummaryShrink_ = 0;
+    std::unique_ptr<QPrinter> printer_;
+    FileOpener fileOpener_;
+    WordProcessor wordProcessor_;
 };
 
 }  // namespace vantrel

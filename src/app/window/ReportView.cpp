@@ -183,6 +183,11 @@ void ReportView::ApplyViewStyle() {
         QString::fromUtf8(rules) + QLatin1Char(')'));
 }
 
+QString ReportView::CurrentPage() const {
+    if (heldPage_) return *heldPage_;
+    return lastPage_.value_or(QString());
+}
+
 void ReportView::SetPopupMenu(QMenu* menu) {
     popupMenu_ = menu;
 }

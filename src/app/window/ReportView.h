@@ -30,6 +30,9 @@ class ReportView : public QWebEngineView {
     // held back, and only the last of them is shown.
     void ShowPage(const QString& html);
 
+    // The page the view holds: the last one asked for, as it was given.
+    QString CurrentPage() const;
+
     // The menu a right click shows at the click position; none means a right click shows
     // nothing. The view does not own the menu.
     void SetPopupMenu(QMenu* menu);

@@ -1,0 +1,131 @@
+// Time of the output commands on the whole report of a 360-month annuity loan with fees, in the
+// real main window on the offscreen platform (5 runs each, dialogs answered at once):
+//   pdf      the print dialog accepted with a PDF file as the printer, until the file is written
+//   preview  the preview dialog, until its pages are made (each sheet a 300 dpi picture)
+//   html     export to an .htm file, until it is written
+//   doc      export to a .doc file through LibreOffice, until it is written
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "app/window/MainForm.h"
+#include "app/window/WebEngineSetup.h"
+#include "commissions/Commission.h"
+
+using namespace vantrel;
+
+namespace {
+
+// Answers every modal dialog as soon as it is up with `answer`.
+class Answerer : public QObject {
+  public:
+    explicit Answerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != nullptr && modal != last_) {
+                last_ = modal;
+                answer_(modal);
+            }
+        });
+        timer_.start(5);
+    }
+
+  private:
+    std::function<void(QWidget*)> answer_;
+    QTimer timer_;
+    QWidget* last_ = nullptr;
+};
+
+void Report(const char* name, std::vector<double> samples, const char* extra = "") {
+    std::sort(samples.begin(), samples.end());
+    std::printf("%s: runs %zu, median %.0f ms, min %.0f ms, max %.0f ms%s\n", name, samples.size(),
+                samples[samples.size() / 2], samples.front(), samples.back(), extra);
+}
+
+void ChooseFile(QWidget* modal, const QString& path) {
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ConfigureWebEngineProcess();
+    QApplication app(argc, argv);
+    const QString mode = app.arguments().value(1);
+    if (mode != "pdf" && mode != "preview" && mode != "html" && mode != "doc") {
+        std::fprintf(stderr, "usage: %s pdf|preview|html|doc\n", argv[0]);
+        return 2;
+    }
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    QTemporaryDir folder;
+    TMainForm form(MakeDate(2026, 12, 16), DocumentFormatSettings{});
+    form.ApplyLanguage(QStringLiteral("en"));
+    form.show();
+    form.FinishStartup({});
+    form.SetFileOpener([](const QString&) {});
+    TCommission fee;
+    fee.Name = "Insurance";
+    fee.PaymentPeriod = 1;
+    fee.AbsValue = 10;
+    form.session().SetCommissions({fee});
+    form.findChild<QLineEdit*>(QStringLiteral("edMaturityOfLoan"))->setText(QStringLiteral("360"));
+    form.Recalculate();
+    QTimer::singleShot(1000, &app, &QApplication::quit);
+    app.exec();
+
+    std::vector<double> samples;
+    long long pages = 0;
+    for (int run = 0; run < 5; ++run) {
+        const QString file = folder.filePath(QStringLiteral("report-%1.%2")
+                                                 .arg(run)
+                                                 .arg(mode == "pdf"       ? "pdf"
+                                                      : mode == "preview" ? "none"
+                                                      : mode == "html"    ? "htm"
+                                                                          : "doc"));
+        Answerer answerer([&](QWidget* modal) {
+            if (auto* print = qobject_cast<QPrintDialog*>(modal)) print->accept();
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+                pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+                preview->reject();
+            }
+            ChooseFile(modal, file);
+        });
+        if (mode == "pdf") {
+            form.printer()->setOutputFormat(QPrinter::PdfFormat);
+            form.printer()->setOutputFileName(file);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const char* button = mode == "pdf"       ? "sbPrint"
+                             : mode == "preview" ? "sbPreview"
+                                                 : "sbExport";
+        form.findChild<QToolButton*>(QLatin1String(button))->click();
+        samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        if (mode != "preview" && QFileInfo(file).size() == 0) {
+            std::fprintf(stderr, "%s was not written\n", qPrintable(file));
+            return 1;
+        }
+        if (mode != "preview") pages = QFileInfo(file).size();
+    }
+    char extra[64];
+    std::snprintf(extra, sizeof extra, mode == "preview" ? ", %lld pages" : ", %lld bytes", pages);
+    Report(qPrintable("whole report, 360 months, " + mode), samples, extra);
+    return 0;
+}

@@ -1,0 +1,366 @@
+// Printing, preview and export from the toolbar and the report views' menus.
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/window/MainForm.h"
+#include "app/window/ReportView.h"
+#include "app/window/WebEngineSetup.h"
+#include "presentation/ReportRenderer.h"
+
+using namespace vantrel;
+
+namespace {
+
+const Date kToday = MakeDate(2009, 1, 15);
+
+DocumentFormatSettings PointDisplay() {
+    DocumentFormatSettings display;
+    display.decimalSeparator = ".";
+    display.dateSeparator = "/";
+    display.shortDateFormat = "dd/mm/yyyy";
+    return display;
+}
+
+// Answers the next modal dialog of type T with `answer` as soon as it is up, as a user would.
+// Any other dialog that comes up is recorded and closed.
+template <typename T>
+class DialogAnswerer : public QObject {
+  public:
+    explicit DialogAnswerer(std::function<void(T*)> answer) : answer_(std::move(answer)) {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal == last_) return;
+            last_ = modal;
+            if (auto* dialog = qobject_cast<T*>(modal); dialog && !answered) {
+                answered = true;
+                answer_(dialog);
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes << box->text();
+                box->accept();
+            } else if (auto* other = qobject_cast<QDialog*>(modal)) {
+                others << other->metaObject()->className();
+                other->reject();
+            }
+        });
+        timer_.start(20);
+    }
+    bool answered = false;
+    QStringList boxes, others;
+
+  private:
+    std::function<void(T*)> answer_;
+    QTimer timer_;
+    QWidget* last_ = nullptr;
+};
+
+// Types the name into the save dialog and presses its button (the dialog checks the name as it
+// does for a user: the default suffix, the overwrite question).
+void ChooseFile(QFileDialog* dialog, const QString& path) {
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class ReportOutputTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    }
+
+    void init() {
+        form_ = std::make_unique<TMainForm>(kToday, PointDisplay());
+        form_->ApplyLanguage(QStringLiteral("en"));
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->FinishStartup({});
+        opened_.clear();
+        form_->SetFileOpener([this](const QString& path) { opened_ << path; });
+        folder_ = std::make_unique<QTemporaryDir>();
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void exportWritesTheReportOfEachCommand_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("stylesheet");
+        QTest::addColumn<QString>("defaultName");
+        const struct {
+            const char* command;
+            const char* stylesheet;
+            std::string TrStrings::*name;
+        } commands[] = {
+            {"sbExport", "PRINT_XSL", &TrStrings::TrStrSaveToFileReport},
+            {"pmiResultSave", "PRINT_RESULT_XSL", &TrStrings::TrStrSaveToFileTermsOfCredit},
+            {"pmiPaySheduleSave", "PRINT_PAY_SHEDULE_XSL",
+             &TrStrings::TrStrSaveToFileRepaymentSchedule},
+            {"pmiPayCommissionSave", "PRINT_PAY_COMMISSION_XSL",
+             &TrStrings::TrStrSaveToFileCommission},
+            {"pmiVariantSetSave", "VARIANT_SET_XSL", &TrStrings::TrStrSaveToFileRepaymentVariants},
+        };
+        for (const char* language : {"en", "fr", "de", "ru"}) {
+            LoanSession names(kToday, PointDisplay());
+            names.ApplyLanguage(language);
+            for (const auto& command : commands) {
+                QTest::addRow("%s %s", language, command.command)
+                    << language << command.command << command.stylesheet
+                    << QString::fromStdString(names.strings().*command.name);
+            }
+        }
+    }
+
+    // The file holds exactly the page the view would show, in its code page; a name without
+    // extension gets ".htm"; the exported page then opens on the desktop.
+    void exportWritesTheReportOfEachCommand() {
+        QFETCH(QString, language);
+        QFETCH(QString, command);
+        QFETCH(QString, stylesheet);
+        QFETCH(QString, defaultName);
+        form_->ApplyLanguage(language);
+        const QString chosen = folder_->filePath(QStringLiteral("report"));
+        QString preset;
+        DialogAnswerer<QFileDialog> answerer([&](QFileDialog* dialog) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("HtmlSaveDialog"));
+            QCOMPARE(dialog->defaultSuffix(), QStringLiteral("htm"));
+            QCOMPARE(dialog->nameFilters().size(), 3);
+            preset = QFileInfo(dialog->selectedFiles().value(0)).completeBaseName();
+            ChooseFile(dialog, chosen);
+        });
+        Trigger(command);
+        QVERIFY(answerer.answered);
+        QCOMPARE(preset, defaultName);
+        const QString written = chosen + QStringLiteral(".htm");
+        QCOMPARE(opened_, QStringList{written});
+
+        const std::optional<std::string> page =
+            form_->session().PrintPage(stylesheet.toStdString());
+        QVERIFY(page);
+        const QByteArray bytes = ReadFile(written);
+        QCOMPARE(bytes, QByteArray::fromStdString(EncodePageForExport(*page)));
+        QCOMPARE(QString::fromStdString(MetaCharset(bytes.toStdString())),
+                 language == QLatin1String("ru") ? QStringLiteral("windows-1251")
+                                                 : QStringLiteral("windows-1252"));
+    }
+
+    // ".DOC" and ".Doc" go to the word processor; the document then opens on the desktop.
+    void docNamesMakeAWordDocument_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("upper case") << QStringLiteral("report.DOC");
+        QTest::newRow("mixed case") << QStringLiteral("report.Doc");
+    }
+    void docNamesMakeAWordDocument() {
+        QFETCH(QString, name);
+        form_->wordProcessor().program = FakeWordProcessor();
+        const QString chosen = folder_->filePath(name);
+        DialogAnswerer<QFileDialog> answerer(
+            [&](QFileDialog* dialog) { ChooseFile(dialog, chosen); });
+        Button("sbExport")->click();
+        QVERIFY(answerer.answered);
+        QCOMPARE(answerer.boxes, QStringList());
+        QVERIFY(ReadFile(chosen).startsWith("\xD0\xCF\x11\xE0"));
+        QCOMPARE(opened_, QStringList{chosen});
+    }
+
+    void missingWordProcessorIsNamed() {
+        form_->wordProcessor().program = QStringLiteral("vantrel-no-word-processor").toStdString();
+        const QString chosen = folder_->filePath(QStringLiteral("report.doc"));
+        DialogAnswerer<QFileDialog> answerer(
+            [&](QFileDialog* dialog) { ChooseFile(dialog, chosen); });
+        Button("sbExport")->click();
+        QCOMPARE(answerer.boxes, QStringList{QString::fromStdString(
+                                     form_->session().strings().TrStrCreateNoMsWordError)});
+        QVERIFY(answerer.boxes.value(0).contains(QStringLiteral("LibreOffice")));
+        QVERIFY(!QFile::exists(chosen));
+        QVERIFY(opened_.isEmpty());
+    }
+
+    // Root may write anywhere but into /proc: a target that cannot be written gives the error
+    // box, leaves no file and opens nothing.
+    void unwritableTargetGivesTheErrorBox() {
+        const QString chosen = QStringLiteral("/proc/vantrel-report.htm");
+        DialogAnswerer<QFileDialog> answerer(
+            [&](QFileDialog* dialog) { ChooseFile(dialog, chosen); });
+        Button("sbExport")->click();
+        QCOMPARE(answerer.boxes.size(), 1);
+        QVERIFY(!QFile::exists(chosen));
+        QVERIFY(opened_.isEmpty());
+    }
+
+    // With a calculation error, export opens no dialog and writes nothing; print and preview
+    // show the error page.
+    void calculationErrorExportsNothing() {
+        Edit("edRelativeNumber")->setText(QStringLiteral("100"));
+        {
+            DialogAnswerer<QDialog> watcher([](QDialog* dialog) { dialog->reject(); });
+            Button("sbExport")->click();
+            QTest::qWait(200);
+            QVERIFY(!watcher.answered);
+        }
+        QVERIFY(!form_->session().CalculationSucceeded());
+        QVERIFY(opened_.isEmpty());
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+        QCOMPARE(PrintView()->CurrentPage(),
+                 QString::fromStdString(form_->session().ErrorPage(false)));
+
+        DialogAnswerer<QPrintPreviewDialog> preview([&](QPrintPreviewDialog* dialog) {
+            QTRY_VERIFY(dialog->findChild<QPrintPreviewWidget*>()->pageCount() == 1);
+            dialog->reject();
+        });
+        Button("sbPreview")->click();
+        QVERIFY(preview.answered);
+        const QString errorPage = QString::fromStdString(form_->session().ErrorPage(true));
+        QCOMPARE(PrintView()->CurrentPage(), errorPage);
+        QVERIFY(errorPage.contains(QString::fromStdString(form_->session().errorText())));
+    }
+
+    // The whole report of a 30-year loan printed to a PDF file: real text, every section in
+    // order, done in a few seconds.
+    void printToPdfKeepsTheText() {
+        Edit("edMaturityOfLoan")->setText(QStringLiteral("360"));
+        const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
+        form_->printer()->setOutputFormat(QPrinter::PdfFormat);
+        form_->printer()->setOutputFileName(pdf);
+        DialogAnswerer<QPrintDialog> answerer([](QPrintDialog* dialog) { dialog->accept(); });
+        QElapsedTimer clock;
+        clock.start();
+        Button("sbPrint")->click();
+        qInfo("whole report, 360 months, printed to PDF in %lld ms", clock.elapsed());
+        QVERIFY(answerer.answered);
+        QCOMPARE(answerer.boxes, QStringList());
+        QVERIFY(ReadFile(pdf).startsWith("%PDF"));
+
+        const QString text = PdfText(pdf);
+        if (text.isNull()) QSKIP("pdftotext is not installed");
+        qsizetype at = 0;
+        for (const char* part :
+             {"Loan terms", "Loan term (months)", "15/01/2039", "Loan repayment schedule",
+              "15/02/2009", "15/01/2039", "Total", "Commission fees are absent"}) {
+            const qsizetype found = text.indexOf(QLatin1String(part), at);
+            QVERIFY2(found >= 0, part);
+            at = found;
+        }
+    }
+
+    // Preview from a view's menu renders that report's stylesheet, the variants' one included.
+    void previewFromAMenuShowsThatReport() {
+        DialogAnswerer<QPrintPreviewDialog> preview([&](QPrintPreviewDialog* dialog) {
+            QTRY_VERIFY(dialog->findChild<QPrintPreviewWidget*>()->pageCount() >= 1);
+            dialog->reject();
+        });
+        Trigger(QStringLiteral("pmiVariantSetPreview"));
+        QVERIFY(preview.answered);
+        QCOMPARE(PrintView()->CurrentPage(),
+                 QString::fromStdString(*form_->session().PrintPage("VARIANT_SET_XSL")));
+        QCOMPARE(form_->session().PrintPage("VARIANT_SET_XSL"), form_->session().VariantsPage());
+    }
+
+    // Each view's menu lists print, preview and export first; the fee summary shares the
+    // result's menu.
+    void menusOfferTheThreeCommands() {
+        const struct {
+            const char* view;
+            const char* prefix;
+        } menus[] = {{"wbResult", "pmiResult"},
+                     {"wbCommission", "pmiResult"},
+                     {"wbPaySchedule", "pmiPayShedule"},
+                     {"wbPayCommission", "pmiPayCommission"},
+                     {"wbVariantSet", "pmiVariantSet"}};
+        for (const auto& menu : menus) {
+            QMenu* popup = form_->findChild<ReportView*>(QLatin1String(menu.view))->PopupMenu();
+            QVERIFY2(popup, menu.view);
+            const QList<QAction*> items = popup->actions();
+            QVERIFY(items.size() >= 3);
+            QCOMPARE(items[0]->objectName(), QLatin1String(menu.prefix) + "Print");
+            QCOMPARE(items[1]->objectName(), QLatin1String(menu.prefix) + "Preview");
+            QCOMPARE(items[2]->objectName(), QLatin1String(menu.prefix) + "Save");
+            QCOMPARE(items[0]->text(), QStringLiteral("Print..."));
+            QVERIFY(items[2]->isEnabled());
+        }
+    }
+
+  private:
+    template <typename T>
+    T* Child(const char* name) {
+        T* child = form_->findChild<T*>(QLatin1String(name));
+        if (!child) qFatal("no widget %s", name);
+        return child;
+    }
+    QLineEdit* Edit(const char* name) { return Child<QLineEdit>(name); }
+    QToolButton* Button(const char* name) { return Child<QToolButton>(name); }
+    ReportView* PrintView() { return Child<ReportView>("wbPrint"); }
+
+    void Trigger(const QString& command) {
+        if (command.startsWith(QLatin1String("sb"))) {
+            Button(command.toLatin1().constData())->click();
+        } else {
+            Child<QAction>(command.toLatin1().constData())->trigger();
+        }
+    }
+
+    // A stand-in for the word processor that writes a compound document's signature.
+    std::string FakeWordProcessor() {
+        const QString path = folder_->filePath(QStringLiteral("fake-soffice"));
+        QFile script(path);
+        script.open(QIODevice::WriteOnly);
+        script.write(
+            "#!/bin/sh\n"
+            "for a in \"$@\"; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; done\n"
+            "mkdir -p \"$out\"; printf '\\320\\317\\021\\340 document' > \"$out/vantrel.doc\"\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path.toStdString();
+    }
+
+    static QString PdfText(const QString& pdf) {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<TMainForm> form_;
+    QStringList opened_;
+};
+
+int main(int argc, char** argv) {
+    ConfigureWebEngineProcess();
+    QApplication application(argc, argv);
+    ReportOutputTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ReportOutputTest.moc"
