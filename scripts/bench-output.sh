@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Time of printing to PDF, preview, HTML export and .doc export of the whole report of a
+# Time of printing to PDF, preview, printing as 300 dpi pictures, HTML export and .doc export of the whole report of a
 # 360-month loan in the real window on Qt's offscreen platform (median of 5 each).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -13,6 +13,6 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR
 fi
 echo "platform: $QT_QPA_PLATFORM, $(nproc) cores"
-for mode in pdf preview html doc; do
+for mode in pdf preview printer html doc; do
     "$BUILD_DIR/bench/vantrel_output_bench" "$mode" 2>/dev/null
 done

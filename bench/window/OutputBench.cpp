@@ -4,6 +4,7 @@
 //   preview  the preview dialog, until its pages are made (each sheet a 300 dpi picture)
 //   html     export to an .htm file, until it is written
 //   doc      export to a .doc file through LibreOffice, until it is written
+//   printer  the sheets as 300 dpi pictures, as a printer gets them (into a PDF file here)
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -23,6 +24,8 @@
 #include <vector>
 
 #include "app/window/MainForm.h"
+#include "app/window/ReportView.h"
+#include "app/window/ViewPrinting.h"
 #include "app/window/WebEngineSetup.h"
 #include "commissions/Commission.h"
 
@@ -69,8 +72,9 @@ int main(int argc, char** argv) {
     ConfigureWebEngineProcess();
     QApplication app(argc, argv);
     const QString mode = app.arguments().value(1);
-    if (mode != "pdf" && mode != "preview" && mode != "html" && mode != "doc") {
-        std::fprintf(stderr, "usage: %s pdf|preview|html|doc\n", argv[0]);
+    if (mode != "pdf" && mode != "preview" && mode != "html" && mode != "doc" &&
+        mode != "printer") {
+        std::fprintf(stderr, "usage: %s pdf|preview|html|doc|printer\n", argv[0]);
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IONBF, 0);
@@ -110,6 +114,19 @@ int main(int argc, char** argv) {
         if (mode == "pdf") {
             form.printer()->setOutputFormat(QPrinter::PdfFormat);
             form.printer()->setOutputFileName(file);
+        }
+        if (mode == "printer") {
+            form.findChild<QToolButton*>(QStringLiteral("sbPreview"))->click();
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            QElapsedTimer clock;
+            clock.start();
+            PrintViewAsPictures(form.findChild<ReportView*>(QStringLiteral("wbPrint")), &printer,
+                                300);
+            samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            pages = QFileInfo(file).size();
+            continue;
         }
         QElapsedTimer clock;
         clock.start();

@@ -191,14 +191,21 @@ TEST_F(WordDocumentExportTest, ADocumentThatCannotBeStoredFailsWithoutLeftovers)
 }
 
 // The word processor gets the page, a private profile and its output folder, never the user's
-// path, and no shell reads the arguments.
+// path, and no shell reads the arguments. The page's tables carry border attributes, the only
+// borders it draws.
 TEST_F(WordDocumentExportTest, TheWordProcessorSeesOnlyThePrivateFolder) {
     const fs::path log = File("arguments.txt");
-    processor_.program = FakeProgram("printf '%s\\n' \"$@\" > '" + log.string() +
-                                     "'; mkdir -p \"$out\"; printf '\\320\\317\\021\\340' > "
-                                     "\"$out/vantrel.doc\"");
+    const fs::path pageCopy = File("page.htm");
+    processor_.program =
+        FakeProgram("printf '%s\\n' \"$@\" > '" + log.string() +
+                    "'; for a; do last=$a; done; cp \"$last\" '" + pageCopy.string() +
+                    "'; mkdir -p \"$out\"; printf '\\320\\317\\021\\340' > "
+                    "\"$out/vantrel.doc\"");
     const fs::path target = folder_ / "a $(touch pwned) 'b'.doc";
-    WriteWordDocumentExport("<html></html>", target.string(), processor_);
+    WriteWordDocumentExport(
+        "<html><TABLE class=\"result\"><TR><TD>1</TD></TR></TABLE><table>"
+        "</table><tablet></html>",
+        target.string(), processor_);
     EXPECT_TRUE(fs::exists(target));
     EXPECT_FALSE(fs::exists(folder_ / "pwned"));
     const std::string arguments = ReadAll(log);
@@ -207,6 +214,10 @@ TEST_F(WordDocumentExportTest, TheWordProcessorSeesOnlyThePrivateFolder) {
     EXPECT_NE(arguments.find("--norestore\n"), std::string::npos);
     EXPECT_NE(arguments.find("-env:UserInstallation=file://" + TemporaryRoot().string()),
               std::string::npos);
+    EXPECT_EQ(ReadAll(pageCopy),
+              "<html><TABLE border=\"1\" cellspacing=\"0\" cellpadding=\"2\" class=\"result\">"
+              "<TR><TD>1</TD></TR></TABLE><table border=\"1\" cellspacing=\"0\" "
+              "cellpadding=\"2\"></table><tablet></html>");
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Printing, preview and export from the toolbar and the report views' menus.
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -23,7 +25,9 @@
 
 #include "app/window/MainForm.h"
 #include "app/window/ReportView.h"
+#include "app/window/ViewPrinting.h"
 #include "app/window/WebEngineSetup.h"
+#include "commissions/Commission.h"
 #include "presentation/ReportRenderer.h"
 
 using namespace vantrel;
@@ -79,6 +83,18 @@ void ChooseFile(QFileDialog* dialog, const QString& path) {
     QVERIFY(name);
     name->setText(path);
     static_cast<QDialog*>(dialog)->accept();
+}
+
+// The smallest rectangle holding every dark pixel of a rendered page.
+QRect InkBox(const QImage& page) {
+    QRect box;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor colour = page.pixelColor(x, y);
+            if (colour.alpha() > 128 && qGray(colour.rgb()) < 160) box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
 }
 
 QByteArray ReadFile(const QString& path) {
@@ -272,6 +288,55 @@ class ReportOutputTest : public QObject {
         }
     }
 
+    // Printers and the preview get pictures of the sheets; each picture lies on its sheet as
+    // the page lies in the engine's PDF: same sheets, the ink in the same place, the margins
+    // white.
+    void picturesLieLikeThePdfPages() {
+        Edit("edMaturityOfLoan")->setText(QStringLiteral("60"));
+        {
+            DialogAnswerer<QPrintPreviewDialog> preview(
+                [](QPrintPreviewDialog* dialog) { dialog->reject(); });
+            Button("sbPreview")->click();
+            QVERIFY(preview.answered);
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder_->filePath(QStringLiteral("pictures.pdf")));
+        printer.setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
+        QVERIFY(PrintViewAsPictures(PrintView(), &printer, 100));
+        const std::optional<QByteArray> vector =
+            PrintViewToPdf(PrintView(), printer.pageLayout(), {});
+        QVERIFY(vector);
+
+        QPdfDocument pictures, pages;
+        QCOMPARE(pictures.load(printer.outputFileName()), QPdfDocument::Error::None);
+        QBuffer buffer(const_cast<QByteArray*>(&*vector));
+        buffer.open(QIODevice::ReadOnly);
+        pages.load(&buffer);
+        QTRY_COMPARE(pages.status(), QPdfDocument::Status::Ready);
+        QVERIFY(pages.pageCount() >= 2);
+        QCOMPARE(pictures.pageCount(), pages.pageCount());
+        const QSize size(210 * 2, 297 * 2);  // 2 pixels a millimetre
+        for (int page : {0, pages.pageCount() - 1}) {
+            const QRect ink = InkBox(pictures.render(page, size));
+            const QRect expected = InkBox(pages.render(page, size));
+            QVERIFY2(!expected.isEmpty(), "no ink on the page");
+            QVERIFY2((ink.topLeft() - expected.topLeft()).manhattanLength() <= 4 &&
+                         (ink.bottomRight() - expected.bottomRight()).manhattanLength() <= 4,
+                     qPrintable(QStringLiteral("pictures %1,%2-%3,%4, pages %5,%6-%7,%8")
+                                    .arg(ink.left())
+                                    .arg(ink.top())
+                                    .arg(ink.right())
+                                    .arg(ink.bottom())
+                                    .arg(expected.left())
+                                    .arg(expected.top())
+                                    .arg(expected.right())
+                                    .arg(expected.bottom())));
+            QVERIFY(ink.left() >= 40 && ink.top() >= 30);
+            QVERIFY(ink.right() < size.width() - 40 && ink.bottom() < size.height() - 30);
+        }
+    }
+
     // Preview from a view's menu renders that report's stylesheet, the variants' one included.
     void previewFromAMenuShowsThatReport() {
         DialogAnswerer<QPrintPreviewDialog> preview([&](QPrintPreviewDialog* dialog) {
@@ -306,6 +371,56 @@ class ReportOutputTest : public QObject {
             QCOMPARE(items[2]->objectName(), QLatin1String(menu.prefix) + "Save");
             QCOMPARE(items[0]->text(), QStringLiteral("Print..."));
             QVERIFY(items[2]->isEnabled());
+        }
+    }
+
+    // When VANTREL_SCREENSHOT_DIR names a folder: pictures of the preview, print and export
+    // dialogs and the whole report printed to report.pdf, for a 30-year loan with a monthly fee
+    // in the language VANTREL_SCREENSHOT_LANG (English when unset).
+    void screenshots() {
+        const QString dir = qEnvironmentVariable("VANTREL_SCREENSHOT_DIR");
+        if (dir.isEmpty()) QSKIP("VANTREL_SCREENSHOT_DIR not set");
+        QString language = qEnvironmentVariable("VANTREL_SCREENSHOT_LANG");
+        if (language.isEmpty()) language = QStringLiteral("en");
+        form_->ApplyLanguage(language);
+        TCommission fee;
+        fee.Name = "Insurance";
+        fee.PaymentPeriod = 1;
+        fee.AbsValue = 10;
+        form_->session().SetCommissions({fee});
+        Edit("edMaturityOfLoan")->setText(QStringLiteral("360"));
+
+        const auto grabLater = [&](QWidget* dialog, const QString& name) {
+            QTest::qWait(1500);
+            QVERIFY(dialog->grab().save(dir + QLatin1Char('/') + name));
+        };
+        {
+            DialogAnswerer<QPrintPreviewDialog> preview([&](QPrintPreviewDialog* dialog) {
+                dialog->resize(900, 1000);
+                dialog->findChild<QPrintPreviewWidget*>()->fitInView();
+                grabLater(dialog, QStringLiteral("preview.png"));
+                dialog->reject();
+            });
+            Button("sbPreview")->click();
+            QVERIFY(preview.answered);
+        }
+        {
+            form_->printer()->setOutputFormat(QPrinter::PdfFormat);
+            form_->printer()->setOutputFileName(dir + QStringLiteral("/report.pdf"));
+            DialogAnswerer<QPrintDialog> print([&](QPrintDialog* dialog) {
+                grabLater(dialog, QStringLiteral("print.png"));
+                dialog->accept();
+            });
+            Button("sbPrint")->click();
+            QVERIFY(print.answered);
+        }
+        {
+            DialogAnswerer<QFileDialog> save([&](QFileDialog* dialog) {
+                grabLater(dialog, QStringLiteral("export.png"));
+                dialog->reject();
+            });
+            Button("sbExport")->click();
+            QVERIFY(save.answered);
         }
     }
 

@@ -138,8 +138,7 @@ void TMainForm::PrintOn(QPrinter* target) {
         }
         return;
     }
-    target->setResolution(IsPreviewPainting(target) ? kPreviewDpi : kPictureDpi);
-    PrintViewAsPictures(wbPrint_, target);
+    PrintViewAsPictures(wbPrint_, target, IsPreviewPainting(target) ? kPreviewDpi : kPictureDpi);
 }
 
 void TMainForm::ExportReport(const std::string& stylesheet, const std::string& defaultFileName) {

@@ -1,8 +1,11 @@
 #include "app/window/ViewPrinting.h"
 
 #include <QEventLoop>
+#include <QPainter>
+#include <QPdfDocument>
 #include <QPointer>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWebEngineView>
 
@@ -37,6 +40,16 @@ class Waiter {
     bool done_ = false;
 };
 
+// The engine's pictures are transparent where the page is empty; a printer wants paper white.
+QImage OnWhitePaper(const QImage& picture) {
+    if (!picture.hasAlphaChannel()) return picture;
+    QImage paper(picture.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, picture);
+    return paper;
+}
+
 }  // namespace
 
 bool ShowPageAndWait(ReportView* view, const QString& html, std::chrono::milliseconds timeLimit) {
@@ -65,18 +78,29 @@ std::optional<QByteArray> PrintViewToPdf(QWebEngineView* view, const QPageLayout
     return *result;
 }
 
-bool PrintViewAsPictures(QWebEngineView* view, QPrinter* printer) {
-    Waiter waiter;
-    bool succeeded = false;
-    const QMetaObject::Connection finished =
-        QObject::connect(view, &QWebEngineView::printFinished, view, [&](bool success) {
-            succeeded = success;
-            waiter.Done();
-        });
-    view->print(printer);
-    waiter.Wait();
-    QObject::disconnect(finished);
-    return succeeded;
+bool PrintViewAsPictures(QWebEngineView* view, QPrinter* printer, int dpi) {
+    const std::optional<QByteArray> pdf =
+        PrintViewToPdf(view, printer->pageLayout(), printer->pageRanges());
+    if (!pdf) return false;
+    QTemporaryFile file;
+    if (!file.open() || file.write(*pdf) != pdf->size() || !file.flush()) return false;
+    QPdfDocument document;
+    if (document.load(file.fileName()) != QPdfDocument::Error::None) return false;
+
+    printer->setResolution(dpi);
+    QPainter painter;
+    if (!painter.begin(printer)) return false;
+    // The painter starts at the printable area; each picture covers the whole sheet, whose
+    // margins the PDF already holds.
+    const QRectF paper = printer->paperRect(QPrinter::DevicePixel);
+    const QRectF sheet = paper.translated(-printer->pageRect(QPrinter::DevicePixel).topLeft());
+    // One device pixel a picture pixel: nothing is scaled, so no edge is smoothed.
+    const QSize pixels = sheet.size().toSize();
+    for (int page = 0; page < document.pageCount(); ++page) {
+        if (page > 0 && !printer->newPage()) return false;
+        painter.drawImage(sheet.topLeft(), OnWhitePaper(document.render(page, pixels)));
+    }
+    return painter.end();
 }
 
 }  // namespace vantrel

@@ -23,7 +23,8 @@ std::optional<QByteArray> PrintViewToPdf(QWebEngineView* view, const QPageLayout
                                          const QPageRanges& ranges);
 
 // Prints the view's page on `printer` (a real printer or a preview), each sheet as a picture
-// made at the printer's resolution; returns when done. False when the engine fails.
-bool PrintViewAsPictures(QWebEngineView* view, QPrinter* printer);
+// made at `dpi`; returns when done. The sheets are laid out as in the PDF, margins included.
+// False when the engine or the printer fails.
+bool PrintViewAsPictures(QWebEngineView* view, QPrinter* printer, int dpi);
 
 }  // namespace vantrel
