@@ -232,6 +232,17 @@ class ReportOutputTest : public QObject {
         QVERIFY(opened_.isEmpty());
     }
 
+    void printToAnUnwritablePdfGivesTheErrorBox() {
+        const QString pdf = QStringLiteral("/proc/vantrel-report.pdf");
+        form_->printer()->setOutputFormat(QPrinter::PdfFormat);
+        form_->printer()->setOutputFileName(pdf);
+        DialogAnswerer<QPrintDialog> answerer([](QPrintDialog* dialog) { dialog->accept(); });
+        Button("sbPrint")->click();
+        QVERIFY(answerer.answered);
+        QCOMPARE(answerer.boxes.size(), 1);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
     // With a calculation error, export opens no dialog and writes nothing; print and preview
     // show the error page.
     void calculationErrorExportsNothing() {

@@ -35,12 +35,11 @@ void OpenOnDesktop(const QString& path) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-// While the preview dialog shows its pages, the printer paints into the preview's recorder
-// instead of a real device.
+// While the preview dialog makes its pages, the printer paints into the preview's recorder of
+// pictures instead of a PDF file or a printer.
 bool IsPreviewPainting(QPrinter* printer) {
     const QPaintEngine* engine = printer->paintEngine();
-    return engine != nullptr && engine->type() != QPaintEngine::Pdf &&
-           printer->outputFormat() == QPrinter::PdfFormat;
+    return engine != nullptr && engine->type() == QPaintEngine::Picture;
 }
 
 // Runs `work` on another thread while the window keeps painting; user input waits.
@@ -124,17 +123,16 @@ void TMainForm::PrintOn(QPrinter* target) {
     const QString pdfFile = target->outputFileName();
     if (target->outputFormat() == QPrinter::PdfFormat && !pdfFile.isEmpty() &&
         !IsPreviewPainting(target)) {
+        // The file is replaced whole or not at all; a file that cannot be written is reported
+        // as an export's is.
         const std::optional<QByteArray> pdf =
             PrintViewToPdf(wbPrint_, target->pageLayout(), target->pageRanges());
-        const QString title = ToQString(session_.strings().TrStrApplicationName);
-        if (!pdf) {
-            ShowError(tr("The report could not be printed."), title);
-            return;
-        }
+        if (!pdf) return;
         try {
             WriteFileAtomically(LocalPath(pdfFile), std::string_view(pdf->data(), pdf->size()));
         } catch (const std::system_error& failure) {
-            ShowError(QString::fromStdString(failure.what()), title);
+            ShowError(QString::fromStdString(failure.what()),
+                      ToQString(session_.strings().TrStrApplicationName));
         }
         return;
     }
