@@ -1,8 +1,6 @@
 // HTML export of the printable reports, and which file names make a word-processor document.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +9,7 @@
 #include "PageTestSupport.h"
 #include "presentation/ReportExport.h"
 #include "presentation/ReportRenderer.h"
+#include "support/FileSizeLimit.h"
 
 namespace vantrel::testing {
 namespace {
@@ -127,16 +126,11 @@ TEST(HtmlExportFailure, WriteStoppingHalfWayKeepsTheOldFile) {
     const TempFolder folder;
     const fs::path file = folder.path() / "report.htm";
     std::ofstream(file) << "old export";
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(WriteHtmlExport("<html>" + std::string(4096, 'x') + "</html>", file.string()),
-                 std::system_error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        const FileSizeLimit limit(1024);
+        EXPECT_THROW(WriteHtmlExport("<html>" + std::string(4096, 'x') + "</html>", file.string()),
+                     std::system_error);
+    }
     EXPECT_EQ(ReadAll(file), "old export");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }

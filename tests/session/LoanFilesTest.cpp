@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +9,7 @@
 #include "SessionFixture.h"
 #include "documents/LoanConditionsFile.h"
 #include "engine/NumberText.h"
+#include "support/FileSizeLimit.h"
 
 namespace vantrel::testing {
 namespace {
@@ -186,15 +185,10 @@ TEST_F(LoanFilesTest, WriteFailingHalfWayKeepsTheOldFile) {
     session.SaveLoanFile(path);
     const std::string old = ReadAll(path);
     session.rateText = "20";
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(session.SaveLoanFile(path), std::system_error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        const FileSizeLimit limit(1024);
+        EXPECT_THROW(session.SaveLoanFile(path), std::system_error);
+    }
     EXPECT_EQ(ReadAll(path), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
