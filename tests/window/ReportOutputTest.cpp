@@ -361,6 +361,24 @@ class ReportOutputTest : public QObject {
         QCOMPARE(form_->session().PrintPage("VARIANT_SET_XSL"), form_->session().VariantsPage());
     }
 
+    // Qt's own dialogs speak the interface language, and English again after it.
+    void qtDialogsSpeakTheLanguage() {
+        form_->ApplyLanguage(QStringLiteral("de"));
+        QString title;
+        {
+            DialogAnswerer<QPrintPreviewDialog> preview([&](QPrintPreviewDialog* dialog) {
+                title = dialog->windowTitle();
+                dialog->reject();
+            });
+            Button("sbPreview")->click();
+            QVERIFY(preview.answered);
+        }
+        QCOMPARE(title, QStringLiteral("Druckvorschau"));
+        form_->ApplyLanguage(QStringLiteral("en"));
+        QCOMPARE(QCoreApplication::translate("QPrintPreviewDialog", "Print Preview"),
+                 QStringLiteral("Print Preview"));
+    }
+
     // Each view's menu lists print, preview and export first; the fee summary shares the
     // result's menu.
     void menusOfferTheThreeCommands() {

@@ -26,6 +26,7 @@
 #include "app/session/DialogFilter.h"
 #include "app/window/Banner.h"
 #include "app/window/LanguageFlags.h"
+#include "app/window/QtDialogsLanguage.h"
 #include "app/window/ReportView.h"
 #include "app/window/Settings.h"
 #include "app/window/TextConversions.h"
@@ -694,6 +695,7 @@ void TMainForm::ApplyLanguage(const QString& code) {
     // The translated lists would lose the selections: read them first.
     PullFields();
     WriteSettingString(QStringLiteral("Language"), lower);
+    UseQtDialogsLanguage(lower);
     std::vector<QWidget*> windows{this};
     if (commEditWindow_) windows.push_back(commEditWindow_);
     for (const char* table : {"MAIN_FORM_XML", "COMMISSION_EDIT_FORM_XML"}) {
