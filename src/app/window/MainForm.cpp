@@ -345,15 +345,15 @@ void TMainForm::BuildMenus() {
     // Each report view's menu prints, previews and exports that report.
     const auto addOutputItems = [&](QMenu* menu, const char* prefix, const char* stylesheet,
                                     std::string TrStrings::*fileName) {
-        const QString base = QString::fromLatin1(prefix);
         const std::string name = stylesheet;
-        addItem(menu, (prefix + std::string("Print")).c_str(), QStringLiteral("Печать..."));
-        addItem(menu, (prefix + std::string("Preview")).c_str(), QStringLiteral("Просмотр..."));
-        addItem(menu, (prefix + std::string("Save")).c_str(), QStringLiteral("Экспорт..."));
-        const QList<QAction*> items = menu->actions();
-        connect(items[0], &QAction::triggered, this, [this, name] { PrintReport(name); });
-        connect(items[1], &QAction::triggered, this, [this, name] { PreviewReport(name); });
-        connect(items[2], &QAction::triggered, this,
+        const auto item = [&](const char* command, const QString& caption) {
+            return addItem(menu, (prefix + std::string(command)).c_str(), caption);
+        };
+        connect(item("Print", QStringLiteral("Печать...")), &QAction::triggered, this,
+                [this, name] { PrintReport(name); });
+        connect(item("Preview", QStringLiteral("Просмотр...")), &QAction::triggered, this,
+                [this, name] { PreviewReport(name); });
+        connect(item("Save", QStringLiteral("Экспорт...")), &QAction::triggered, this,
                 [this, name, fileName] { ExportReport(name, session_.strings().*fileName); });
     };
 

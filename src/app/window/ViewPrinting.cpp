@@ -3,7 +3,6 @@
 #include <QEventLoop>
 #include <QPainter>
 #include <QPdfDocument>
-#include <QPointer>
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -64,18 +63,18 @@ bool ShowPageAndWait(ReportView* view, const QString& html, std::chrono::millise
 
 std::optional<QByteArray> PrintViewToPdf(QWebEngineView* view, const QPageLayout& layout,
                                          const QPageRanges& ranges) {
-    // The answer may come after this function gave up on it; it then goes nowhere.
-    auto waiter = std::make_shared<Waiter>();
-    auto result = std::make_shared<QByteArray>();
+    // The engine always answers, with an empty PDF when it failed.
+    Waiter waiter;
+    QByteArray result;
     view->printToPdf(
-        [waiter, result](const QByteArray& pdf) {
-            *result = pdf;
-            waiter->Done();
+        [&](const QByteArray& pdf) {
+            result = pdf;
+            waiter.Done();
         },
         layout, ranges);
-    waiter->Wait();
-    if (result->isEmpty()) return std::nullopt;
-    return *result;
+    waiter.Wait();
+    if (result.isEmpty()) return std::nullopt;
+    return result;
 }
 
 bool PrintViewAsPictures(QWebEngineView* view, QPrinter* printer, int dpi) {
