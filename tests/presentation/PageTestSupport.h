@@ -10,17 +10,9 @@
 #include <string_view>
 
 #include "app/session/LoanSession.h"
+#include "support/PointSettings.h"
 
 namespace vantrel::testing {
-
-// A session with a point as decimal separator and "/" dates, started on 15 January 2009.
-inline DocumentFormatSettings PointSettings() {
-    DocumentFormatSettings settings;
-    settings.decimalSeparator = ".";
-    settings.dateSeparator = "/";
-    settings.shortDateFormat = "dd/mm/yyyy";
-    return settings;
-}
 
 inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;

@@ -3,18 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/session/LoanSession.h"
+#include "support/PointSettings.h"
 
 namespace vantrel::testing {
 
 // A session in English with a point as decimal separator, started on 15 January 2009.
-inline DocumentFormatSettings PointSettings() {
-    DocumentFormatSettings settings;
-    settings.decimalSeparator = ".";
-    settings.dateSeparator = "/";
-    settings.shortDateFormat = "dd/mm/yyyy";
-    return settings;
-}
-
 class SessionTest : public ::testing::Test {
   protected:
     SessionTest() : session(MakeDate(2009, 1, 15), PointSettings()) { session.ApplyLanguage("en"); }

@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "WindowTestSupport.h"
 #include "app/window/MainForm.h"
 #include "app/window/ReportView.h"
 #include "app/window/Settings.h"
@@ -25,20 +26,11 @@
 #include "engine/NumberText.h"
 
 using namespace vantrel;
+using namespace vantrel::testing;
 
 namespace {
 
 constexpr int kWaitMs = 20000;
-const Date kToday = MakeDate(2009, 1, 15);
-
-DocumentFormatSettings PointDisplay() {
-    DocumentFormatSettings display;
-    display.decimalSeparator = ".";
-    display.dateSeparator = "/";
-    display.shortDateFormat = "dd/mm/yyyy";
-    return display;
-}
-
 // Closes the next message box as soon as it is up and keeps its text.
 class MessageBoxCloser : public QObject {
   public:
@@ -76,9 +68,7 @@ class MainFormTest : public QObject {
     }
 
     void init() {
-        form_ = std::make_unique<TMainForm>(kToday, PointDisplay());
-        form_->ApplyLanguage(QStringLiteral("en"));
-        form_->show();
+        form_ = ShowEnglishMainForm();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         // Focus tests need the window active; a bare X server without a window manager may
         // not activate it, which only the screenshots meet.

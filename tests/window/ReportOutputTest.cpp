@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "WindowTestSupport.h"
 #include "app/window/MainForm.h"
 #include "app/window/ReportView.h"
 #include "app/window/ViewPrinting.h"
@@ -31,18 +32,9 @@
 #include "presentation/ReportRenderer.h"
 
 using namespace vantrel;
+using namespace vantrel::testing;
 
 namespace {
-
-const Date kToday = MakeDate(2009, 1, 15);
-
-DocumentFormatSettings PointDisplay() {
-    DocumentFormatSettings display;
-    display.decimalSeparator = ".";
-    display.dateSeparator = "/";
-    display.shortDateFormat = "dd/mm/yyyy";
-    return display;
-}
 
 // Answers the next modal dialog of type T with `answer` as soon as it is up, as a user would.
 // Any other dialog that comes up is recorded and closed.
@@ -114,9 +106,7 @@ class ReportOutputTest : public QObject {
     }
 
     void init() {
-        form_ = std::make_unique<TMainForm>(kToday, PointDisplay());
-        form_->ApplyLanguage(QStringLiteral("en"));
-        form_->show();
+        form_ = ShowEnglishMainForm();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         form_->FinishStartup({});
         opened_.clear();
@@ -145,7 +135,7 @@ class ReportOutputTest : public QObject {
             {"pmiVariantSetSave", "VARIANT_SET_XSL", &TrStrings::TrStrSaveToFileRepaymentVariants},
         };
         for (const char* language : {"en", "fr", "de", "ru"}) {
-            LoanSession names(kToday, PointDisplay());
+            LoanSession names(kToday, PointSettings());
             names.ApplyLanguage(language);
             for (const auto& command : commands) {
                 QTest::addRow("%s %s", language, command.command)
