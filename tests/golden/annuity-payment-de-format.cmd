@@ -1,0 +1,1 @@
+--annuity-payment 1500 --down-amount 5000 --term-months 48 --rate 9 --currency EUR --lang de --decimal-separator , --date-separator . --short-date-format d.m.yyyy --start 2026-02-28 --document schedule --html

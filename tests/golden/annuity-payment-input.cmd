@@ -1,0 +1,1 @@
+--annuity-payment 1500 --down-amount 5000 --term-months 48 --rate 9 --decimal-separator . --date-separator / --short-date-format dd/mm/yyyy --start 2009-01-15 --document result

@@ -1,0 +1,1 @@
+tests/data/loanfiles/truncated.crd --lang de --decimal-separator . --date-separator / --short-date-format dd/mm/yyyy --start 2009-01-15

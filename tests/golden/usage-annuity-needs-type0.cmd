@@ -1,0 +1,1 @@
+--type 1 --annuity-payment 100 --decimal-separator . --date-separator / --short-date-format dd/mm/yyyy --start 2009-01-15

@@ -1,0 +1,1 @@
+--html --document conditions
