@@ -1,7 +1,7 @@
 // Medians of the engine's and the writers' hot paths on a 30-year loan.
 #include <benchmark/benchmark.h>
 
-#include "app/session/LoanSession.h"
+#include "session/LoanSession.h"
 #include "engine/AnnuitySolver.h"
 #include "engine/Calculation.h"
 #include "engine/Variants.h"

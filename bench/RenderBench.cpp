@@ -1,7 +1,7 @@
 // Medians of turning a document into the page a view shows: parse, transform, serialise.
 #include <benchmark/benchmark.h>
 
-#include "app/session/LoanSession.h"
+#include "session/LoanSession.h"
 #include "presentation/ReportRenderer.h"
 
 namespace vantrel {

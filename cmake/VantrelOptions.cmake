@@ -9,20 +9,15 @@ if(VANTREL_SANITIZE)
     target_link_options(vantrel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# vantrel_core_library(name dir [DEPS ...]): a Qt-free static library made of every .cpp in dir.
-function(vantrel_core_library name dir)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC vantrel_options ${ARG_DEPS})
-endfunction()
-
 # vantrel_embed_files(target NAMESPACE files...): compiles the given files into target as
 # a name -> bytes table; the name of each resource is its file name without extension.
 function(vantrel_embed_files target)
     set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_embedded.cpp)
-    set(inputs ${ARGN})
+    set(inputs "")
+    foreach(file IN LISTS ARGN)
+        get_filename_component(file ${file} ABSOLUTE)
+        list(APPEND inputs ${file})
+    endforeach()
     # A list's semicolons would split the command argument: pass the paths joined by "|".
     string(REPLACE ";" "|" joined "${inputs}")
     add_custom_command(

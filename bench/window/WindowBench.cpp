@@ -25,11 +25,11 @@
 #include <string>
 #include <vector>
 
-#include "app/session/LoanSession.h"
-#include "app/window/ReportView.h"
-#include "app/window/WebEngineSetup.h"
+#include "session/LoanSession.h"
+#include "window/ReportView.h"
+#include "window/WebEngineSetup.h"
 #ifdef VANTREL_BENCH_MAIN_FORM
-#include "app/window/MainForm.h"
+#include "window/MainForm.h"
 #endif
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TimeUtils.h"
+#include "model/TimeUtils.h"
 
 namespace vantrel {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/Rounding.h"
+#include "model/Rounding.h"
 
 namespace vantrel {
 void AppendMoney(DocumentBuffer& buffer, double value, const DocumentFormatSettings& settings) {

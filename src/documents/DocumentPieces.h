@@ -6,7 +6,7 @@
 #include "documents/DocumentBuffer.h"
 #include "documents/DocumentFormat.h"
 #include "documents/LoanDocument.h"
-#include "engine/LoanState.h"
+#include "model/LoanState.h"
 
 namespace vantrel {
 

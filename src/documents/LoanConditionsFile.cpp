@@ -10,8 +10,8 @@
 #include <optional>
 #include <system_error>
 
-#include "engine/NumberText.h"
-#include "engine/TimeUtils.h"
+#include "model/NumberText.h"
+#include "model/TimeUtils.h"
 
 namespace vantrel {
 namespace {

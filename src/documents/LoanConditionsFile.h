@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "commissions/Commission.h"
+#include "model/Commission.h"
 #include "documents/AtomicFile.h"
 #include "documents/SafeXml.h"
-#include "engine/LoanState.h"
+#include "model/LoanState.h"
 
 namespace vantrel {
 

@@ -5,7 +5,7 @@
 
 #include "documents/DocumentPieces.h"
 #include "engine/Calculation.h"
-#include "engine/Rounding.h"
+#include "model/Rounding.h"
 
 namespace vantrel {
 namespace {

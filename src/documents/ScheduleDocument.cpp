@@ -3,7 +3,7 @@
 #include "documents/LoanDocument.h"
 #include "engine/Calculation.h"
 #include "engine/FeeCharges.h"
-#include "engine/Rounding.h"
+#include "model/Rounding.h"
 
 namespace vantrel {
 namespace {

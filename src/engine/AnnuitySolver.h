@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/LoanState.h"
+#include "model/LoanState.h"
 #include "localization/TrStrings.h"
 
 namespace vantrel {

@@ -8,7 +8,7 @@
 #include "engine/CalculationError.h"
 #include "engine/FeeCharges.h"
 #include "engine/IntegerPower.h"
-#include "engine/Rounding.h"
+#include "model/Rounding.h"
 #include "engine/Schedule.h"
 
 namespace vantrel {

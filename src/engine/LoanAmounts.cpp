@@ -1,7 +1,7 @@
 #include "engine/LoanAmounts.h"
 
 #include "engine/FeeCharges.h"
-#include "engine/Rounding.h"
+#include "model/Rounding.h"
 
 namespace vantrel {
 

@@ -1,6 +1,6 @@
 #include "engine/PaymentCalendar.h"
 
-#include "engine/Rounding.h"
+#include "model/Rounding.h"
 
 namespace vantrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/LoanState.h"
+#include "model/LoanState.h"
 
 namespace vantrel {
 

@@ -7,7 +7,7 @@
 #include "engine/FeeCharges.h"
 #include "engine/IntegerPower.h"
 #include "engine/PaymentCalendar.h"
-#include "engine/Rounding.h"
+#include "model/Rounding.h"
 
 namespace vantrel {
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "localization/Resources.h"
+#include "resources/Resources.h"
 #include "localization/TranslationXml.h"
 
 namespace vantrel {

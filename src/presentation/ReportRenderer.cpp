@@ -21,7 +21,7 @@
 #include <mutex>
 
 #include "documents/DocumentBuffer.h"
-#include "localization/Resources.h"
+#include "resources/Resources.h"
 
 namespace vantrel {
 namespace {

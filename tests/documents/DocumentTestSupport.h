@@ -7,8 +7,8 @@
 #include "documents/DocumentBuffer.h"
 #include "documents/DocumentFormat.h"
 #include "documents/LoanDocument.h"
-#include "engine/LoanState.h"
-#include "engine/Rounding.h"
+#include "model/LoanState.h"
+#include "model/Rounding.h"
 #include "localization/TrStrings.h"
 
 namespace vantrel::document_test {

@@ -8,7 +8,7 @@
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
 #include "engine/FeeCharges.h"
-#include "engine/Rounding.h"
+#include "model/Rounding.h"
 #include "localization/TrStrings.h"
 
 namespace vantrel {

@@ -6,7 +6,7 @@
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
 #include "engine/LoanAmounts.h"
-#include "engine/Rounding.h"
+#include "model/Rounding.h"
 #include "localization/TrStrings.h"
 
 namespace vantrel {

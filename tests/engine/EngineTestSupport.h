@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/LoanState.h"
-#include "engine/TimeUtils.h"
+#include "model/LoanState.h"
+#include "model/TimeUtils.h"
 
 namespace vantrel {
 

@@ -6,7 +6,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/CalculationError.h"
-#include "engine/Rounding.h"
+#include "model/Rounding.h"
 #include "engine/Schedule.h"
 
 namespace vantrel {

@@ -8,7 +8,7 @@
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
 #include "engine/LoanAmounts.h"
-#include "engine/Rounding.h"
+#include "model/Rounding.h"
 #include "engine/Variants.h"
 #include "localization/TrStrings.h"
 

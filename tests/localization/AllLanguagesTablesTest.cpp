@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "StringsTestSupport.h"
-#include "localization/Resources.h"
+#include "resources/Resources.h"
 #include "localization/Translation.h"
 #include "localization/WindowTranslation.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "StringsTestSupport.h"
-#include "localization/Resources.h"
+#include "resources/Resources.h"
 #include "localization/Translation.h"
 
 namespace vantrel {

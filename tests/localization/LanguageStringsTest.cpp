@@ -4,7 +4,7 @@
 #include <string>
 
 #include "StringsTestSupport.h"
-#include "localization/Resources.h"
+#include "resources/Resources.h"
 #include "localization/Translation.h"
 
 namespace vantrel {

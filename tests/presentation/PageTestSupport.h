@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/session/LoanSession.h"
+#include "session/LoanSession.h"
 #include "support/PointSettings.h"
 
 namespace vantrel::testing {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session/CommissionForm.h"
+#include "session/CommissionForm.h"
 
 namespace vantrel::testing {
 namespace {

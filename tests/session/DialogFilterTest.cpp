@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/session/DialogFilter.h"
+#include "session/DialogFilter.h"
 
 namespace vantrel {
 namespace {

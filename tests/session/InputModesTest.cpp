@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SessionFixture.h"
-#include "engine/NumberText.h"
+#include "model/NumberText.h"
 
 namespace vantrel::testing {
 namespace {

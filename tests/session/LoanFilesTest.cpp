@@ -8,7 +8,7 @@
 
 #include "SessionFixture.h"
 #include "documents/LoanConditionsFile.h"
-#include "engine/NumberText.h"
+#include "model/NumberText.h"
 #include "support/FileSizeLimit.h"
 
 namespace vantrel::testing {

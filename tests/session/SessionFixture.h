@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session/LoanSession.h"
+#include "session/LoanSession.h"
 #include "support/PointSettings.h"
 
 namespace vantrel::testing {

@@ -15,8 +15,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "commissions/dialog/CommEditForm.h"
-#include "commissions/dialog/CommFrame.h"
+#include "window/CommEditForm.h"
+#include "window/CommFrame.h"
 #include "localization/TrStrings.h"
 
 using namespace vantrel;

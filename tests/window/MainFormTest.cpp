@@ -17,13 +17,13 @@
 #include <memory>
 
 #include "WindowTestSupport.h"
-#include "app/window/MainForm.h"
-#include "app/window/ReportView.h"
-#include "app/window/Settings.h"
-#include "app/window/UpDownButton.h"
-#include "app/window/WebEngineSetup.h"
-#include "commissions/dialog/CommEditForm.h"
-#include "engine/NumberText.h"
+#include "window/MainForm.h"
+#include "window/ReportView.h"
+#include "window/Settings.h"
+#include "window/UpDownButton.h"
+#include "window/WebEngineSetup.h"
+#include "window/CommEditForm.h"
+#include "model/NumberText.h"
 
 using namespace vantrel;
 using namespace vantrel::testing;

@@ -24,11 +24,11 @@
 #include <memory>
 
 #include "WindowTestSupport.h"
-#include "app/window/MainForm.h"
-#include "app/window/ReportView.h"
-#include "app/window/ViewPrinting.h"
-#include "app/window/WebEngineSetup.h"
-#include "commissions/Commission.h"
+#include "window/MainForm.h"
+#include "window/ReportView.h"
+#include "window/ViewPrinting.h"
+#include "window/WebEngineSetup.h"
+#include "model/Commission.h"
 #include "presentation/ReportRenderer.h"
 
 using namespace vantrel;

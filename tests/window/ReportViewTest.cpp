@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/window/ReportView.h"
-#include "app/window/WebEngineSetup.h"
+#include "window/ReportView.h"
+#include "window/WebEngineSetup.h"
 #include "presentation/MessagePage.h"
 
 using vantrel::ReportView;

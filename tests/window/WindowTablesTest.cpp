@@ -11,9 +11,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/window/MainForm.h"
-#include "app/window/WebEngineSetup.h"
-#include "commissions/dialog/CommEditForm.h"
+#include "window/MainForm.h"
+#include "window/WebEngineSetup.h"
+#include "window/CommEditForm.h"
 #include "localization/Translation.h"
 #include "localization/WindowTranslation.h"
 

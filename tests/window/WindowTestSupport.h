@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/window/MainForm.h"
+#include "window/MainForm.h"
 #include "support/PointSettings.h"
 
 namespace vantrel::testing {

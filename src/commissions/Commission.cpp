@@ -1,1 +1,0 @@
-#include "commissions/Commission.h"

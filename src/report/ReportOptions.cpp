@@ -1,0 +1,199 @@
+#include "report/ReportOptions.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+
+namespace vantrel {
+namespace {
+
+int ParseChoice(const std::string& option, const std::string& text,
+                std::initializer_list<int> allowed) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() ||
+        std::find(allowed.begin(), allowed.end(), value) == allowed.end()) {
+        throw UsageError(option + ": invalid value '" + text + "'");
+    }
+    return value;
+}
+
+Date ParseIsoDate(const std::string& text) {
+    int y = 0, m = 0, d = 0;
+    char tail = 0;
+    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 ||
+        !IsValidCalendarDay(y, m, d)) {
+        throw UsageError("--start: expected a date YYYY-MM-DD, got '" + text + "'");
+    }
+    return MakeDate(y, m, d);
+}
+
+// One character, which may take several bytes in UTF-8.
+std::string OneCharacter(const std::string& option, const std::string& text) {
+    const auto lead = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (text.empty() || text.size() != length) {
+        throw UsageError(option + ": expected one character, got '" + text + "'");
+    }
+    return text;
+}
+
+// Pattern letters: d, dd, m, mm, yyyy; "/" and other punctuation stand as they are.
+std::string CheckDatePattern(const std::string& pattern) {
+    size_t i = 0;
+    bool hasLetter = false;
+    while (i < pattern.size()) {
+        const char c = pattern[i];
+        size_t run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+        const bool letter = c == 'd' || c == 'm' || c == 'y';
+        if (letter) {
+            hasLetter = true;
+            if ((c == 'y' && run != 4) || (c != 'y' && run > 2)) {
+                throw UsageError("--short-date-format: invalid pattern '" + pattern + "'");
+            }
+        } else if (std::isalnum(static_cast<unsigned char>(c))) {
+            throw UsageError("--short-date-format: invalid pattern '" + pattern + "'");
+        }
+        i += run;
+    }
+    if (!hasLetter) throw UsageError("--short-date-format: invalid pattern '" + pattern + "'");
+    return pattern;
+}
+
+constexpr std::array kPrintStylesheets = {"PRINT_XSL", "PRINT_RESULT_XSL", "PRINT_PAY_SHEDULE_XSL",
+                                          "PRINT_PAY_COMMISSION_XSL", "VARIANT_SET_XSL"};
+constexpr std::array kDocuments = {"result",   "commission", "schedule", "fees",
+                                   "variants", "conditions", "about"};
+
+}  // namespace
+
+ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
+    ReportOptions options;
+    std::vector<std::string> positional;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        const auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size()) throw UsageError(option + ": missing value");
+            return arguments[++i];
+        };
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+        } else if (option == "--currency") {
+            options.currency = value();
+        } else if (option == "--base-value") {
+            options.value = ModedText{value(), 0};
+        } else if (option == "--annuity-payment") {
+            options.value = ModedText{value(), 1};
+        } else if (option == "--down-percent") {
+            options.downPayment = ModedText{value(), 0};
+        } else if (option == "--down-amount") {
+            options.downPayment = ModedText{value(), 1};
+        } else if (option == "--term-months") {
+            options.term = ModedText{value(), 0};
+        } else if (option == "--term-years") {
+            options.term = ModedText{value(), 1};
+        } else if (option == "--rate") {
+            options.rate = value();
+        } else if (option == "--type") {
+            options.repaymentType = ParseChoice(option, value(), {0, 1, 2, 3});
+        } else if (option == "--start") {
+            options.start = ParseIsoDate(value());
+        } else if (option == "--fees") {
+            options.feesFile = value();
+        } else if (option == "--lang") {
+            std::string code = value();
+            std::transform(code.begin(), code.end(), code.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+            if (code != "en" && code != "fr" && code != "de" && code != "ru") {
+                throw UsageError("--lang: expected en, fr, de or ru");
+            }
+            options.language = code;
+        } else if (option == "--decimal-separator") {
+            options.decimalSeparator = OneCharacter(option, value());
+        } else if (option == "--date-separator") {
+            options.dateSeparator = OneCharacter(option, value());
+        } else if (option == "--short-date-format") {
+            options.shortDateFormat = CheckDatePattern(value());
+        } else if (option == "--group") {
+            options.groupPeriod = ParseChoice(option, value(), {0, 3, 6, 12, 36});
+        } else if (option == "--variant-period") {
+            options.variantPeriod = ParseChoice(option, value(), {1, 2, 3, 6});
+        } else if (option == "--document") {
+            const std::string kind = value();
+            if (kind.starts_with("print:")) {
+                const std::string name = kind.substr(6);
+                if (std::find(kPrintStylesheets.begin(), kPrintStylesheets.end(), name) ==
+                    kPrintStylesheets.end()) {
+                    throw UsageError("--document: unknown print document '" + name + "'");
+                }
+                options.document = "print";
+                options.printStylesheet = name;
+            } else if (std::find(kDocuments.begin(), kDocuments.end(), kind) != kDocuments.end()) {
+                options.document = kind;
+            } else {
+                throw UsageError("--document: unknown kind '" + kind + "'");
+            }
+        } else if (option == "--html") {
+            options.html = true;
+        } else if (option == "-o" || option == "--output") {
+            options.output = value();
+        } else if (option.size() > 1 && option[0] == '-') {
+            throw UsageError("unknown option " + option);
+        } else {
+            positional.push_back(option);
+        }
+    }
+    if (options.html && options.document == "conditions") {
+        throw UsageError("--html: the loan-conditions file is not shown in a view");
+    }
+    if (positional.size() > 1) throw UsageError("more than one loan-conditions file given");
+    if (!positional.empty()) options.loanFile = positional.front();
+    return options;
+}
+
+const char* ReportUsage() {
+    return R"(Usage: vantrel-report [OPTIONS] [LOANFILE]
+Computes a loan as the Vantrel window does and writes one report document.
+
+Loan inputs (each replaces the text of a window field, as if typed):
+  --currency CODE             selected currency (USD, EUR, GBP, RUB, CHF, SEK, JPY, UAH)
+  --base-value TEXT           purchase price
+  --annuity-payment TEXT      wished monthly annuity payment (annuity type only)
+  --down-percent TEXT         down payment in percent of the price
+  --down-amount TEXT          down payment as an amount
+  --term-months TEXT          term in months
+  --term-years TEXT           term in years
+  --rate TEXT                 annual interest rate in percent
+  --type N                    repayment type: 0 annuity, 1 differentiated, 2 lump sum,
+                              3 interest only
+  --start YYYY-MM-DD          start date of the loan (default: today)
+  --fees FILE                 take the fees of another loan-conditions file
+Display:
+  --lang en|fr|de|ru          interface language (default en)
+  --decimal-separator C       decimal separator (default: the user's locale)
+  --date-separator C          date separator (default: the user's locale)
+  --short-date-format PATTERN date pattern with d, dd, m, mm, yyyy and "/"
+  --group N                   schedule grouping: 0, 3, 6, 12 or 36 months (default 0)
+  --variant-period N          months between variant terms: 1, 2, 3 or 6 (default 1)
+Output:
+  --document KIND             result, commission, schedule, fees, variants, conditions,
+                              about (the About page), or print:NAME with NAME one of
+                              PRINT_XSL, PRINT_RESULT_XSL, PRINT_PAY_SHEDULE_XSL,
+                              PRINT_PAY_COMMISSION_XSL, VARIANT_SET_XSL
+  --html                      write the HTML page the view shows instead of the XML
+                              document, in the character set its meta element names (as
+                              an HTML export); a failed calculation writes the error page
+                              and exits with 2; not for conditions
+  -o FILE                     write to FILE (replaced atomically) instead of standard output
+  --help                      show this text
+
+Exit status: 0 success, 1 invalid input, 2 calculation refused or failed,
+3 loan-conditions file not opened, 64 wrong usage, 70 page not rendered,
+74 output not written.
+)";
+}
+
+}  // namespace vantrel

@@ -1,0 +1,196 @@
+// vantrel-report: computes a loan exactly as the window does and writes one report document,
+// without a display.
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "report/ReportOptions.h"
+#include "report/UserLocale.h"
+#include "session/LoanSession.h"
+#include "documents/LoanConditionsFile.h"
+#include "engine/CalculationError.h"
+#include "presentation/MessagePage.h"
+#include "presentation/ReportRenderer.h"
+
+namespace {
+
+using namespace vantrel;
+
+enum ExitStatus {
+    kSuccess = 0,
+    kInvalidInput = 1,
+    kCalculationFailed = 2,
+    kFileNotOpened = 3,
+    kUsage = 64,
+    kRenderFailed = 70,
+    kOutputFailed = 74,
+};
+
+std::string ProgramPath() {
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    path.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    return path;
+}
+
+// The page could not be rendered (exit status 70); the window would keep its old page.
+class RenderFailed : public std::runtime_error {
+  public:
+    RenderFailed() : std::runtime_error("the page could not be rendered") {}
+};
+
+// Puts the options into the window fields and modes, in an order that makes their order on the
+// command line irrelevant: the repayment type resets the price mode, so it comes first.
+void ApplyOptions(const ReportOptions& options, LoanSession& session) {
+    if (options.repaymentType) session.ApplyRepaymentType(*options.repaymentType);
+    if (options.currency && !session.SelectCurrency(*options.currency)) {
+        throw UsageError("--currency: unknown currency code '" + *options.currency + "'");
+    }
+    if (options.value) {
+        if (options.value->mode == 1 && session.repaymentTypeIndex != kAnnuity) {
+            throw UsageError("--annuity-payment needs the annuity repayment type (--type 0)");
+        }
+        session.baseValueText = options.value->text;
+        session.SetValueMode(options.value->mode == 1 ? ValueMode::AnnuityValueInput
+                                                      : ValueMode::BaseValueInput);
+    }
+    if (options.downPayment) {
+        session.relativeNumberText = options.downPayment->text;
+        session.SetInitialMode(options.downPayment->mode == 1 ? InitialMode::AmountInput
+                                                              : InitialMode::PercentInput);
+    }
+    if (options.term) {
+        session.maturityText = options.term->text;
+        session.SetTimeMode(options.term->mode == 1 ? TimeMode::YearsInput : TimeMode::MonthsInput);
+    }
+    if (options.rate) session.rateText = *options.rate;
+    if (options.start) session.openDate = *options.start;
+    session.groupPeriod = options.groupPeriod;
+    session.variantPeriod = options.variantPeriod;
+}
+
+// The page the view of the chosen document shows, in the character set an HTML export writes.
+// A failed calculation gives the view's error page. Throws CalculationError when the variant set
+// was abandoned and RenderFailed when the stylesheet cannot render the document.
+std::string BuildPage(const ReportOptions& options, LoanSession& session) {
+    std::optional<std::string> page;
+    if (options.document == "about") {
+        page = session.AboutPage();
+    } else if (options.document == "commission") {
+        page = session.CommissionSummaryPage();
+    } else if (options.document == "result") {
+        page = session.ResultPage();
+    } else if (options.document == "schedule") {
+        page = session.SchedulePage();
+    } else if (options.document == "fees") {
+        page = session.FeePaymentsPage();
+    } else if (options.document == "variants") {
+        page = session.VariantsPage();
+    } else if (options.document == "print") {
+        page = session.PrintPage(options.printStylesheet);
+    }
+    if (!page) throw RenderFailed();
+    return EncodePageForExport(*page);
+}
+
+// The bytes of the chosen document as the view receives them: the XML document, or the message
+// page the view shows instead. Throws CalculationError when the calculation failed or the
+// variant set was abandoned.
+std::string BuildOutput(const ReportOptions& options, LoanSession& session) {
+    const TrStrings& strings = session.strings();
+    if (options.document == "about") return session.AboutPage();
+    if (options.document == "commission") {
+        if (session.commissions().empty()) {
+            return session.MessagePage(FeeSummaryNoticeBody(strings.TrStrNoCommission));
+        }
+        return session.CommissionDocument();
+    }
+    if (!session.CalculationSucceeded()) throw CalculationError(session.errorText());
+    if (options.document == "result") return session.ResultDocument();
+    if (options.document == "schedule") return session.ScheduleDocument();
+    if (options.document == "fees") {
+        if (!HasFeePayments(session.state())) {
+            return session.MessagePage(FeePaymentsNoticeBody(strings.TrStrNoCommission));
+        }
+        return session.FeePaymentsDocument();
+    }
+    if (options.document == "variants") return session.VariantsDocument();
+    if (options.document == "print") return session.PrintDocument(options.printStylesheet);
+    return session.LoanConditionsDocument();
+}
+
+int Run(const std::vector<std::string>& arguments) {
+    ReportOptions options;
+    try {
+        options = ParseReportOptions(arguments);
+    } catch (const UsageError& error) {
+        std::cerr << "vantrel-report: " << error.what() << "\n"
+                  << "Try 'vantrel-report --help'.\n";
+        return kUsage;
+    }
+    if (options.help) {
+        std::cout << ReportUsage();
+        return kSuccess;
+    }
+
+    DocumentFormatSettings display = UserDisplaySettings();
+    if (options.decimalSeparator) display.decimalSeparator = *options.decimalSeparator;
+    if (options.dateSeparator) display.dateSeparator = *options.dateSeparator;
+    if (options.shortDateFormat) display.shortDateFormat = *options.shortDateFormat;
+
+    LoanSession session(LocalToday(), display);
+    session.programPath = ProgramPath();
+    try {
+        session.ApplyLanguage(options.language);
+        if (options.loanFile) session.LoadLoanFile(*options.loanFile);
+        if (options.feesFile) session.SetCommissions(session.ReadFeesFromFile(*options.feesFile));
+        ApplyOptions(options, session);
+        session.Recalculate();
+        const std::string output =
+            options.html ? BuildPage(options, session) : BuildOutput(options, session);
+        if (options.output) {
+            WriteFileAtomically(*options.output, output);
+        } else {
+            std::fwrite(output.data(), 1, output.size(), stdout);
+            if (std::fflush(stdout) != 0) throw std::system_error(errno, std::generic_category());
+        }
+        // A view of the loan shows the error page when the calculation fails; the page is
+        // written, and the status still tells that the loan was not calculated.
+        const bool showsTheLoan = options.document != "about" && options.document != "commission";
+        if (options.html && showsTheLoan && !session.CalculationSucceeded()) {
+            std::cerr << session.errorText() << "\n";
+            return kCalculationFailed;
+        }
+        return kSuccess;
+    } catch (const UsageError& error) {
+        std::cerr << "vantrel-report: " << error.what() << "\n";
+        return kUsage;
+    } catch (const LoanFileError&) {
+        std::cerr << session.strings().TrStrLoadFileError << "\n";
+        return kFileNotOpened;
+    } catch (const ValidationError& error) {
+        std::cerr << error.what() << "\n";
+        return kInvalidInput;
+    } catch (const CalculationError& error) {
+        std::cerr << error.what() << "\n";
+        return kCalculationFailed;
+    } catch (const RenderFailed& error) {
+        std::cerr << "vantrel-report: " << error.what() << "\n";
+        return kRenderFailed;
+    } catch (const std::system_error& error) {
+        std::cerr << "vantrel-report: cannot write the output: " << error.code().message() << "\n";
+        return kOutputFailed;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+}

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "session/ValidationError.h"
+#include "documents/DocumentFormat.h"
+#include "documents/LoanDocument.h"
+#include "model/LoanState.h"
+#include "localization/Currencies.h"
+#include "localization/TrStrings.h"
+
+namespace vantrel {
+
+// Everything the main window holds, without the window: the field texts as typed, the input
+// modes, the fee list, the results, the error text, the language and the view settings.
+// The window binds its widgets to this model; the report tool drives it directly.
+class LoanSession {
+  public:
+    // `today` is the start date; `display` the user's regional number and date format.
+    LoanSession(Date today, DocumentFormatSettings display);
+
+    // --- Field texts and selections, as the window shows them -------------------------------
+    std::string baseValueText = "8000";    // price, or the wished payment in annuity-value input
+    std::string relativeNumberText = "0";  // down payment: percent or amount
+    std::string maturityText = "12";       // term: months or years
+    std::string rateText = "16";           // annual rate in percent
+    int currencyIndex = 0;                 // index into currencies(); -1 = none selected
+    int repaymentTypeIndex = kAnnuity;     // -1 = none selected
+    Date openDate;
+
+    // --- Reading and calculating ------------------------------------------------------------
+    // Parses, rounds and validates the fields in their fixed order into the loan inputs,
+    // rewriting a field whose value rounding changed. Throws ValidationError naming the field.
+    void ReadLoanInputs();
+    // ReadLoanInputs, then Calculate; a refused or failed calculation sets errorText and
+    // empties the schedule. Only a ValidationError leaves it, with nothing else changed.
+    void Recalculate();
+    bool CalculationSucceeded() const { return errorText_.empty(); }
+    const std::string& errorText() const { return errorText_; }
+    const CalculationState& state() const { return state_; }
+    const InputModes& modes() const { return state_.modes; }
+
+    // --- Modes ------------------------------------------------------------------------------
+    void SetValueMode(ValueMode mode) { state_.modes.value = mode; }
+    void SetInitialMode(InitialMode mode) { state_.modes.initial = mode; }
+    void SetTimeMode(TimeMode mode) { state_.modes.time = mode; }
+    // Selects a repayment type and returns to price input (annuity-value input exists only
+    // for annuities).
+    void ApplyRepaymentType(int index);
+    // The repayment-type change of the window: writes the last price into the field first.
+    void ChangeRepaymentType(int index);
+    bool ValueButtonsVisible() const { return repaymentTypeIndex == kAnnuity; }
+    std::string RepaymentTypeHint() const;
+
+    // The six mode switches; each ends with Recalculate. The value and down-payment switches do
+    // nothing while the last calculation failed. They throw ValidationError like Recalculate.
+    void SwitchToBaseValueInput();
+    void SwitchToAnnuityValueInput();
+    void SwitchToPercentInput();
+    void SwitchToAmountInput();
+    void SwitchToMonthsInput();
+    void SwitchToYearsInput();
+
+    // --- Spin buttons -----------------------------------------------------------------------
+    // One click of the spin beside a text field: reads the field (an unreadable text starts
+    // from 0, or 1 for the term), steps it up or down, bounds it, writes it back and
+    // recalculates. The repayment type is not spun. Throws ValidationError like Recalculate.
+    void Spin(InputField field, bool up);
+    // The step of a spin in the current modes; the price steps by 100 only while an annuity
+    // payment is typed for an annuity loan.
+    double SpinStep(InputField field) const;
+
+    // --- Captions ---------------------------------------------------------------------------
+    std::string BaseValueCaption() const;
+    std::string RelativeNumberCaption() const;
+    std::string MaturityCaption() const;
+
+    // --- Currency ---------------------------------------------------------------------------
+    const std::vector<Currency>& currencies() const { return currencies_; }
+    std::string CurrencyCode() const;
+    std::string CurrencyName() const;
+    std::string CurrencySuffix() const;
+    // Selects the first currency whose code equals `code` ignoring case; false if none does.
+    bool SelectCurrency(const std::string& code);
+
+    // --- Fees -------------------------------------------------------------------------------
+    const CommissionList& commissions() const { return state_.commissions; }
+    void SetCommissions(CommissionList list) { state_.commissions = std::move(list); }
+
+    // --- Language ---------------------------------------------------------------------------
+    // Applies the strings of a language ("en", "FR", ...; one without tables falls back to
+    // English), keeping the selected currency and repayment type, and recalculates.
+    void ApplyLanguage(const std::string& code);
+    const std::string& languageCode() const { return languageCode_; }
+    const TrStrings& strings() const { return strings_; }
+
+    // --- View settings ----------------------------------------------------------------------
+    DocumentFormatSettings display;
+    int groupPeriod = 0;    // 0, 3, 6, 12, 36
+    int variantPeriod = 1;  // 1, 2, 3, 6
+
+    // --- Documents --------------------------------------------------------------------------
+    DocumentContext Context() const;
+    // Each builds one whole document in the session's buffer and returns its bytes. The ones
+    // that need a schedule must only be called while CalculationSucceeded().
+    const std::string& ResultDocument();
+    const std::string& CommissionDocument();
+    const std::string& ScheduleDocument();
+    const std::string& FeePaymentsDocument();
+    const std::string& VariantsDocument();  // may throw CalculationError (the set is abandoned)
+    const std::string& PrintDocument(std::string_view stylesheetName);
+    const std::string& LoanConditionsDocument();
+
+    // --- Pages ------------------------------------------------------------------------------
+    // The HTML page (UTF-8) each view shows. nullopt when the report cannot be rendered: the
+    // view then keeps the page it has. The message pages link their style sheet through
+    // programPath, which the program sets to its own file.
+    std::string programPath;
+    std::optional<std::string> ResultPage();             // error page, or RESULT_XSL
+    std::optional<std::string> CommissionSummaryPage();  // notice, or COMMISSION_XSL
+    std::optional<std::string> SchedulePage();           // error page, or PAY_SHEDULE_XSL
+    std::optional<std::string> FeePaymentsPage();  // error page, bold notice, PAY_COMMISSION_XSL
+    std::optional<std::string> VariantsPage();     // may throw CalculationError, as its document
+    // The page of wbPrint for a print stylesheet (or VARIANT_SET_XSL); may throw like the set.
+    std::optional<std::string> PrintPage(std::string_view stylesheetName);
+    std::string AboutPage() const;
+    // The error page of the last calculation, with its text or with an empty cell.
+    std::string ErrorPage(bool withText) const;
+    // A complete page around a body fragment, styled by ABOUT_CSS.
+    std::string MessagePage(std::string_view bodyFragment) const;
+
+    // --- Files ------------------------------------------------------------------------------
+    // Writes the loan conditions after a recalculation; throws SaveRefused when the calculation
+    // fails, ValidationError when an input does not read, std::system_error when the file
+    // cannot be written (the old file then stays as it was).
+    void SaveLoanFile(const std::string& path);
+    // Opens a loan-conditions file. On any failure every input, mode, selection and the fee
+    // list are as before, and LoanFileError is thrown (the window shows TrStrLoadFileError).
+    void LoadLoanFile(const std::string& path);
+    // The fee list of another loan-conditions file; throws LoanFileError.
+    CommissionList ReadFeesFromFile(const std::string& path) const;
+    const std::string& currentFileName() const { return currentFileName_; }
+
+  private:
+    struct Snapshot;
+    Snapshot TakeSnapshot() const;
+    void Restore(const Snapshot& snapshot);
+    void RewriteIfRounded(std::string& text, double typed, double rounded) const;
+
+    CalculationState state_;
+    TrStrings strings_;
+    std::string languageCode_ = "EN";
+    std::vector<Currency> currencies_;
+    std::string errorText_;
+    std::string currentFileName_;
+    DocumentBuffer buffer_;
+};
+
+// The interface language for a locale name such as "de_DE" or "fr": "de", "en", "fr" or "ru"
+// by the language part, "en" for any other language.
+std::string LanguageForLocale(std::string_view localeName);
+
+// Saving was refused because the loan cannot be calculated (message: TrStrSaveFileError).
+class SaveRefused : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,35 @@
+// The exchange of the fee list between the main window and the fee dialog.
+#include <QDialog>
+
+#include "window/MainForm.h"
+#include "window/CommEditForm.h"
+
+namespace vantrel {
+
+void TMainForm::SetCommissionEditor(TCommEditForm* editor) {
+    commEditForm_ = editor;
+    commEditWindow_ = editor;
+}
+
+void TMainForm::btSetCommissionClick() {
+    if (commEditWindow_) {
+        PullFields();
+        // The dialog is reused: its list is refilled each time, so a cancelled editing leaves
+        // nothing behind, and the fees come back only on OK.
+        TCommEditForm& editor = *commEditForm_;
+        editor.SetCurrencyLabels(QString::fromStdString(session_.CurrencySuffix()));
+        editor.ClearCommissions();
+        for (const TCommission& fee : session_.commissions()) editor.AddCommission(fee);
+        if (editor.exec() == QDialog::Accepted) {
+            CommissionList edited;
+            for (int i = 0; i < editor.CommissionCount(); ++i) {
+                edited.push_back(editor.GetCommission(i));
+            }
+            session_.SetCommissions(std::move(edited));
+        }
+    }
+    RefreshCommissionSummary();
+    Recalculate();
+}
+
+}  // namespace vantrel

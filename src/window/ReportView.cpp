@@ -1,0 +1,226 @@
+#include "window/ReportView.h"
+
+#include <QChildEvent>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMenu>
+#include <QWebEnginePage>
+
+#include "window/ReportProfile.h"
+#include "window/WebEngineSetup.h"
+
+namespace vantrel {
+
+namespace {
+
+bool IsExternalLink(const QUrl& url) {
+    const QString scheme = url.scheme();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           scheme == QLatin1String("mailto");
+}
+
+void OpenOnDesktop(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
+
+// Target of a link that asks for a new window: hands the link's address to the opener and
+// never loads anything itself.
+class LinkCatcherPage : public QWebEnginePage {
+  public:
+    LinkCatcherPage(QWebEngineProfile* profile, QObject* parent,
+                    std::function<void(const QUrl&)> opener)
+        : QWebEnginePage(profile, parent), opener_(std::move(opener)) {}
+
+  protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+        if (url.scheme() == QLatin1String("about")) return false;  // the new window's blank start
+        if (!done_) {
+            done_ = true;
+            opener_(url);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void(const QUrl&)> opener_;
+    bool done_ = false;
+};
+
+// Called with [page, view rules]. Writing into the open document lets the page's title, styles
+// and scripts take effect as on a load. The view's rules go last so that they win. The engine
+// collects the garbage of replaced documents only late (hundreds of megabytes late), so every
+// tenth page asks for a collection, after the page is in place.
+constexpr char kWritePageScript[] =
+    "(function(a){document.open();document.write(a[0]);document.close();"
+    "var add=function(){var s=document.createElement('style');"
+    "s.id='vantrel-view-style';s.textContent=a[1];"
+    "(document.head||document.documentElement).appendChild(s);};"
+    "if(document.documentElement)add();"
+    "else document.addEventListener('DOMContentLoaded',add,{once:true});"
+    "window.vantrelPages=(window.vantrelPages||0)+1;"
+    "if(window.gc&&window.vantrelPages%10===0)setTimeout(function(){gc();},0);"
+    "return true;})(";
+
+}  // namespace
+
+// Loads only what the view itself asks for; links go to the link handler instead.
+class ReportPage : public QWebEnginePage {
+  public:
+    ReportPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {}
+
+    void ExpectOwnLoad() { ownLoadExpected_ = true; }
+    void SetLinkHandler(ReportView::LinkHandler handler) { linkHandler_ = std::move(handler); }
+    void HandleLink(const QUrl& url) const {
+        if (IsExternalLink(url) && linkHandler_) linkHandler_(url);
+    }
+
+  protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        if (type == NavigationTypeLinkClicked) {
+            HandleLink(url);
+            return false;
+        }
+        if (isMainFrame && ownLoadExpected_) {
+            ownLoadExpected_ = false;
+            return true;
+        }
+        return false;
+    }
+
+    QWebEnginePage* createWindow(WebWindowType) override {
+        return new LinkCatcherPage(profile(), this, [this](const QUrl& url) { HandleLink(url); });
+    }
+
+  private:
+    bool ownLoadExpected_ = false;
+    ReportView::LinkHandler linkHandler_ = OpenOnDesktop;
+};
+
+ReportView::ReportView(QWidget* parent)
+    : QWebEngineView(parent), page_(new ReportPage(ReportProfile(), this)) {
+    setPage(page_);
+    setAcceptDrops(false);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    connect(page_, &QWebEnginePage::loadFinished, this, &ReportView::EmptyPageLoaded);
+    // When the browser's page process dies, the view starts over and shows its last page again.
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        if (!heldPage_ && lastPage_) heldPage_ = lastPage_;
+        LoadEmptyPage();
+    });
+    LoadEmptyPage();
+}
+
+ReportView::~ReportView() = default;
+
+void ReportView::LoadEmptyPage() {
+    ready_ = false;
+    page_->ExpectOwnLoad();
+    // The base address puts the document on the "res" scheme, where the style-sheet links of
+    // the message pages resolve.
+    page_->setHtml(QStringLiteral("<html><head></head><body></body></html>"),
+                   QUrl(ResourceBaseUrl()));
+}
+
+void ReportView::EmptyPageLoaded(bool ok) {
+    if (ready_) return;  // a later load event of a page written in place
+    if (!ok) return;
+    ready_ = true;
+    RefuseDrops();
+    if (heldPage_) {
+        QString html = std::move(*heldPage_);
+        heldPage_.reset();
+        WritePage(html);
+    } else {
+        ApplyViewStyle();
+    }
+}
+
+void ReportView::ShowPage(const QString& html) {
+    if (!ready_) {
+        heldPage_ = html;
+        return;
+    }
+    WritePage(html);
+}
+
+// Rewrites the document with the page text, which is handed over as a JSON string literal so
+// that no character of the page can end the script.
+void ReportView::WritePage(const QString& html) {
+    lastPage_ = html;
+    const QByteArray arguments =
+        QJsonDocument(QJsonArray{html, ViewStyleRules()}).toJson(QJsonDocument::Compact);
+    const QString script =
+        QLatin1String(kWritePageScript) + QString::fromUtf8(arguments) + QLatin1Char(')');
+    QPointer<ReportView> self(this);
+    page_->runJavaScript(script, [self](const QVariant&) {
+        if (self) emit self->pageShown();
+    });
+}
+
+// The view's own rules, kept in one style element at the end of every page: no text
+// selection, scroll bars only where the view has them, and centred tables: the pages' own
+// "MARGIN: 0px" would otherwise override align="center" in this engine.
+QString ReportView::ViewStyleRules() const {
+    QString rules = QStringLiteral(
+        "*{-webkit-user-select:none;user-select:none}"
+        "table[align=center]{margin-left:auto!important;margin-right:auto!important}");
+    if (!scrollBars_) rules += QStringLiteral("::-webkit-scrollbar{display:none}");
+    return rules;
+}
+
+void ReportView::ApplyViewStyle() {
+    if (!ready_) return;
+    const QByteArray rules =
+        QJsonDocument(QJsonArray{ViewStyleRules()}).toJson(QJsonDocument::Compact);
+    page_->runJavaScript(
+        QStringLiteral("(function(a){var s=document.getElementById('vantrel-view-style');"
+                       "if(!s){s=document.createElement('style');s.id='vantrel-view-style';"
+                       "(document.head||document.documentElement).appendChild(s);}"
+                       "s.textContent=a[0];})(") +
+        QString::fromUtf8(rules) + QLatin1Char(')'));
+}
+
+QString ReportView::CurrentPage() const {
+    if (heldPage_) return *heldPage_;
+    return lastPage_.value_or(QString());
+}
+
+void ReportView::SetPopupMenu(QMenu* menu) {
+    popupMenu_ = menu;
+}
+
+void ReportView::SetScrollBars(bool visible) {
+    scrollBars_ = visible;
+    ApplyViewStyle();
+}
+
+void ReportView::SetLinkHandler(LinkHandler handler) {
+    page_->SetLinkHandler(std::move(handler));
+}
+
+// The browser's own menu is never shown.
+void ReportView::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (popupMenu_) popupMenu_->popup(event->globalPos());
+}
+
+// A file dropped on the view must not replace the report: neither the view nor the widget
+// that renders the page inside it accepts drops.
+bool ReportView::event(QEvent* event) {
+    if (event->type() == QEvent::ChildPolished || event->type() == QEvent::ChildAdded) {
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            child->setAcceptDrops(false);
+    }
+    return QWebEngineView::event(event);
+}
+
+void ReportView::RefuseDrops() {
+    setAcceptDrops(false);
+    if (QWidget* proxy = focusProxy()) proxy->setAcceptDrops(false);
+    for (QWidget* child : findChildren<QWidget*>()) child->setAcceptDrops(false);
+}
+
+}  // namespace vantrel

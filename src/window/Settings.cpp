@@ -1,0 +1,34 @@
+#include "window/Settings.h"
+
+#include <QtWebEngineCore/qtwebenginecoreversion.h>
+
+#include <QLocale>
+#include <QSettings>
+#include <QVariant>
+
+#include "session/LoanSession.h"
+
+namespace vantrel {
+
+QString ReadSettingString(const QString& name) {
+    const QSettings settings(kSettingsOrganization, kSettingsApplication);
+    const QVariant value = settings.value(name);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+void WriteSettingString(const QString& name, const QString& text) {
+    QSettings settings(kSettingsOrganization, kSettingsApplication);
+    settings.setValue(name, text);
+    settings.sync();
+}
+
+QString FirstStartLanguage() {
+    const QString code = QLocale::languageToCode(QLocale::system().language());
+    return QString::fromStdString(LanguageForLocale(code.toStdString()));
+}
+
+int BrowserMajorVersion() {
+    return (QTWEBENGINECORE_VERSION >> 16) & 0xff;
+}
+
+}  // namespace vantrel
