@@ -163,16 +163,17 @@ LoanConditions ParseLoanConditions(std::string_view bytes) {
     conditions.currencyCode = std::string(TrimBlanks(ReadParamValue(outParams, "Currency")));
     conditions.baseValue =
         ReadNonNegativeNumber(ReadParamValue(outParams, "BaseValue"), "BaseValue");
-    // A negative InitialValue (the writer puts -1) marks a down payment entered in percent.
-    const double initialValue =
-        ReadNumber(ReadParamValue(outParams, "InitialValue"), "InitialValue");
-    if (initialValue >= 0) {
+    // The InitialValue -1 (the writer's mark, an amount always has decimals) says that the down
+    // payment was entered in percent. The window takes negative down payments, so the amount
+    // or the percentage may be negative.
+    const std::string initialText = ReadParamValue(outParams, "InitialValue");
+    if (TrimBlanks(initialText) != "-1") {
         conditions.downPaymentMode = InitialMode::AmountInput;
-        conditions.downPayment = initialValue;
+        conditions.downPayment = ReadNumber(initialText, "InitialValue");
     } else {
         conditions.downPaymentMode = InitialMode::PercentInput;
         conditions.downPayment =
-            ReadNonNegativeNumber(ReadParamValue(outParams, "RelativeNumber"), "RelativeNumber");
+            ReadNumber(ReadParamValue(outParams, "RelativeNumber"), "RelativeNumber");
     }
     conditions.maturityOfLoan =
         ReadIntegerIn(ReadParamValue(outParams, "MaturityOfLoan"), "MaturityOfLoan", 1, INT32_MAX);
