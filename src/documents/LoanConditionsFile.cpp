@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -202,10 +203,14 @@ LoanConditions ReadLoanConditionsFile(const std::string& path) {
         error = EINVAL;
     } else {
         // One byte more than allowed tells a file at the limit from a larger one, whatever
-        // the file's size said a moment ago.
-        bytes.resize(kMaxLoanFileSize + 1);
+        // the file's size said a moment ago. The buffer starts at the size the file has and
+        // grows only if the file grows meanwhile: a small file costs no large buffer.
+        constexpr size_t kReadLimit = kMaxLoanFileSize + 1;
+        const size_t announced = info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+        bytes.resize(std::min(announced + 1, kReadLimit));
         size_t filled = 0;
-        while (filled < bytes.size()) {
+        while (filled < kReadLimit) {
+            if (filled == bytes.size()) bytes.resize(std::min(bytes.size() * 2, kReadLimit));
             const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) error = errno;

@@ -34,7 +34,7 @@ Date LatestStartDate() {
 }
 
 LoanSession::LoanSession(Date today, DocumentFormatSettings displaySettings)
-    : openDate(today), display(std::move(displaySettings)), currencies_(CurrencyList("EN")) {}
+    : openDate(today), display(std::move(displaySettings)), currencies_(BuiltInCurrencyList()) {}
 
 void LoanSession::RewriteIfRounded(std::string& text, double typed, double rounded) const {
     if (rounded != typed) text = FormatGeneral(rounded, display.decimalSeparator);
