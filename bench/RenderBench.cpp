@@ -79,5 +79,12 @@ BENCHMARK(BM_RenderFeePaymentsPageManyFees)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// The whole-report print holds the same fee-payment table after the schedule.
+void BM_RenderWholeReportManyFees(benchmark::State& bench) {
+    LoanSession session = LongLoanWithMonthlyFees(static_cast<int>(bench.range(0)));
+    RenderPage(bench, session.PrintDocument("PRINT_XSL"), "PRINT_XSL");
+}
+BENCHMARK(BM_RenderWholeReportManyFees)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 }  // namespace vantrel
