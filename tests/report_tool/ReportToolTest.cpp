@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "ToolRunner.h"
 
@@ -129,6 +130,16 @@ TEST(ReportTool, OutputFileReplacesTheTargetAtomically) {
     const ToolResult failed = RunTool(With({"-o", "/nonexistent-folder/out.xml"}));
     EXPECT_EQ(failed.exitStatus, 74);
     std::filesystem::remove(target);
+}
+
+// A device is written to, never replaced by a regular file (as root that would replace the
+// system's /dev/null).
+TEST(ReportTool, OutputToACharacterDeviceWritesToIt) {
+    const ToolResult result = RunTool(With({kExample, "-o", "/dev/null"}));
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    struct stat info {};
+    ASSERT_EQ(::lstat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
 // Beyond the file-size limit the write fails and is reported as such (status 74), instead of the
