@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "&#65533;&#65533;&#65533;"},
         EncodingCase{"ForbiddenControlBecomesReplacement", "windows-1252", "a\x01z", "a&#65533;z"},
         EncodingCase{"TabAndLineEndsKept", "windows-1252", "a\tb\r\nc", "a\tb\r\nc"}),
-    [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<EncodingCase>& tested) { return tested.param.name; });
 
 TEST(DocumentBufferTest, AsciiFragmentsAndTextAreNotEscaped) {
     DocumentBuffer buffer;

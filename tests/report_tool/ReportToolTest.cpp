@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
             "refused_schedule", {"--term-years", "31", "--document", "schedule"}, 2, "360 months"},
         ExitCase{"missing_file", {"/nonexistent/loan.crd"}, 3, "File open error."},
         ExitCase{"missing_fee_file", {"--fees", "/nonexistent/fees.crd"}, 3, "File open error."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(ReportTool, CommissionListIsWrittenEvenWhenTheCalculationIsRefused) {
     const ToolResult result =
