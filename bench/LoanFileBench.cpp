@@ -33,20 +33,29 @@ void Open(benchmark::State& bench, const std::string& bytes) {
 // for its pairwise duplicate check).
 void BM_OpenFileWithHugeAttributeList(benchmark::State& bench) {
     std::string bytes = "<credit";
-    for (int i = 0; bytes.size() + 64 < kMaxLoanFileSize; i += 1000) bytes += Attributes(i, 1000);
+    for (int i = 0;; ++i) {
+        const std::string attribute = Attributes(i, 1);
+        if (bytes.size() + attribute.size() + 2 > kMaxLoanFileSize) break;
+        bytes += attribute;
+    }
     bytes += "/>";
     Open(bench, bytes);
 }
 BENCHMARK(BM_OpenFileWithHugeAttributeList)->Unit(benchmark::kMillisecond);
 
-// Elements with as many attributes as one may have, as many as fit under the cap.
-void BM_OpenFileOfElementsAtTheAttributeLimit(benchmark::State& bench) {
-    const std::string element = "<a" + Attributes(0, vantrel::kMaxXmlAttributes) + "/>";
+// As many elements with the given number of attributes as fit under the cap; the last is the
+// most one element may have.
+void BM_OpenFileOfElementsWithAttributes(benchmark::State& bench) {
+    const std::string element = "<a" + Attributes(0, static_cast<int>(bench.range(0))) + "/>";
     std::string bytes = "<credit>";
     while (bytes.size() + element.size() + 16 < kMaxLoanFileSize) bytes += element;
     bytes += "</credit>";
     Open(bench, bytes);
 }
-BENCHMARK(BM_OpenFileOfElementsAtTheAttributeLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFileOfElementsWithAttributes)
+    ->Arg(0)
+    ->Arg(8)
+    ->Arg(vantrel::kMaxXmlAttributes)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
