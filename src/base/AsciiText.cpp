@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+// Plain iterator algorithms rather than std::ranges: the fuzzing build uses clang 14, which
+// cannot compile libstdc++ 12's ranges.
+
 namespace vantrel {
 namespace {
 
@@ -24,14 +27,16 @@ std::string ToUpperAscii(std::string_view text) {
 }
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, SameLetter);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameLetter);
 }
 
 size_t FindIgnoringAsciiCase(std::string_view text, std::string_view word, size_t from) {
     if (from > text.size()) return std::string_view::npos;
-    const auto hit = std::ranges::search(text.substr(from), word, SameLetter);
-    if (hit.empty()) return std::string_view::npos;
-    return static_cast<size_t>(hit.begin() - text.begin());
+    if (word.empty()) return std::string_view::npos;
+    const auto hit =
+        std::search(text.begin() + from, text.end(), word.begin(), word.end(), SameLetter);
+    if (hit == text.end()) return std::string_view::npos;
+    return static_cast<size_t>(hit - text.begin());
 }
 
 std::string_view TrimBlanks(std::string_view text) {

@@ -47,7 +47,8 @@ void ApplyItem(const xmlNode* item, TrStrings& strings) {
 }
 
 bool IsLetterCode(std::string_view code) {
-    return !code.empty() && std::ranges::all_of(code, [](char c) { return IsAsciiLetter(c); });
+    return !code.empty() &&
+           std::all_of(code.begin(), code.end(), [](char c) { return IsAsciiLetter(c); });
 }
 
 }  // namespace
