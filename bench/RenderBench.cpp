@@ -7,21 +7,26 @@
 namespace vantrel {
 namespace {
 
-// A 30-year annuity with a monthly and a yearly fee: 361 schedule rows, most with a charge.
-LoanSession LongLoanWithFees() {
+// A 30-year annuity of 250000 at 7.5 % with 20 % down: 361 schedule rows.
+LoanSession LongLoan(CommissionList fees) {
     LoanSession session(MakeDate(2026, 2, 15), DocumentFormatSettings{".", "/", "dd/mm/yyyy"});
     session.ApplyLanguage("en");
-    CommissionList fees(2);
-    fees[0] = {.Name = "Account", .PaymentPeriod = 1, .AbsValue = 10};
-    fees[1] = {
-        .Name = "Life", .PaymentPeriod = 4, .ValueType = 1, .RelBaseValue = 1, .RelValue = 0.5};
-    session.SetCommissions(fees);
+    session.SetCommissions(std::move(fees));
     session.baseValueText = "250000";
     session.relativeNumberText = "20";
     session.maturityText = "360";
     session.rateText = "7.5";
     session.Recalculate();
     return session;
+}
+
+// The long loan with a monthly and a yearly fee: most rows have a charge.
+LoanSession LongLoanWithFees() {
+    CommissionList fees(2);
+    fees[0] = {.Name = "Account", .PaymentPeriod = 1, .AbsValue = 10};
+    fees[1] = {
+        .Name = "Life", .PaymentPeriod = 4, .ValueType = 1, .RelBaseValue = 1, .RelValue = 0.5};
+    return LongLoan(std::move(fees));
 }
 
 void RenderPage(benchmark::State& bench, const std::string& document, const char* stylesheet) {
@@ -50,22 +55,14 @@ void BM_RenderFeePaymentsPage361Rows(benchmark::State& bench) {
 }
 BENCHMARK(BM_RenderFeePaymentsPage361Rows)->Unit(benchmark::kMillisecond);
 
-// A 30-year annuity with `count` monthly fees: every payment date names each of them, so the
-// page grows with fees times dates and naming a fee must not depend on how many there are.
+// The long loan with `count` monthly fees: every payment date names each of them, so the page
+// grows with fees times dates and naming a fee must not depend on how many there are.
 LoanSession LongLoanWithMonthlyFees(int count) {
-    LoanSession session(MakeDate(2026, 2, 15), DocumentFormatSettings{".", "/", "dd/mm/yyyy"});
-    session.ApplyLanguage("en");
     CommissionList fees;
     for (int i = 0; i < count; ++i) {
         fees.push_back({.Name = "Fee " + std::to_string(i + 1), .PaymentPeriod = 1, .AbsValue = 1});
     }
-    session.SetCommissions(fees);
-    session.baseValueText = "250000";
-    session.relativeNumberText = "20";
-    session.maturityText = "360";
-    session.rateText = "7.5";
-    session.Recalculate();
-    return session;
+    return LongLoan(std::move(fees));
 }
 
 void BM_RenderFeePaymentsPageManyFees(benchmark::State& bench) {

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "base/AsciiText.h"
-
 #include "session/LoanSession.h"
 
 namespace vantrel {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Commission.h"
 #include "localization/TrStrings.h"
+#include "model/Commission.h"
 
 namespace vantrel {
 

@@ -1,8 +1,8 @@
 // The pages of the session's views: a report rendered through its stylesheet, or a message page.
-#include "session/LoanSession.h"
 #include "presentation/AboutPage.h"
 #include "presentation/MessagePage.h"
 #include "presentation/ReportRenderer.h"
+#include "session/LoanSession.h"
 
 namespace vantrel {
 

@@ -17,17 +17,10 @@
 namespace vantrel {
 namespace {
 
+using testing_support::Entries;
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
-
-std::set<std::string> Entries(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 mode_t FileType(const std::string& path, bool followLinks) {
     struct stat info {};

@@ -7,9 +7,9 @@
 #include "documents/DocumentBuffer.h"
 #include "documents/DocumentFormat.h"
 #include "documents/LoanDocument.h"
+#include "localization/TrStrings.h"
 #include "model/LoanState.h"
 #include "model/Rounding.h"
-#include "localization/TrStrings.h"
 
 namespace vantrel::document_test {
 
