@@ -368,18 +368,29 @@ ALLOWED_REFERENCES = {"№"}
 # Style rules. A rule has the same declarations wherever it appears; BODY and TABLE.result come
 # in a scrolling / full-width form for the two small views of the loan-terms tab.
 # ---------------------------------------------------------------------------------------------
-_BODY = ["FONT-FAMILY: Tahoma", "FONT-SIZE: 8px", "BACKGROUND: #FFFFFF", "MARGIN: 7px",
+
+# Tahoma and Arial are rare on Linux desktops; without a fallback of their own the pages would be
+# set in the browser's serif default. The fallbacks keep the view, print, an exported page in a
+# browser and the word processor on the same sans-serif faces.
+_TAHOMA = 'FONT-FAMILY: Tahoma, "DejaVu Sans", sans-serif'
+_ARIAL = 'FONT-FAMILY: Arial, "Liberation Sans", "DejaVu Sans", sans-serif'
+_BODY = [_TAHOMA, "FONT-SIZE: 8px", "BACKGROUND: #FFFFFF", "MARGIN: 7px",
          "PADDING: 0px"]
-_TABLE = ["BORDER-COLOR: #AAAAAA", "BORDER-WIDTH: 1px, 1px, 1px, 1px", "BORDER-STYLE: solid",
+# One width for all four sides: browsers drop a comma-separated list and draw their 3 px default.
+_TABLE = ["BORDER-COLOR: #AAAAAA", "BORDER-WIDTH: 1px", "BORDER-STYLE: solid",
           "BORDER-COLLAPSE: collapse", "PADDING-LEFT: 1px", "PADDING-RIGHT: 1px", "MARGIN: 0px"]
-_TD_RESULT = ["COLOR: black", "FONT-FAMILY: Tahoma", "FONT-SIZE: 11px", "FONT-WEIGHT: normal",
+_TD_RESULT = ["COLOR: black", _TAHOMA, "FONT-SIZE: 11px", "FONT-WEIGHT: normal",
               "TEXT-ALIGN: right", "PADDING-LEFT: 7px", "PADDING-RIGHT: 7px",
               "BORDER-COLOR: #AAAAAA", "BORDER-WIDTH: 1px", "BORDER-STYLE: solid",
               "WIDTH: noWrap"]
-_TD_RESULT_VAL = ["COLOR: black", "BACKGROUND: #FFFFFF", "FONT-FAMILY: Tahoma", "FONT-SIZE: 11px",
+_TD_RESULT_VAL = ["COLOR: black", "BACKGROUND: #FFFFFF", _TAHOMA, "FONT-SIZE: 11px",
                   "FONT-WEIGHT: normal", "PADDING-TOP: 4px", "PADDING-BOTTOM: 4px",
                   "PADDING-LEFT: 7px", "PADDING-RIGHT: 7px", "BORDER-COLOR: #AAAAAA",
                   "BORDER-WIDTH: 1px", "BORDER-STYLE: solid", "WIDTH: noWrap"]
+
+
+# Amounts, dates and order numbers stay on one line; the table grows instead.
+_NO_WRAP = "WHITE-SPACE: nowrap"
 
 
 def _replace(declarations, old, new):
@@ -400,42 +411,42 @@ RULES = {
     "TR": ("TABLE.result TBODY TR", ["BACKGROUND: #ffffff"]),
     "TR.hover": ("TABLE.result TBODY TR.hover", ["BACKGROUND: #E0E0E0"]),
     "TH.header": ("TH.header", [
-        "COLOR: black", "BACKGROUND: #CCCCCC", "FONT-FAMILY: Arial", "FONT-SIZE: 12px",
+        "COLOR: black", "BACKGROUND: #CCCCCC", _ARIAL, "FONT-SIZE: 12px",
         "FONT-WEIGHT: bold", "TEXT-ALIGN: center", "PADDING-LEFT: 7px", "PADDING-RIGHT: 7px",
         "BORDER-COLOR: #AAAAAA", "BORDER-WIDTH: 1px", "BORDER-STYLE: solid", "WIDTH: noWrap"]),
-    "TD.result": ("TD.result", _TD_RESULT),
+    "TD.result": ("TD.result", _TD_RESULT + [_NO_WRAP]),
     # "WIDTH=100px" is the house style as written (browsers skip it, like "WIDTH: noWrap").
     "TD.result_w100": ("TD.result_w100",
-                       _insert_after(_TD_RESULT, "PADDING-RIGHT: 7px", "WIDTH=100px")),
+                       _insert_after(_TD_RESULT, "PADDING-RIGHT: 7px", "WIDTH=100px") + [_NO_WRAP]),
     "TD.result_l": ("TD.result_l", _replace(_TD_RESULT, "TEXT-ALIGN: right", "TEXT-ALIGN: left")),
     "TD.result_val": ("TD.result_val", _TD_RESULT_VAL),
     "TD.result_src": ("TD.result_src",
                       _replace(_TD_RESULT_VAL, "BACKGROUND: #FFFFFF", "BACKGROUND: #EEE")),
     "TD.result_name": ("TD.result_name", [
-        "COLOR: black", "BACKGROUND: #EEE", "FONT-FAMILY: Tahoma", "FONT-SIZE: 11px",
+        "COLOR: black", "BACKGROUND: #EEE", _TAHOMA, "FONT-SIZE: 11px",
         "FONT-WEIGHT: normal", "TEXT-ALIGN: left", "PADDING-LEFT: 7px", "PADDING-RIGHT: 7px",
         "BORDER-COLOR: #AAAAAA", "BORDER-WIDTH: 1px", "BORDER-STYLE: solid", "WIDTH: noWrap"]),
     "TD.result_cval": ("TD.result_cval", [
-        "COLOR: black", "BACKGROUND: #FFFFFF", "FONT-FAMILY: Tahoma", "FONT-SIZE: 11px",
+        "COLOR: black", "BACKGROUND: #FFFFFF", _TAHOMA, "FONT-SIZE: 11px",
         "FONT-WEIGHT: normal", "TEXT-ALIGN: left", "PADDING-LEFT: 15px", "PADDING-RIGHT: 7px",
         "PADDING-BOTTOM: 12px", "BORDER-COLOR: #AAAAAA", "BORDER-WIDTH: 1px",
         "BORDER-STYLE: solid", "WIDTH: noWrap"]),
-    "P": ("P", ["COLOR: black", "FONT-FAMILY: Tahoma", "FONT-SIZE: 16px", "FONT-WEIGHT: normal",
+    "P": ("P", ["COLOR: black", _TAHOMA, "FONT-SIZE: 16px", "FONT-WEIGHT: normal",
                 "TEXT-ALIGN: left"]),
 }
 
-_ABOUT_TD_NAME = ["COLOR: black", "BACKGROUND: #FFFFFF", "FONT-FAMILY: Tahoma", "FONT-SIZE: 11px",
+_ABOUT_TD_NAME = ["COLOR: black", "BACKGROUND: #FFFFFF", _TAHOMA, "FONT-SIZE: 11px",
                   "FONT-WEIGHT: normal", "TEXT-ALIGN: left", "PADDING-LEFT: 7px",
                   "PADDING-RIGHT: 7px", "BORDER-COLOR: #FFFFFF", "BORDER-WIDTH: 1px",
                   "BORDER-STYLE: solid", "WIDTH: noWrap"]
 
 # The style sheet of the pages the program writes itself (error, no-fees notice, About).
 ABOUT_RULES = [
-    ("BODY", ["FONT-FAMILY: Tahoma", "FONT-SIZE: 8px", "BACKGROUND: #FFFFFF"]),
+    ("BODY", [_TAHOMA, "FONT-SIZE: 8px", "BACKGROUND: #FFFFFF"]),
     ("TABLE.result", ["BORDER-COLOR: #FFFFFF", "BORDER: 0px", "BORDER-STYLE: solid",
                       "BORDER-COLLAPSE: collapse", "PADDING-LEFT: 1px", "PADDING-RIGHT: 1px",
                       "MARGIN: 0px"]),
-    ("TD.header", ["COLOR: black", "BACKGROUND: #CCCCCC", "FONT-FAMILY: Arial", "FONT-SIZE: 11px",
+    ("TD.header", ["COLOR: black", "BACKGROUND: #CCCCCC", _ARIAL, "FONT-SIZE: 11px",
                    "FONT-WEIGHT: bold", "TEXT-ALIGN: center", "PADDING-LEFT: 7px",
                    "PADDING-RIGHT: 7px", "BORDER-COLOR: #AAAAAA", "BORDER-WIDTH: 1px",
                    "BORDER-STYLE: solid", "WIDTH: noWrap"]),
@@ -625,8 +636,16 @@ def thead(*headings):
 def table(cls, centred, *content):
     attrs = {"class": cls}
     if centred:
+        # The class rule's "MARGIN: 0px" outranks align="center" in browsers; the inline margins
+        # outrank the class rule, and the word processor reads the attribute.
         attrs["align"] = "center"
+        attrs["style"] = "MARGIN-LEFT: auto; MARGIN-RIGHT: auto"
     return El("TABLE", attrs, *content)
+
+
+def value_cell(row_class, select):
+    """The value of a loan term: right-aligned and on one line, at least 80 px wide."""
+    return td(row_class, value_of(select), align="right", width="80", style=_NO_WRAP)
 
 
 def row_class_by_position():
@@ -796,8 +815,7 @@ def loan_terms_sections(v):
                        El("TBODY", None, for_each(
                            "param", row_class_by_position(),
                            tr(td("{$rowClass}", value_of("@name"), align="left"),
-                              td("{$rowClass}", value_of("@value"), align="right",
-                                 width="80"))))),
+                              value_cell("{$rowClass}", "@value"))))),
                  paragraph()),
         if_("commissions/commission",
             paragraph(bold(Text(v["head_fee_types"]))),
@@ -820,8 +838,7 @@ def result_body(v):
     return for_each("credit/out_params",
                     table("result", False,
                           for_each("param", row_class_by_position(),
-                                   tr(td("{$rowClass}", value_of("@value"), align="right",
-                                         width="80"),
+                                   tr(value_cell("{$rowClass}", "@value"),
                                       td("{$rowClass}", value_of("@name"), align="left")))))
 
 

@@ -2,9 +2,11 @@
 # Renders a few report pages with `vantrel-report --html` and photographs each with headless
 # Chromium, so that the tables, header cells and row colours can be looked at without the window.
 #
-#   scripts/screenshot-reports.sh [BUILD_DIR] [OUT_DIR]
+#   scripts/screenshot-reports.sh [BUILD_DIR] [OUT_DIR] [LANGUAGE]
 #
-# BUILD_DIR defaults to build/, OUT_DIR to a new folder under /tmp. The pages (.htm, in the
+# BUILD_DIR defaults to build/, OUT_DIR to a new folder under /tmp, LANGUAGE (en, fr, de, ru) to
+# en. The result and fee-summary pages are photographed at the width of their view in the window
+# (346 px, less a scroll bar), the others at 1100 px. The pages (.htm, in the
 # character set their meta element names, as an HTML export writes them) and the screenshots
 # (.png) are left in OUT_DIR. Message pages link their style sheet through "res://", which a
 # plain browser cannot resolve: their copies for the browser carry ABOUT_CSS inline instead.
@@ -13,6 +15,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 out=${2:-$(mktemp -d /tmp/vantrel-shots.XXXXXX)}
+language=${3:-en}
 tool=$build/vantrel-report
 css=$root/src/resources/stylesheets/ABOUT_CSS.css
 mkdir -p "$out"
@@ -58,7 +61,7 @@ cat >"$loan" <<'EOF'
 </credit>
 EOF
 
-common=(--lang en --decimal-separator . --date-separator / --short-date-format dd/mm/yyyy
+common=(--lang "$language" --decimal-separator . --date-separator / --short-date-format dd/mm/yyyy
         --start 2026-01-15)
 
 # name, then the tool's arguments. A failed calculation still writes its error page (status 2).
@@ -96,9 +99,10 @@ for page in "$out"/*.htm; do
         cp "$page" "$shown"
     fi
     profile=$(mktemp -d /tmp/vantrel-chromium.XXXXXX)
-    # shellcheck disable=SC2054  # the comma belongs to --window-size
+    width=1100
+    [[ $name == result || $name == commission ]] && width=330
     flags=(--headless --disable-gpu --disable-background-networking --disable-component-update
-           --disable-sync --no-first-run --user-data-dir="$profile" --window-size=1100,900
+           --disable-sync --no-first-run --user-data-dir="$profile" --window-size="$width,900"
            --screenshot="$out/$name.png")
     [[ $(id -u) -eq 0 ]] && flags+=(--no-sandbox)
     "$browser" "${flags[@]}" "file://$shown" >/dev/null 2>&1 || true

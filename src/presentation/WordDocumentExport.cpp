@@ -11,6 +11,7 @@
 
 #include "documents/AtomicFile.h"
 #include "presentation/ChildProcess.h"
+#include "presentation/WordProcessorPage.h"
 
 namespace vantrel {
 namespace {
@@ -92,32 +93,6 @@ std::string FileUrl(const fs::path& path) {
     return url;
 }
 
-// The word processor draws no cell borders from the pages' style rules (their border shorthand is
-// not one it reads), so the tables get the plain attributes it does read.
-std::string WithTableBorders(std::string_view page) {
-    constexpr std::string_view kBorders = " border=\"1\" cellspacing=\"0\" cellpadding=\"2\"";
-    std::string out;
-    out.reserve(page.size() + 256);
-    size_t at = 0;
-    for (;;) {
-        size_t open = page.find('<', at);
-        if (open == std::string_view::npos || page.size() - open < 7) break;
-        const std::string_view tag = page.substr(open + 1, 5);
-        const bool isTable =
-            (tag == "TABLE" || tag == "table") && (page[open + 6] == ' ' || page[open + 6] == '>');
-        if (isTable) {
-            out.append(page.substr(at, open + 6 - at));
-            out.append(kBorders);
-            at = open + 6;
-        } else {
-            out.append(page.substr(at, open + 1 - at));
-            at = open + 1;
-        }
-    }
-    out.append(page.substr(at));
-    return out;
-}
-
 std::string ReadWholeFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
@@ -153,7 +128,7 @@ void WriteWordDocumentExport(std::string_view exportedPage, const std::string& t
         throw WordExportError(WordExportFailure::TemporaryFile,
                               "cannot make " + profile.string() + ": " + error.message());
     }
-    WriteNewFile(page, WithTableBorders(exportedPage));
+    WriteNewFile(page, PageForWordProcessor(exportedPage));
     WriteNewFile(profile / "user" / "registrymodifications.xcu", kProfileSettings);
 
     const std::string program = FindProgram(processor.program);

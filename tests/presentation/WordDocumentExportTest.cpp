@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "PageTestSupport.h"
 #include "presentation/ChildProcess.h"
@@ -125,6 +126,52 @@ TEST_F(WordDocumentExportTest, DocumentHoldsTheReportsTables) {
             const size_t found = text.find(part, at);
             EXPECT_NE(found, std::string::npos) << report.language << ": " << part;
             if (found != std::string::npos) at = found + part.size();
+        }
+    }
+}
+
+// Every figure of the report (loan-term values, amounts, dates, order numbers) stays whole on
+// the document's page, right where the report has it on one line: the .doc is converted to PDF
+// by the same word processor and read back as text line by line.
+TEST_F(WordDocumentExportTest, FiguresAreNotBrokenAcrossLines) {
+    if (FindProgram("soffice").empty()) GTEST_SKIP() << "LibreOffice is not installed";
+    if (FindProgram("pdftotext").empty()) GTEST_SKIP() << "pdftotext is not installed";
+    LoanSession session(MakeDate(2009, 1, 15), PointSettings());
+    session.LoadLoanFile(VANTREL_SOURCE_DIR "/examples/example.crd");
+    const std::vector<std::string> languages = {"en", "ru"};
+    std::vector<std::string> convert = {
+        "soffice",      "-env:UserInstallation=file://" + (folder_ / "readback-profile").string(),
+        "--headless",   "--norestore",
+        "--convert-to", "pdf",
+        "--outdir",     (folder_ / "pdf").string()};
+    std::map<std::string, std::vector<std::string>> figures;
+    for (const std::string& language : languages) {
+        session.ApplyLanguage(language);
+        const std::optional<std::string> page = session.PrintPage("PRINT_XSL");
+        ASSERT_TRUE(page);
+        const XmlTree tree = XmlTree::FromPage(*page);
+        ASSERT_TRUE(tree.ok());
+        const std::string cells =
+            "//TD[@class='result' or @class='result_w100' or @width='80']"
+            "[contains('0123456789', substring(normalize-space(), 1, 1))]";
+        const int count = tree.Count(cells);
+        ASSERT_GT(count, 100);
+        for (int i = 1; i <= count; ++i) {
+            figures[language].push_back(
+                tree.String("normalize-space((" + cells + ")[" + std::to_string(i) + "])"));
+        }
+        const fs::path document = File(("report-" + language + ".doc").c_str());
+        WriteWordDocumentExport(EncodePageForExport(*page), document.string(), processor_);
+        convert.push_back(document.string());
+    }
+    ASSERT_TRUE(RunProgram(convert, 120s).Succeeded());
+    for (const std::string& language : languages) {
+        const fs::path pdf = folder_ / "pdf" / ("report-" + language + ".pdf");
+        const fs::path text = folder_ / ("report-" + language + ".txt");
+        ASSERT_TRUE(RunProgram({"pdftotext", pdf.string(), text.string()}, 60s).Succeeded());
+        const std::string lines = ReadAll(text);
+        for (const std::string& figure : figures[language]) {
+            EXPECT_NE(lines.find(figure), std::string::npos) << language << ": " << figure;
         }
     }
 }

@@ -9,10 +9,10 @@
                     <title>Кредитный калькулятор Vantrel - Условия кредита</title>
                 </head>
                 <style>
-BODY { OVERFLOW: auto; FONT-FAMILY: Tahoma; FONT-SIZE: 8px; BACKGROUND: #FFFFFF; MARGIN: 7px; PADDING: 0px }
-TABLE.result { BORDER-COLOR: #AAAAAA; BORDER-WIDTH: 1px, 1px, 1px, 1px; BORDER-STYLE: solid; BORDER-COLLAPSE: collapse; PADDING-LEFT: 1px; PADDING-RIGHT: 1px; MARGIN: 0px; WIDTH: 100% }
-TD.result_val { COLOR: black; BACKGROUND: #FFFFFF; FONT-FAMILY: Tahoma; FONT-SIZE: 11px; FONT-WEIGHT: normal; PADDING-TOP: 4px; PADDING-BOTTOM: 4px; PADDING-LEFT: 7px; PADDING-RIGHT: 7px; BORDER-COLOR: #AAAAAA; BORDER-WIDTH: 1px; BORDER-STYLE: solid; WIDTH: noWrap }
-TD.result_src { COLOR: black; BACKGROUND: #EEE; FONT-FAMILY: Tahoma; FONT-SIZE: 11px; FONT-WEIGHT: normal; PADDING-TOP: 4px; PADDING-BOTTOM: 4px; PADDING-LEFT: 7px; PADDING-RIGHT: 7px; BORDER-COLOR: #AAAAAA; BORDER-WIDTH: 1px; BORDER-STYLE: solid; WIDTH: noWrap }
+BODY { OVERFLOW: auto; FONT-FAMILY: Tahoma, "DejaVu Sans", sans-serif; FONT-SIZE: 8px; BACKGROUND: #FFFFFF; MARGIN: 7px; PADDING: 0px }
+TABLE.result { BORDER-COLOR: #AAAAAA; BORDER-WIDTH: 1px; BORDER-STYLE: solid; BORDER-COLLAPSE: collapse; PADDING-LEFT: 1px; PADDING-RIGHT: 1px; MARGIN: 0px; WIDTH: 100% }
+TD.result_val { COLOR: black; BACKGROUND: #FFFFFF; FONT-FAMILY: Tahoma, "DejaVu Sans", sans-serif; FONT-SIZE: 11px; FONT-WEIGHT: normal; PADDING-TOP: 4px; PADDING-BOTTOM: 4px; PADDING-LEFT: 7px; PADDING-RIGHT: 7px; BORDER-COLOR: #AAAAAA; BORDER-WIDTH: 1px; BORDER-STYLE: solid; WIDTH: noWrap }
+TD.result_src { COLOR: black; BACKGROUND: #EEE; FONT-FAMILY: Tahoma, "DejaVu Sans", sans-serif; FONT-SIZE: 11px; FONT-WEIGHT: normal; PADDING-TOP: 4px; PADDING-BOTTOM: 4px; PADDING-LEFT: 7px; PADDING-RIGHT: 7px; BORDER-COLOR: #AAAAAA; BORDER-WIDTH: 1px; BORDER-STYLE: solid; WIDTH: noWrap }
 </style>
                 <body>
                     <children/>
@@ -29,7 +29,7 @@ TD.result_src { COLOR: black; BACKGROUND: #EEE; FONT-FAMILY: Tahoma; FONT-SIZE: 
                         </xsl:choose>
                     </xsl:variable>
                     <TR>
-                        <TD class="{$rowClass}" align="right" width="80">
+                        <TD class="{$rowClass}" align="right" width="80" style="WHITE-SPACE: nowrap">
                             <xsl:value-of select="@value"/>
                         </TD>
                         <TD class="{$rowClass}" align="left">
