@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "window/CommFrame.h"
+#include "window/TextConversions.h"
 
 namespace vantrel {
 
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int kFormWidth = 551;
 constexpr int kFormMinHeight = 525;
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 // Row markers: a filled arrow for the selected fee, a hollow dot for the others.
 QIcon SelectedRowIcon() {
@@ -75,7 +72,7 @@ TCommEditForm::TCommEditForm(QWidget* parent, const TrStrings& strings, QString 
 
     lwCms_ = new QTableWidget(0, 1, this);
     lwCms_->setObjectName(QStringLiteral("lwCms"));
-    lwCms_->setHorizontalHeaderLabels({Text(strings.TrStrCommissionTypes)});
+    lwCms_->setHorizontalHeaderLabels({ToQString(strings.TrStrCommissionTypes)});
     lwCms_->horizontalHeader()->setStretchLastSection(true);
     lwCms_->horizontalHeader()->setSectionsClickable(false);
     lwCms_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -183,9 +180,9 @@ TCommission TCommEditForm::GetCommission(int position) const {
 }
 
 void TCommEditForm::SetCurrencyLabels(const QString& suffix) {
-    const std::string currency = suffix.toStdString();
+    const std::string currency = ToStdString(suffix);
     const auto label = [&](const std::string& caption) {
-        return Text(CommissionMoneyLabel(caption, currency));
+        return ToQString(CommissionMoneyLabel(caption, currency));
     };
     frame_->SetMoneyLabels(label(strings_->TrStrCommissionAbsValue),
                            label(strings_->TrStrCommissionRelMinValue),
@@ -200,7 +197,7 @@ void TCommEditForm::showEvent(QShowEvent* event) {
     } else {
         frame_->ResetFrame();
     }
-    lwCms_->setHorizontalHeaderLabels({Text(strings_->TrStrCommissionTypes)});
+    lwCms_->setHorizontalHeaderLabels({ToQString(strings_->TrStrCommissionTypes)});
     if (list_.selected() < 0 && list_.Count() > 0) ChangeSelection(0);
     UpdateButtons();
     QDialog::showEvent(event);
@@ -236,7 +233,7 @@ void TCommEditForm::RefreshRows() {
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             lwCms_->setItem(row, 0, item);
         }
-        item->setText(Text(list_.At(row).Name));
+        item->setText(ToQString(list_.At(row).Name));
     }
     syncing_ = false;
     SyncTableSelection();
@@ -282,7 +279,7 @@ std::optional<CommFrameError> TCommEditForm::StoreSelectedFee() {
     TCommission fee = list_.At(row);
     if (auto error = frame_->ReadFrame(fee)) return error;
     list_.Store(row, fee);
-    if (QTableWidgetItem* item = lwCms_->item(row, 0)) item->setText(Text(fee.Name));
+    if (QTableWidgetItem* item = lwCms_->item(row, 0)) item->setText(ToQString(fee.Name));
     return std::nullopt;
 }
 
@@ -309,9 +306,9 @@ bool TCommEditForm::ValidateFrame() {
 }
 
 void TCommEditForm::ShowError(const CommFrameError& error) {
-    QString message = Text(error.message);
+    QString message = ToQString(error.message);
     message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox::critical(this, Text(strings_->TrStrApplicationName), message);
+    QMessageBox::critical(this, ToQString(strings_->TrStrApplicationName), message);
 }
 
 void TCommEditForm::lwCmsSelectionChanged() {

@@ -4,10 +4,12 @@
 #include <QLocale>
 
 #include "session/DialogFilter.h"
+#include "window/CommEditForm.h"
 #include "window/MainForm.h"
 #include "window/Settings.h"
+#include "window/TextConversions.h"
 #include "window/WebEngineSetup.h"
-#include "window/CommEditForm.h"
+#include "window/WindowDates.h"
 
 int main(int argc, char** argv) {
     using namespace vantrel;
@@ -16,12 +18,12 @@ int main(int argc, char** argv) {
 
     const QLocale locale = QLocale::system();
     const DocumentFormatSettings display = DisplaySettingsFromLocale(
-        locale.decimalPoint().toStdString(), locale.dateFormat(QLocale::ShortFormat).toStdString());
+        ToStdString(locale.decimalPoint()), ToStdString(locale.dateFormat(QLocale::ShortFormat)));
     const QDate today = QDate::currentDate();
-    TMainForm form(Date{static_cast<int>(QDate(1899, 12, 30).daysTo(today))}, display);
+    TMainForm form(FromQDate(today), display);
     if (form.StartRefused()) return 1;
     TCommEditForm commissionEditor(&form, form.session().strings(),
-                                   QString::fromStdString(display.decimalSeparator));
+                                   ToQString(display.decimalSeparator));
     form.SetCommissionEditor(&commissionEditor);
 
     QString language = ReadSettingString(QStringLiteral("Language"));

@@ -17,13 +17,13 @@
 #include <memory>
 
 #include "WindowTestSupport.h"
+#include "model/NumberText.h"
+#include "window/CommEditForm.h"
 #include "window/MainForm.h"
 #include "window/ReportView.h"
 #include "window/Settings.h"
-#include "window/UpDownButton.h"
+#include "window/SpinButton.h"
 #include "window/WebEngineSetup.h"
-#include "window/CommEditForm.h"
-#include "model/NumberText.h"
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -137,7 +137,7 @@ class MainFormTest : public QObject {
         term->setFocus();
         QTest::keyClick(term, Qt::Key_PageDown);
         QCOMPARE(term->text(), QStringLiteral("11"));
-        Child<UpDownButton>("udBaseValue")->Click(true);
+        Child<SpinButton>("udBaseValue")->Click(true);
         QCOMPARE(Edit("edBaseValue")->text(), QStringLiteral("9000"));
         QCOMPARE(form_->session().state().inputs.BaseValue, 9000.0);
     }
@@ -155,6 +155,20 @@ class MainFormTest : public QObject {
         QCOMPARE(form_->focusWidget(), rate);  // the field keeps the focus of the window
         QVERIFY(form_->session().CalculationSucceeded());  // the last result stays
         QVERIFY(Button("sbSaveCrd")->isEnabled());
+    }
+
+    // The message of a refused field goes to the window's error presenter, with the field
+    // focused first; the default presenter's box is covered above.
+    void aReplacedPresenterGetsTheValidationMessage() {
+        RecordingErrorPresenter::Shown errors;
+        form_->SetErrorPresenter(std::make_unique<RecordingErrorPresenter>(errors));
+        QSignalSpy failed(form_.get(), &TMainForm::validationFailed);
+        Edit("edMaturityOfLoan")->setText(QStringLiteral("x"));
+        form_->Recalculate();
+        QCOMPARE(errors.texts, QStringList{QStringLiteral("Invalid value in \"Loan term\".")});
+        QCOMPARE(errors.captions, QStringList{QStringLiteral("Vantrel")});
+        QCOMPARE(errors.focused, QStringList{QStringLiteral("edMaturityOfLoan")});
+        QCOMPARE(failed.count(), 1);
     }
 
     void refusedCalculationDisablesSaving() {
@@ -251,10 +265,11 @@ class MainFormTest : public QObject {
         Button("sbAnnuityValue")->click();
         Edit("edBaseValue")->setText(QStringLiteral("700"));
         form_->Recalculate();
-        MessageBoxCloser closer;
+        RecordingErrorPresenter::Shown errors;
+        form_->SetErrorPresenter(std::make_unique<RecordingErrorPresenter>(errors));
         QVERIFY(!form_->LoadLoanFile(broken));
-        QCOMPARE(closer.text, QStringLiteral("File open error."));
-        QCOMPARE(closer.title, QStringLiteral("Attention"));
+        QCOMPARE(errors.texts, QStringList{QStringLiteral("File open error.")});
+        QCOMPARE(errors.captions, QStringList{QStringLiteral("Attention")});
         QCOMPARE(Edit("edBaseValue")->text(), QStringLiteral("700"));
         QCOMPARE(Label("lbBaseValue"), QStringLiteral("Annuity payment size: (EUR):"));
         QCOMPARE(form_->windowTitle(), QStringLiteral("car.crd - Vantrel"));
@@ -337,6 +352,8 @@ class MainFormTest : public QObject {
             QTest::qWait(1500);  // let the view paint its page
             QVERIFY(form_->grab().save(dir + QStringLiteral("/tab%1.png").arg(i)));
         }
+        tabs->setCurrentIndex(0);
+        QVERIFY(SaveGeometries(dir + QStringLiteral("/geometry.txt")));
         TCommEditForm editor(form_.get(), form_->session().strings(), QStringLiteral("."));
         form_->SetCommissionEditor(&editor);
         form_->ApplyLanguage(language);
@@ -354,6 +371,32 @@ class MainFormTest : public QObject {
     }
 
   private:
+    // Where each named widget of the window lies, one line a widget, so that two layouts can be
+    // compared to the pixel.
+    bool SaveGeometries(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+        QTextStream out(&file);
+        QStringList lines;
+        for (QWidget* widget : form_->findChildren<QWidget*>()) {
+            if (widget->objectName().isEmpty() ||
+                widget->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QRect box(widget->mapTo(form_.get(), QPoint(0, 0)), widget->size());
+            lines << QStringLiteral("%1 %2,%3 %4x%5 %6")
+                         .arg(widget->objectName())
+                         .arg(box.x())
+                         .arg(box.y())
+                         .arg(box.width())
+                         .arg(box.height())
+                         .arg(widget->isVisibleTo(form_.get()) ? QStringLiteral("shown")
+                                                               : QStringLiteral("hidden"));
+        }
+        lines.sort();
+        for (const QString& line : lines) out << line << '\n';
+        return true;
+    }
+
     template <typename T>
     T* Child(const char* name) {
         T* child = form_->findChild<T*>(QString::fromLatin1(name));

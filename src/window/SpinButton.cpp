@@ -1,26 +1,26 @@
-#include "window/UpDownButton.h"
+#include "window/SpinButton.h"
 
 #include <QToolButton>
 
 namespace vantrel {
 
-UpDownButton::UpDownButton(QWidget* parent)
+SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
     for (QToolButton* arrow : {up_, down_}) {
-        arrow->setArrowType(arrow == up_ ? Qt::UpArrow : Qt::DownArrow);
-        // The field keeps the focus while its spin is clicked.
+        const bool up = arrow == up_;
+        arrow->setObjectName(up ? QStringLiteral("up") : QStringLiteral("down"));
+        arrow->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
         arrow->setFocusPolicy(Qt::NoFocus);
         arrow->setAutoRepeat(true);
+        connect(arrow, &QToolButton::clicked, this, [this, up] { emit stepped(up); });
     }
-    connect(up_, &QToolButton::clicked, this, [this] { emit clicked(true); });
-    connect(down_, &QToolButton::clicked, this, [this] { emit clicked(false); });
 }
 
-void UpDownButton::Click(bool up) {
+void SpinButton::Click(bool up) {
     (up ? up_ : down_)->click();
 }
 
-void UpDownButton::resizeEvent(QResizeEvent*) {
+void SpinButton::resizeEvent(QResizeEvent*) {
     const int half = height() / 2;
     up_->setGeometry(0, 0, width(), half);
     down_->setGeometry(0, half, width(), height() - half);
