@@ -59,14 +59,16 @@ InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Парам
 
 void InputsPanel::BuildRows() {
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(8, 6, 6, 6);
+    // The frame and the title take 3 pixels at the sides and 19 at the top: the captions start
+    // 8 pixels from the left edge, the first row 22 from the top.
+    grid->setContentsMargins(5, 3, 3, 3);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(kRowGap);
     int row = 0;
     const auto addCaption = [&](const char* name, const QString& text) {
         auto* label = Named(new QLabel(text, this), name);
         label->setFixedSize(kCaptionWidth, kRowHeight);
-        grid->addWidget(label, row, 0);
+        grid->addWidget(label, row, 0, Qt::AlignTop);
         return label;
     };
     // A field that does not fill its row keeps its width; the row's rest stays empty.

@@ -365,7 +365,7 @@ void TMainForm::ApplyLanguage(const QString& code) {
     WriteSettingString(QStringLiteral("Language"), lower);
     UseQtDialogsLanguage(lower);
     std::vector<QWidget*> windows{this};
-    if (commEditWindow_) windows.push_back(commEditWindow_);
+    if (commEditForm_) windows.push_back(commEditForm_);
     for (const char* table : {"MAIN_FORM_XML", "COMMISSION_EDIT_FORM_XML"}) {
         // A language without tables keeps English texts.
         std::optional<std::string_view> bytes = FindTranslationTable(ToStdString(lower), table);
@@ -384,7 +384,6 @@ void TMainForm::ApplyLanguage(const QString& code) {
         ReportValidationError(error);
     }
     language->setVisible(true);
-    language->setEnabled(true);
     views_->RefreshAbout();
     UpdateWindowCaption();
     views_->RefreshCommissionSummary();

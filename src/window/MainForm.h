@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "session/LoanSession.h"
+#include "window/CommEditForm.h"
 
 class QLabel;
 class QMenu;
@@ -69,8 +70,6 @@ class TMainForm : public QMainWindow {
 
     // Reads the fields and recalculates, as Enter does.
     void Recalculate();
-    // Opens the fee dialog and takes its list on OK.
-    void btSetCommissionClick();
 
   signals:
     // A validation error is about to be shown (the field already has the focus).
@@ -96,6 +95,8 @@ class TMainForm : public QMainWindow {
     void FitButtons();
     void LayOut();
 
+    // Opens the fee dialog and takes its list on OK.
+    void btSetCommissionClick();
     void sbSaveCrdClick();
     void sbSaveAsCrdClick();
     void sbLoadClick();
@@ -103,8 +104,7 @@ class TMainForm : public QMainWindow {
 
     LoanSession session_;
     QString languageCode_ = QStringLiteral("EN");
-    TCommEditForm* commEditForm_ = nullptr;
-    QPointer<QWidget> commEditWindow_;  // the same dialog, null once it is gone
+    QPointer<TCommEditForm> commEditForm_;  // null once the dialog is gone
     std::unique_ptr<ErrorPresenter> errorPresenter_;
     bool startRefused_ = false;
     // An error box is up. The box takes the focus from the field it is about; that is no

@@ -10,11 +10,10 @@ namespace vantrel {
 
 void TMainForm::SetCommissionEditor(TCommEditForm* editor) {
     commEditForm_ = editor;
-    commEditWindow_ = editor;
 }
 
 void TMainForm::btSetCommissionClick() {
-    if (commEditWindow_) {
+    if (commEditForm_) {
         PullFields();
         // The dialog is reused: its list is refilled each time, so a cancelled editing leaves
         // nothing behind, and the fees come back only on OK.

@@ -43,7 +43,9 @@ ResultPanel::ResultPanel(ReportView* result, QWidget* parent)
     sbLanguage_->setVisible(false);  // shown once a language is applied
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 6, 8, 6);
+    // Inside the frame and the title: the view starts 8 pixels from the left edge and 20 from
+    // the top, the buttons end 6 above the bottom edge.
+    column->setContentsMargins(5, 1, 5, 3);
     column->setSpacing(0);
     column->addWidget(result, 1);
     auto* buttons = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -321,7 +322,7 @@ class MainFormTest : public QObject {
             editor.AddCommission(fee);
             editor.accept();
         });
-        form_->btSetCommissionClick();
+        Child<QPushButton>("btSetCommission")->click();
         QCOMPARE(form_->session().commissions(), CommissionList{fee});
         QCOMPARE(form_->session().state().commissions.size(), std::size_t{1});
 
@@ -332,7 +333,7 @@ class MainFormTest : public QObject {
             editor.ClearCommissions();
             editor.reject();
         });
-        form_->btSetCommissionClick();
+        Child<QPushButton>("btSetCommission")->click();
         QCOMPARE(shownCount, 1);
         QCOMPARE(form_->session().commissions(), CommissionList{fee});
     }
@@ -366,7 +367,7 @@ class MainFormTest : public QObject {
             saved = editor.grab().save(dir + QStringLiteral("/fees.png"));
             editor.reject();
         });
-        form_->btSetCommissionClick();
+        Child<QPushButton>("btSetCommission")->click();
         QVERIFY(saved);
     }
 
