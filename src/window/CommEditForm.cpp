@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -224,7 +225,7 @@ bool TCommEditForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TCommEditForm::RefreshRows() {
-    syncing_ = true;
+    const QSignalBlocker quiet(lwCms_);  // the program, not the user, changes the list
     lwCms_->setRowCount(list_.Count());
     for (int row = 0; row < list_.Count(); ++row) {
         QTableWidgetItem* item = lwCms_->item(row, 0);
@@ -235,12 +236,11 @@ void TCommEditForm::RefreshRows() {
         }
         item->setText(ToQString(list_.At(row).Name));
     }
-    syncing_ = false;
     SyncTableSelection();
 }
 
 void TCommEditForm::SyncTableSelection() {
-    syncing_ = true;
+    const QSignalBlocker quiet(lwCms_);  // the program, not the user, changes the selection
     const int selected = list_.selected();
     if (selected >= 0) {
         lwCms_->setCurrentCell(selected, 0, QItemSelectionModel::ClearAndSelect);
@@ -251,7 +251,6 @@ void TCommEditForm::SyncTableSelection() {
         if (QTableWidgetItem* item = lwCms_->item(row, 0))
             item->setIcon(row == selected ? selectedIcon_ : otherIcon_);
     }
-    syncing_ = false;
 }
 
 void TCommEditForm::ShowSelection() {
@@ -312,7 +311,6 @@ void TCommEditForm::ShowError(const CommFrameError& error) {
 }
 
 void TCommEditForm::lwCmsSelectionChanged() {
-    if (syncing_) return;
     const QList<QTableWidgetItem*> selected = lwCms_->selectedItems();
     ChangeSelection(selected.isEmpty() ? -1 : selected.first()->row());
 }

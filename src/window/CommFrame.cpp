@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStringList>
 
 #include "window/SpinButton.h"
@@ -75,9 +76,7 @@ TCommFrame::TCommFrame(QWidget* parent, const TrStrings& strings, QString decima
     connect(cbPaymentBind_, &QComboBox::currentIndexChanged, this, [this] { ApplyRules(); });
     connect(rbAbsValue_, &QRadioButton::toggled, this, [this] { ApplyRules(); });
     connect(ckAddToCreditSize_, &QCheckBox::toggled, this, [this] { ApplyRules(); });
-    connect(cbName_, &QComboBox::editTextChanged, this, [this] {
-        if (!showing_) emit nameEdited();
-    });
+    connect(cbName_, &QComboBox::editTextChanged, this, &TCommFrame::nameEdited);
     const std::pair<SpinButton*, CommField> upDowns[] = {{udAbsValue_, CommField::AbsValue},
                                                          {udRelValue_, CommField::RelValue},
                                                          {udRelMinValue_, CommField::RelMinValue},
@@ -202,8 +201,10 @@ CommFrameState TCommFrame::State() const {
 }
 
 void TCommFrame::ShowState(const CommFrameState& state, const CommFrameEnabling& enabling) {
-    const bool wasShowing = showing_;
-    showing_ = true;
+    // The controls are filled by the program, not the user: no name edit is reported, and a fee
+    // being shown gets the rules once it is complete.
+    const QSignalBlocker name(cbName_), period(cbPaymentPeriod_), bind(cbPaymentBind_),
+        absolute(rbAbsValue_), addToCredit(ckAddToCreditSize_);
     if (cbName_->currentText() != ToQString(state.nameText))
         cbName_->setEditText(ToQString(state.nameText));
     cbPaymentPeriod_->setCurrentIndex(state.paymentPeriodIndex);
@@ -232,11 +233,9 @@ void TCommFrame::ShowState(const CommFrameState& state, const CommFrameEnabling&
              udRelMinValue_, lbRelMaxValue_, edRelMaxValue_, udRelMaxValue_})
         widget->setEnabled(enabling.relValue);
     cbRelBaseValue_->setEnabled(enabling.relBaseValue);
-    showing_ = wasShowing;
 }
 
 void TCommFrame::ApplyRules() {
-    if (showing_) return;  // a fee being shown gets the rules once it is complete
     CommFrameState state = State();
     const CommFrameEnabling enabling = ApplyCommFrameRules(state);
     ShowState(state, enabling);
@@ -308,13 +307,10 @@ void TCommFrame::FocusField(CommField field) {
 void TCommFrame::Step(CommField field, bool up) {
     CommFrameState state = State();
     StepCommField(state, field, up, decimalSeparator_);
-    const bool wasShowing = showing_;
-    showing_ = true;
     SetText(edAbsValue_, state.absValueText);
     SetText(edRelValue_, state.relValueText);
     SetText(edRelMinValue_, state.relMinValueText);
     SetText(edRelMaxValue_, state.relMaxValueText);
-    showing_ = wasShowing;
 }
 
 bool TCommFrame::eventFilter(QObject* watched, QEvent* event) {

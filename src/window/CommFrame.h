@@ -57,7 +57,6 @@ class TCommFrame : public QWidget {
 
     const TrStrings* strings_;
     std::string decimalSeparator_;
-    bool showing_ = false;  // the controls are being filled by the program, not the user
 
     QLabel* lbName_;
     QComboBox* cbName_;

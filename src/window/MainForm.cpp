@@ -18,6 +18,7 @@
 
 #include "localization/Translation.h"
 #include "window/Banner.h"
+#include "window/ButtonRowLayout.h"
 #include "window/ErrorPresenter.h"
 #include "window/InputsPanel.h"
 #include "window/LanguageFlags.h"
@@ -175,10 +176,8 @@ QWidget* TMainForm::BuildMainTab() {
     result_->setFixedWidth(kResultWidth);
     Colour(result_, kPanelColour);
 
-    auto* fileButtons = new QHBoxLayout;
-    fileButtons->setSpacing(4);
+    auto* fileButtons = new ButtonRowLayout(4);
     for (QToolButton* button : {sbLoad_, sbSaveCrd_, sbSaveAsCrd_}) fileButtons->addWidget(button);
-    fileButtons->addStretch(1);
     auto* left = new QVBoxLayout;
     left->setSpacing(0);
     left->addWidget(inputs_);

@@ -1,9 +1,9 @@
 #include "window/ResultPanel.h"
 
-#include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "window/ButtonRowLayout.h"
 #include "window/ReportView.h"
 
 namespace vantrel {
@@ -48,12 +48,10 @@ ResultPanel::ResultPanel(ReportView* result, QWidget* parent)
     column->setContentsMargins(5, 1, 5, 3);
     column->setSpacing(0);
     column->addWidget(result, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(4);
+    auto* buttons = new ButtonRowLayout(4);
     for (QToolButton* button : {sbPreview_, sbPrint_, sbExport_, sbLanguage_}) {
         buttons->addWidget(button);
     }
-    buttons->addStretch(1);
     column->addLayout(buttons);
 }
 
