@@ -3,9 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,7 +26,6 @@
 #include "window/ReportViews.h"
 #include "window/ResultPanel.h"
 #include "window/Settings.h"
-#include "window/SpinButton.h"
 #include "window/TextConversions.h"
 #include "window/Translator.h"
 
@@ -164,7 +161,7 @@ void TMainForm::BuildWindow() {
 
 // The first tab: the inputs over the fee summary and the file buttons on the left, the result
 // on the right.
-QWidget* TMainForm::BuildMainTab() {
+void TMainForm::BuildMainTab() {
     inputs_ = new InputsPanel(tsMain_);
     inputs_->setFixedSize(kPanelWidth, kParametersHeight);
     Colour(inputs_, kPanelColour);
@@ -202,7 +199,6 @@ QWidget* TMainForm::BuildMainTab() {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         connect(shortcut, &QShortcut::activated, inputs_->updateButton(), &QPushButton::click);
     }
-    return tsMain_;
 }
 
 void TMainForm::BuildLanguageMenu() {

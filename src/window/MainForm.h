@@ -77,7 +77,7 @@ class TMainForm : public QMainWindow {
 
   private:
     void BuildWindow();
-    QWidget* BuildMainTab();
+    void BuildMainTab();
     void BuildLanguageMenu();
     void ConnectHandlers();
 

@@ -49,7 +49,7 @@ class ReportViews : public QObject {
         *wbAbout_;
 };
 
-// A report view named `name`, scrolling when `scrollBars`, filling `page` when one is given.
+// A report view named `name`, with scroll bars when `scrollBars`.
 ReportView* MakeReportView(const char* name, QWidget* parent, bool scrollBars);
 
 }  // namespace vantrel
