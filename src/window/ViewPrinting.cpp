@@ -3,11 +3,11 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfDocument>
-#include <QPointer>
 #include <QPrinter>
 #include <QTimer>
 #include <QWebEngineView>
 #include <memory>
+#include <utility>
 
 #include "window/ReportView.h"
 
@@ -32,22 +32,23 @@ void ShowPageThen(ReportView* view, const QString& html, std::chrono::millisecon
     struct Wait {
         std::function<void(bool)> then;
         QMetaObject::Connection shown;
-        QTimer timer;
     };
     auto wait = std::make_shared<Wait>();
     wait->then = std::move(then);
-    const auto answer = [wait](bool shown) {
+    auto* timer = new QTimer(context);
+    timer->setSingleShot(true);
+    const auto answer = [wait, timer](bool shown) {
         if (!wait->then) return;
         QObject::disconnect(wait->shown);
-        wait->timer.stop();
+        timer->stop();
+        timer->deleteLater();  // takes its connection, and with it this answer, along
         const std::function<void(bool)> then = std::exchange(wait->then, nullptr);
         then(shown);
     };
     wait->shown =
         QObject::connect(view, &ReportView::pageShown, context, [answer] { answer(true); });
-    wait->timer.setSingleShot(true);
-    QObject::connect(&wait->timer, &QTimer::timeout, context, [answer] { answer(false); });
-    wait->timer.start(timeLimit);
+    QObject::connect(timer, &QTimer::timeout, context, [answer] { answer(false); });
+    timer->start(timeLimit);
     view->ShowPage(html);
 }
 
