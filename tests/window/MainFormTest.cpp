@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 #include "WindowTestSupport.h"
 #include "model/NumberText.h"
@@ -229,6 +230,28 @@ class MainFormTest : public QObject {
         form_->ApplyWorkArea(QRect(0, 0, 1280, 1024));
         QCOMPARE(View("wbCommission")->height(), 136);
         QVERIFY(!View("wbResult")->ScrollBars());
+    }
+
+    // In every language the buttons under the result and the file buttons stand side by side
+    // in their order, 4 pixels apart, none over another, however long the captions are.
+    void commandButtonsNeverOverlap() {
+        for (const char* language : {"en", "fr", "de", "ru"}) {
+            form_->ApplyLanguage(QString::fromLatin1(language));
+            // The layouts place the new widths when the event loop asks them to.
+            for (int pass = 0; pass < 3; ++pass) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            }
+            for (const auto& row :
+                 {std::vector<const char*>{"sbPreview", "sbPrint", "sbExport", "sbLanguage"},
+                  std::vector<const char*>{"sbLoad", "sbSaveCrd", "sbSaveAsCrd"}}) {
+                for (std::size_t i = 1; i < row.size(); ++i) {
+                    const QRect before = Button(row[i - 1])->geometry();
+                    const QRect after = Button(row[i])->geometry();
+                    QVERIFY2(after.left() == before.right() + 1 + 4 && after.top() == before.top(),
+                             qPrintable(QStringLiteral("%1: %2").arg(language, row[i])));
+                }
+            }
+        }
     }
 
     void savedLoanReopensAndAFailedOpenRestoresEverything() {
