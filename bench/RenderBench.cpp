@@ -1,8 +1,8 @@
 // Medians of turning a document into the page a view shows: parse, transform, serialise.
 #include <benchmark/benchmark.h>
 
-#include "session/LoanSession.h"
 #include "presentation/ReportRenderer.h"
+#include "session/LoanSession.h"
 
 namespace vantrel {
 namespace {
@@ -49,6 +49,42 @@ void BM_RenderFeePaymentsPage361Rows(benchmark::State& bench) {
     RenderPage(bench, session.FeePaymentsDocument(), "PAY_COMMISSION_XSL");
 }
 BENCHMARK(BM_RenderFeePaymentsPage361Rows)->Unit(benchmark::kMillisecond);
+
+// A 30-year annuity with `count` monthly fees: every payment date names each of them, so the
+// page grows with fees times dates and naming a fee must not depend on how many there are.
+LoanSession LongLoanWithMonthlyFees(int count) {
+    LoanSession session(MakeDate(2026, 2, 15), DocumentFormatSettings{".", "/", "dd/mm/yyyy"});
+    session.ApplyLanguage("en");
+    CommissionList fees;
+    for (int i = 0; i < count; ++i) {
+        fees.push_back({.Name = "Fee " + std::to_string(i + 1), .PaymentPeriod = 1, .AbsValue = 1});
+    }
+    session.SetCommissions(fees);
+    session.baseValueText = "250000";
+    session.relativeNumberText = "20";
+    session.maturityText = "360";
+    session.rateText = "7.5";
+    session.Recalculate();
+    return session;
+}
+
+void BM_RenderFeePaymentsPageManyFees(benchmark::State& bench) {
+    LoanSession session = LongLoanWithMonthlyFees(static_cast<int>(bench.range(0)));
+    RenderPage(bench, session.FeePaymentsDocument(), "PAY_COMMISSION_XSL");
+}
+BENCHMARK(BM_RenderFeePaymentsPageManyFees)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The whole-report print holds the same fee-payment table after the schedule.
+void BM_RenderWholeReportManyFees(benchmark::State& bench) {
+    LoanSession session = LongLoanWithMonthlyFees(static_cast<int>(bench.range(0)));
+    RenderPage(bench, session.PrintDocument("PRINT_XSL"), "PRINT_XSL");
+}
+BENCHMARK(BM_RenderWholeReportManyFees)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace vantrel

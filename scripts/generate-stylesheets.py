@@ -703,10 +703,15 @@ def schedule_table(v, centred):
                        [td("result_w100", value_of(a)) for a in amounts + ("@loan_balance",)]))))))
 
 
+# Fees by their Id, so that naming the fee of each charge costs one look-up instead of a scan
+# of the whole fee list (pages with many fees and many payment dates stay linear).
+FEE_KEY = El("xsl:key", {"name": "fee-by-id", "match": "/credit/commissions/commission",
+                         "use": "@Id"})
+
+
 def fee_name_cell(charge):
     """The name of the fee a charge refers to: `charge` selects the charge element."""
-    return td("result_l",
-              value_of(f"/credit/commissions/commission[@Id = current()/{charge}@id]/@Name"))
+    return td("result_l", value_of(f"key('fee-by-id', {charge}@id)/@Name"))
 
 
 def fee_payments_table(v, cls, centred):
@@ -868,6 +873,7 @@ def stylesheet(language, report):
                     El("xsl:text", {"disable-output-escaping": "yes"}, Text(HOVER_SCRIPT)))
     # The page head travels in a `rule` element ahead of the report body; the HTML view
     # ignores the unknown elements and keeps title, style and script.
+    report_body = body(v)
     skeleton = El("rule", None,
                   El("root"),
                   El("html", None,
@@ -878,9 +884,15 @@ def stylesheet(language, report):
                      El("body", None, script, El("children"))))
     sheet = El("xsl:stylesheet", {"version": "1.0",
                                   "xmlns:xsl": "http://www.w3.org/1999/XSL/Transform"},
-               El("xsl:template", {"match": "/"}, skeleton, body(v)))
+               FEE_KEY if _uses_fee_key(report_body) else None,
+               El("xsl:template", {"match": "/"}, skeleton, report_body))
     text = f'<?xml version="1.0" encoding="{charset}"?>\n' + "\n".join(serialise(sheet)) + "\n"
     return encode(text, charset, f"{language}_{name}")
+
+
+def _uses_fee_key(tree):
+    text = "\n".join(serialise(El("body", None, tree)))
+    return "key('fee-by-id'" in text
 
 
 def encode(text, charset, what):

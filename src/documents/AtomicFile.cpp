@@ -1,10 +1,12 @@
 #include "documents/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <exception>
 #include <fstream>
 #include <string>
@@ -33,13 +35,50 @@ mode_t CurrentUmask() {
     return 022;
 }
 
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a save to `path` updates: symbolic links are followed (each relative link from its
+// own folder) so that the link stays and the file it names gets the new content. A missing
+// final target is created. Loops and over-long chains fail as the system would.
+std::string ResolveLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) {
+            if (errno == ENOENT) return path;
+            ThrowErrno(errno, "cannot inspect " + path);
+        }
+        if (!S_ISLNK(info.st_mode)) return path;
+        std::string target(static_cast<size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0) ThrowErrno(errno, "cannot read the link " + path);
+        target.resize(static_cast<size_t>(length));
+        if (target.empty()) ThrowErrno(ENOENT, "cannot write " + path);
+        path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
+    }
+    ThrowErrno(ELOOP, "cannot write " + path);
+}
+
+bool IsStreamDevice(mode_t mode) {
+    return S_ISCHR(mode) || S_ISFIFO(mode);
+}
+
 // The permission bits the new file should get: those of the file it replaces, or those a plain
-// create would give.
+// create would give. A file nobody may write is not replaced: root passes every access check,
+// so the mode bits decide.
 mode_t TargetMode(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
-    if (errno != ENOENT) ThrowErrno(errno, "cannot inspect " + path);
-    return 0666 & ~CurrentUmask();
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) ThrowErrno(errno, "cannot inspect " + path);
+        return 0666 & ~CurrentUmask();
+    }
+    if (S_ISDIR(info.st_mode)) ThrowErrno(EISDIR, "cannot write " + path);
+    if (!S_ISREG(info.st_mode)) ThrowErrno(EPERM, "cannot write " + path + ", not a regular file");
+    if ((info.st_mode & 0222) == 0) ThrowErrno(EACCES, "cannot write the read-only file " + path);
+    if (::access(path.c_str(), W_OK) != 0) ThrowErrno(errno, "cannot write " + path);
+    return info.st_mode & 07777;
 }
 
 void WriteAll(int fd, std::string_view bytes) {
@@ -64,18 +103,75 @@ void SyncFolder(const std::string& folder) {
     if (result != 0 && error != EINVAL) ThrowErrno(error, "cannot flush folder " + folder);
 }
 
+// A character device or a named pipe is written to as it is: it cannot be replaced, and
+// renaming a file over it would remove the device. A pipe without a reader fails at once
+// (ENXIO) instead of waiting for one.
+void WriteToStreamDevice(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) ThrowErrno(errno, "cannot write " + path);
+    try {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) ThrowErrno(errno, "fcntl");
+        WriteAll(fd, bytes);
+    } catch (const std::system_error& failure) {
+        ::close(fd);
+        throw std::system_error(failure.code(), "cannot write " + path);
+    }
+    if (::close(fd) != 0) ThrowErrno(errno, "cannot write " + path);
+}
+
+constexpr std::string_view kTemporaryPrefix = ".vantrel-save-";
+
+// Temporary files are named .vantrel-save-<process id>-XXXXXX. A save that was killed (power
+// cut, signal) leaves its file behind; the next save to the folder removes the ones that are
+// ours (same owner) and whose process has ended. Those of a save still running are kept.
+void RemoveAbandonedTemporaries(const std::string& folder) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) return;
+    const int folderFd = ::dirfd(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(kTemporaryPrefix)) continue;
+        const std::string_view rest = name.substr(kTemporaryPrefix.size());
+        const size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string_view::npos || rest.size() - dash - 1 != 6) continue;
+        pid_t owner = 0;
+        bool digits = true;
+        for (const char c : rest.substr(0, dash)) {
+            if (c < '0' || c > '9' || owner > 100000000) digits = false;
+            if (digits) owner = owner * 10 + (c - '0');
+        }
+        if (!digits || owner <= 0 || owner == ::getpid()) continue;
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        struct stat info {};
+        if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+        ::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::closedir(listing);
+}
+
 }  // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    if (path.empty()) ThrowErrno(ENOENT, "cannot write an unnamed file");
-    if (path.back() == '/') ThrowErrno(EISDIR, "cannot write " + path);
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "."
-                               : slash == 0               ? "/"
-                                                          : path.substr(0, slash);
+void IgnoreFileSizeLimitSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void WriteFileAtomically(const std::string& requestedPath, std::string_view bytes) {
+    if (requestedPath.empty()) ThrowErrno(ENOENT, "cannot write an unnamed file");
+    if (requestedPath.back() == '/') ThrowErrno(EISDIR, "cannot write " + requestedPath);
+    const std::string path = ResolveLinks(requestedPath);
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && IsStreamDevice(existing.st_mode)) {
+        WriteToStreamDevice(path, bytes);
+        return;
+    }
+    const std::string folder = FolderOf(path);
 
     const mode_t mode = TargetMode(path);
-    std::string temporary = folder + "/.vantrel-save-XXXXXX";
+    RemoveAbandonedTemporaries(folder);
+    std::string temporary =
+        folder + "/" + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) ThrowErrno(errno, "cannot create a file in " + folder);
 
@@ -92,7 +188,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
         if (::rename(temporary.c_str(), path.c_str()) != 0) ThrowErrno(errno, "rename");
     } catch (const std::system_error& failure) {
         ::unlink(temporary.c_str());
-        throw std::system_error(failure.code(), "cannot write " + path);
+        throw std::system_error(failure.code(), "cannot write " + requestedPath);
     }
     SyncFolder(folder);
 }

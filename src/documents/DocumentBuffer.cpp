@@ -13,11 +13,12 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
 
 // Bytes that go into the document as they are: printable ASCII, tab, line feed and carriage
-// return; in attribute values without & < and the double quote.
+// return; in attribute values without & < and the double quote, and without tab and line ends,
+// which a parser would turn into blanks there (they are written as character references).
 constexpr std::array<bool, 256> MakePlainTable(bool escapeMarkup) {
     std::array<bool, 256> plain{};
     for (int c = 0x20; c < 0x80; ++c) plain[c] = true;
-    plain['\t'] = plain['\n'] = plain['\r'] = true;
+    plain['\t'] = plain['\n'] = plain['\r'] = !escapeMarkup;
     if (escapeMarkup) plain['&'] = plain['<'] = plain['"'] = false;
     return plain;
 }
@@ -119,6 +120,9 @@ void DocumentBuffer::AppendConverted(std::string_view utf8, bool escapeMarkup) {
             ++i;
         } else if (c == '"') {
             bytes_ += "&quot;";
+            ++i;
+        } else if (c == '\t' || c == '\n' || c == '\r') {
+            bytes_ += c == '\t' ? "&#9;" : c == '\n' ? "&#10;" : "&#13;";
             ++i;
         } else if (c < 0x80) {
             AppendCodePoint(c, utf8.substr(i, 1));  // a control character XML does not allow

@@ -22,7 +22,7 @@ void WriteParam(DocumentBuffer& buffer, std::string_view id, std::string_view na
                 std::string_view value, std::string_view progvalue);
 
 // The term text followed by " (N months)" from 12 months on: the value of the term parameter.
-std::string MaturityValueText(int months, const TrStrings& strings);
+std::string MaturityValueText(int months, const TrStrings& strings, std::string_view languageCode);
 
 // `overLimitText` when the effective rate is above 1000 % in magnitude, else the percentage
 // rounded to cents in the money format. The loan parameters and the variants use different

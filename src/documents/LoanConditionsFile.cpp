@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -163,16 +164,17 @@ LoanConditions ParseLoanConditions(std::string_view bytes) {
     conditions.currencyCode = std::string(TrimBlanks(ReadParamValue(outParams, "Currency")));
     conditions.baseValue =
         ReadNonNegativeNumber(ReadParamValue(outParams, "BaseValue"), "BaseValue");
-    // A negative InitialValue (the writer puts -1) marks a down payment entered in percent.
-    const double initialValue =
-        ReadNumber(ReadParamValue(outParams, "InitialValue"), "InitialValue");
-    if (initialValue >= 0) {
+    // The InitialValue -1 (the writer's mark, an amount always has decimals) says that the down
+    // payment was entered in percent. The window takes negative down payments, so the amount
+    // or the percentage may be negative.
+    const std::string initialText = ReadParamValue(outParams, "InitialValue");
+    if (TrimBlanks(initialText) != "-1") {
         conditions.downPaymentMode = InitialMode::AmountInput;
-        conditions.downPayment = initialValue;
+        conditions.downPayment = ReadNumber(initialText, "InitialValue");
     } else {
         conditions.downPaymentMode = InitialMode::PercentInput;
         conditions.downPayment =
-            ReadNonNegativeNumber(ReadParamValue(outParams, "RelativeNumber"), "RelativeNumber");
+            ReadNumber(ReadParamValue(outParams, "RelativeNumber"), "RelativeNumber");
     }
     conditions.maturityOfLoan =
         ReadIntegerIn(ReadParamValue(outParams, "MaturityOfLoan"), "MaturityOfLoan", 1, INT32_MAX);
@@ -201,10 +203,14 @@ LoanConditions ReadLoanConditionsFile(const std::string& path) {
         error = EINVAL;
     } else {
         // One byte more than allowed tells a file at the limit from a larger one, whatever
-        // the file's size said a moment ago.
-        bytes.resize(kMaxLoanFileSize + 1);
+        // the file's size said a moment ago. The buffer starts at the size the file has and
+        // grows only if the file grows meanwhile: a small file costs no large buffer.
+        constexpr size_t kReadLimit = kMaxLoanFileSize + 1;
+        const size_t announced = info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+        bytes.resize(std::min(announced + 1, kReadLimit));
         size_t filled = 0;
-        while (filled < bytes.size()) {
+        while (filled < kReadLimit) {
+            if (filled == bytes.size()) bytes.resize(std::min(bytes.size() * 2, kReadLimit));
             const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) error = errno;

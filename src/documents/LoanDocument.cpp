@@ -36,19 +36,24 @@ std::string CurrencySuffix(std::string_view currencyCode) {
     return " (" + std::string(currencyCode) + ")";
 }
 
-std::string MaturityText(int months, const TrStrings& strings) {
+std::string MaturityText(int months, const TrStrings& strings, std::string_view languageCode) {
     const int years = months / 12;
     const int rest = months % 12;
     std::string text;
     if (years > 0) {
-        const int lastDigit = years % 10;
         const std::string* unit = &strings.TrStrMaturityOfLoanLet;
-        if (years >= 11 && years <= 14) {
-            unit = &strings.TrStrMaturityOfLoanLet;
-        } else if (lastDigit == 1) {
-            unit = &strings.TrStrMaturityOfLoanGod;
-        } else if (lastDigit >= 2 && lastDigit <= 4) {
-            unit = &strings.TrStrMaturityOfLoanGoda;
+        if (languageCode == "RU") {
+            // Russian: 1, 21, 31 ... год; 2-4, 22-24 ... года; the rest, and 11 to 14, лет.
+            const int lastDigit = years % 10;
+            if (years >= 11 && years <= 14) {
+                unit = &strings.TrStrMaturityOfLoanLet;
+            } else if (lastDigit == 1) {
+                unit = &strings.TrStrMaturityOfLoanGod;
+            } else if (lastDigit >= 2 && lastDigit <= 4) {
+                unit = &strings.TrStrMaturityOfLoanGoda;
+            }
+        } else if (years == 1) {
+            unit = &strings.TrStrMaturityOfLoanGod;  // English, French, German: singular for 1
         }
         text = std::to_string(years) + " " + *unit;
     }
@@ -56,8 +61,8 @@ std::string MaturityText(int months, const TrStrings& strings) {
     return text;
 }
 
-std::string MaturityValueText(int months, const TrStrings& strings) {
-    std::string text = MaturityText(months, strings);
+std::string MaturityValueText(int months, const TrStrings& strings, std::string_view languageCode) {
+    std::string text = MaturityText(months, strings, languageCode);
     if (months > 11) {
         text += " (" + std::to_string(months) + " " + strings.TrStrMaturityOfLoanMec + ")";
     }
@@ -104,7 +109,8 @@ void WriteOutParams(DocumentBuffer& buffer, const CalculationState& state,
                percentInput ? "-1" : "");
     WriteParam(buffer, "", s.TrStrResultCreditValue + suffix, money(loan.CreditSize), "");
     WriteParam(buffer, "MaturityOfLoan", s.TrStrResultMaturityOfLoan,
-               MaturityValueText(loan.MaturityOfLoan, s), std::to_string(loan.MaturityOfLoan));
+               MaturityValueText(loan.MaturityOfLoan, s, context.languageCode),
+               std::to_string(loan.MaturityOfLoan));
     WriteParam(buffer, "LoanInterestRate", s.TrStrResultLoanInterestRate,
                money(loan.LoanInterestRate * 100), "");
     const uint8_t mode = loan.LoanDisbursementMode;

@@ -6,8 +6,8 @@
 
 #include "documents/DocumentBuffer.h"
 #include "documents/DocumentFormat.h"
-#include "model/LoanState.h"
 #include "localization/TrStrings.h"
+#include "model/LoanState.h"
 
 namespace vantrel {
 
@@ -22,8 +22,9 @@ struct DocumentContext {
 // " (USD)", or empty without a currency.
 std::string CurrencySuffix(std::string_view currencyCode);
 
-// The term text: " 7 months", "1 year 0 months", "2 года 0 мес." ...
-std::string MaturityText(int months, const TrStrings& strings);
+// The term text: " 7 months", "1 year 0 months", "21 years 0 months", "2 года 0 мес." ...
+// `languageCode` ("EN", "FR", "DE", "RU") picks the plural rule of the year word.
+std::string MaturityText(int months, const TrStrings& strings, std::string_view languageCode);
 
 // Resets the buffer to TrStrXmlEncoding and writes the declaration and stylesheet lines.
 void WriteDocumentHeader(DocumentBuffer& buffer, const DocumentContext& context,

@@ -4,9 +4,8 @@
 #include "localization/WindowTranslation.h"
 
 namespace vantrel {
-namespace {
 
-const std::vector<Currency>& EnglishCurrencies() {
+const std::vector<Currency>& BuiltInCurrencyList() {
     static const std::vector<Currency> list = {
         {"USD", "USD - US Dollar"},
         {"EUR", "EUR - Euro"},
@@ -19,6 +18,8 @@ const std::vector<Currency>& EnglishCurrencies() {
     };
     return list;
 }
+
+namespace {
 
 const ComponentTranslation* FindComponent(const std::vector<ComponentTranslation>& components,
                                           std::string_view name) {
@@ -36,7 +37,7 @@ const ComponentTranslation* FindComponent(const std::vector<ComponentTranslation
 std::vector<Currency> CurrencyList(std::string_view languageCode) {
     // The names come from the list entries of the language's main-window table; the codes and
     // their order are the same in every language.
-    std::vector<Currency> list = EnglishCurrencies();
+    std::vector<Currency> list = BuiltInCurrencyList();
     const auto table = FindTranslationTable(languageCode, "MAIN_FORM_XML");
     if (!table) return list;
     const auto windows = ParseWindowTranslation(*table);

@@ -18,4 +18,7 @@ struct Currency {
 // own get the English names.
 std::vector<Currency> CurrencyList(std::string_view languageCode);
 
+// The same list with the English names, built in: no translation table is read.
+const std::vector<Currency>& BuiltInCurrencyList();
+
 }  // namespace vantrel

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "session/LoanSession.h"
+
 namespace vantrel {
 namespace {
 
@@ -27,7 +29,15 @@ Date ParseIsoDate(const std::string& text) {
         !IsValidCalendarDay(y, m, d)) {
         throw UsageError("--start: expected a date YYYY-MM-DD, got '" + text + "'");
     }
-    return MakeDate(y, m, d);
+    const Date start = MakeDate(y, m, d);
+    if (start > LatestStartDate()) {
+        const CalendarDay latest = ToCalendarDay(LatestStartDate());
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", latest.year, latest.month, latest.day);
+        throw UsageError(std::string("--start: the latest start date is ") + text +
+                         ", so that every payment date is before the year 10000");
+    }
+    return start;
 }
 
 // One character, which may take several bytes in UTF-8.
@@ -38,6 +48,21 @@ std::string OneCharacter(const std::string& option, const std::string& text) {
         throw UsageError(option + ": expected one character, got '" + text + "'");
     }
     return text;
+}
+
+// A separator of numbers or dates: one character that cannot be part of a number or a date
+// field itself (no digit, sign or blank), so that the texts written with it read back.
+std::string SeparatorCharacter(const std::string& option, const std::string& text) {
+    const std::string character = OneCharacter(option, text);
+    const auto c = static_cast<unsigned char>(character[0]);
+    const bool digitSignOrBlank =
+        character.size() == 1
+            ? std::isdigit(c) || std::isspace(c) || std::iscntrl(c) || c == '+' || c == '-'
+            : character == "\xC2\xA0";  // no-break space
+    if (digitSignOrBlank) {
+        throw UsageError(option + ": a digit, sign or blank cannot separate, got '" + text + "'");
+    }
+    return character;
 }
 
 // Pattern letters: d, dd, m, mm, yyyy; "/" and other punctuation stand as they are.
@@ -112,9 +137,9 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
             }
             options.language = code;
         } else if (option == "--decimal-separator") {
-            options.decimalSeparator = OneCharacter(option, value());
+            options.decimalSeparator = SeparatorCharacter(option, value());
         } else if (option == "--date-separator") {
-            options.dateSeparator = OneCharacter(option, value());
+            options.dateSeparator = SeparatorCharacter(option, value());
         } else if (option == "--short-date-format") {
             options.shortDateFormat = CheckDatePattern(value());
         } else if (option == "--group") {

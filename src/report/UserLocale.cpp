@@ -55,7 +55,9 @@ DocumentFormatSettings UserDisplaySettings() {
     settings.decimalSeparator = ".";
     settings.dateSeparator = "/";
     settings.shortDateFormat = "mm/dd/yyyy";
-    locale_t user = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(0));
+    // Only the two categories read here: loading every category of the user's locale costs a
+    // file per category on every run.
+    locale_t user = newlocale(LC_NUMERIC_MASK | LC_TIME_MASK, "", static_cast<locale_t>(0));
     if (user == static_cast<locale_t>(0)) return settings;
     const std::string radix = nl_langinfo_l(RADIXCHAR, user);
     if (!radix.empty()) settings.decimalSeparator = radix;

@@ -10,13 +10,14 @@
 #include <system_error>
 #include <vector>
 
-#include "report/ReportOptions.h"
-#include "report/UserLocale.h"
-#include "session/LoanSession.h"
+#include "documents/AtomicFile.h"
 #include "documents/LoanConditionsFile.h"
 #include "engine/CalculationError.h"
 #include "presentation/MessagePage.h"
 #include "presentation/ReportRenderer.h"
+#include "report/ReportOptions.h"
+#include "report/UserLocale.h"
+#include "session/LoanSession.h"
 
 namespace {
 
@@ -44,6 +45,13 @@ class RenderFailed : public std::runtime_error {
   public:
     RenderFailed() : std::runtime_error("the page could not be rendered") {}
 };
+
+// "<file>: <reason>" for a file that does not open; a reason that names the file already (a
+// system error) is not prefixed twice.
+std::string FileFailureReason(const std::string& file, const std::string& reason) {
+    if (file.empty() || reason.starts_with(file + ": ")) return reason;
+    return file + ": " + reason;
+}
 
 // Puts the options into the window fields and modes, in an order that makes their order on the
 // command line irrelevant: the repayment type resets the price mode, so it comes first.
@@ -146,10 +154,18 @@ int Run(const std::vector<std::string>& arguments) {
 
     LoanSession session(LocalToday(), display);
     session.programPath = ProgramPath();
+    std::string openingFile;  // the file being read, named when it does not open
     try {
         session.ApplyLanguage(options.language);
-        if (options.loanFile) session.LoadLoanFile(*options.loanFile);
-        if (options.feesFile) session.SetCommissions(session.ReadFeesFromFile(*options.feesFile));
+        if (options.loanFile) {
+            openingFile = *options.loanFile;
+            session.LoadLoanFile(*options.loanFile);
+        }
+        if (options.feesFile) {
+            openingFile = *options.feesFile;
+            session.SetCommissions(session.ReadFeesFromFile(*options.feesFile));
+        }
+        openingFile.clear();
         ApplyOptions(options, session);
         session.Recalculate();
         const std::string output =
@@ -164,21 +180,22 @@ int Run(const std::vector<std::string>& arguments) {
         // written, and the status still tells that the loan was not calculated.
         const bool showsTheLoan = options.document != "about" && options.document != "commission";
         if (options.html && showsTheLoan && !session.CalculationSucceeded()) {
-            std::cerr << session.errorText() << "\n";
+            std::cerr << MessagePlainText(session.errorText()) << "\n";
             return kCalculationFailed;
         }
         return kSuccess;
     } catch (const UsageError& error) {
         std::cerr << "vantrel-report: " << error.what() << "\n";
         return kUsage;
-    } catch (const LoanFileError&) {
-        std::cerr << session.strings().TrStrLoadFileError << "\n";
+    } catch (const LoanFileError& error) {
+        std::cerr << session.strings().TrStrLoadFileError << "\n"
+                  << "vantrel-report: " << FileFailureReason(openingFile, error.what()) << "\n";
         return kFileNotOpened;
     } catch (const ValidationError& error) {
-        std::cerr << error.what() << "\n";
+        std::cerr << MessagePlainText(error.what()) << "\n";
         return kInvalidInput;
     } catch (const CalculationError& error) {
-        std::cerr << error.what() << "\n";
+        std::cerr << MessagePlainText(error.what()) << "\n";
         return kCalculationFailed;
     } catch (const RenderFailed& error) {
         std::cerr << "vantrel-report: " << error.what() << "\n";
@@ -192,5 +209,6 @@ int Run(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vantrel::IgnoreFileSizeLimitSignal();
     return Run(std::vector<std::string>(argv + 1, argv + argc));
 }

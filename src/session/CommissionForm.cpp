@@ -26,8 +26,8 @@ std::optional<double> NumberIn(const std::string& text, std::string_view decimal
     return *value + 0.0;  // a typed "-0" is stored and shown as 0
 }
 
-// A money amount: a number not below 0, rounded to cents. A value too large to round is no
-// amount either.
+// A money amount or a percentage: a number not below 0, rounded to hundredths. A value too
+// large to round is no amount either.
 std::optional<double> AmountIn(const std::string& text, std::string_view decimalSeparator) {
     const auto value = NumberIn(text, decimalSeparator);
     if (!value || *value < 0) return std::nullopt;
@@ -150,10 +150,10 @@ std::optional<CommFrameError> ReadCommFrame(const CommFrameState& state, const T
         if (ListIndex(state.relBaseValueIndex, kRelBaseValues) < 0)
             return Failure(std::nullopt, strings.TrStrCommissionError6);
         read.RelBaseValue = state.relBaseValueIndex;
-        // The percentage is kept as typed; only money is rounded.
-        const auto percent = NumberIn(state.relValueText, decimalSeparator);
-        if (!percent || *percent < 0)
-            return Failure(CommField::RelValue, strings.TrStrCommissionError7);
+        // Rounded to hundredths like the amounts, so that the fee charged is the one the
+        // reports show and the file keeps.
+        const auto percent = AmountIn(state.relValueText, decimalSeparator);
+        if (!percent) return Failure(CommField::RelValue, strings.TrStrCommissionError7);
         read.RelValue = *percent;
         read.RelMinValue = 0;
         if (!TrimBlanks(state.relMinValueText).empty()) {

@@ -1,5 +1,6 @@
 #include "session/LoanSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,9 +9,9 @@
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
 #include "engine/LoanAmounts.h"
+#include "localization/Translation.h"
 #include "model/NumberText.h"
 #include "model/Rounding.h"
-#include "localization/Translation.h"
 
 namespace vantrel {
 namespace {
@@ -26,8 +27,14 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+Date LatestStartDate() {
+    constexpr int kLastYear = 9999;
+    constexpr int kLongestTermYears = 30;  // 360 months, the longest term and variant
+    return MakeDate(kLastYear - kLongestTermYears, 12, 31);
+}
+
 LoanSession::LoanSession(Date today, DocumentFormatSettings displaySettings)
-    : openDate(today), display(std::move(displaySettings)), currencies_(CurrencyList("EN")) {}
+    : openDate(today), display(std::move(displaySettings)), currencies_(BuiltInCurrencyList()) {}
 
 void LoanSession::RewriteIfRounded(std::string& text, double typed, double rounded) const {
     if (rounded != typed) text = FormatGeneral(rounded, display.decimalSeparator);
@@ -75,7 +82,8 @@ void LoanSession::ReadLoanInputs() {
     }
     in.LoanInterestRate = *rate / 100;
 
-    // 4. Start date.
+    // 4. Start date, no later than the last day from which every payment has a date.
+    openDate = std::min(openDate, LatestStartDate());
     in.CreditDate = openDate;
 
     // 5. Repayment type.

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "session/ValidationError.h"
 #include "documents/DocumentFormat.h"
 #include "documents/LoanDocument.h"
-#include "model/LoanState.h"
 #include "localization/Currencies.h"
 #include "localization/TrStrings.h"
+#include "model/LoanState.h"
+#include "session/ValidationError.h"
 
 namespace vantrel {
 
@@ -157,6 +157,12 @@ class LoanSession {
     std::string currentFileName_;
     DocumentBuffer buffer_;
 };
+
+// The latest start date of a loan, 31 December 9969: the longest term (360 months) and every
+// variant from it end by 31 December 9999, the last day the dates can be written with four
+// year digits. The window's date picker offers no later day; a later openDate is read as this
+// one (ReadLoanInputs writes it back).
+Date LatestStartDate();
 
 // The interface language for a locale name such as "de_DE" or "fr": "de", "en", "fr" or "ru"
 // by the language part, "en" for any other language.

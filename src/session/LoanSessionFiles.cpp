@@ -1,11 +1,29 @@
 // Saving and opening loan-conditions files.
+#include <cmath>
 #include <string>
 
-#include "session/LoanSession.h"
 #include "documents/LoanConditionsFile.h"
 #include "model/NumberText.h"
+#include "model/Rounding.h"
+#include "session/LoanSession.h"
 
 namespace vantrel {
+namespace {
+
+// The fees of a file with their amounts and percentages rounded to hundredths as the fee dialog
+// rounds what is typed, so that a fee reads back as the very value that was saved (and a file
+// written elsewhere with more decimals charges what the reports show).
+CommissionList RoundedAsTyped(CommissionList fees) {
+    for (TCommission& fee : fees) {
+        for (double* value : {&fee.AbsValue, &fee.RelValue, &fee.RelMinValue, &fee.RelMaxValue}) {
+            const double rounded = RoundToDigits(*value, 2) + 0.0;
+            if (std::isfinite(rounded)) *value = rounded;
+        }
+    }
+    return fees;
+}
+
+}  // namespace
 
 // Everything an open may change, so that a failed open can put it all back.
 struct LoanSession::Snapshot {
@@ -55,7 +73,7 @@ void LoanSession::LoadLoanFile(const std::string& path) {
         rateText = FormatGeneral(file.loanInterestRate, separator);
         ApplyRepaymentType(file.loanDisbursementMode);
         openDate = file.creditDate;
-        state_.commissions = file.commissions;
+        state_.commissions = RoundedAsTyped(file.commissions);
         // Values the inputs would refuse (a zero price, a zero rate) make the file unusable.
         Recalculate();
     } catch (const LoanFileError&) {
@@ -69,7 +87,7 @@ void LoanSession::LoadLoanFile(const std::string& path) {
 }
 
 CommissionList LoanSession::ReadFeesFromFile(const std::string& path) const {
-    return ReadLoanConditionsFile(path).commissions;
+    return RoundedAsTyped(ReadLoanConditionsFile(path).commissions);
 }
 
 }  // namespace vantrel

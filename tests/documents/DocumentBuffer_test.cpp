@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"EncodedSurrogateBecomesReplacement", "windows-1251", "\xED\xA0\x80",
                      "&#65533;&#65533;&#65533;"},
         EncodingCase{"ForbiddenControlBecomesReplacement", "windows-1252", "a\x01z", "a&#65533;z"},
-        EncodingCase{"TabAndLineEndsKept", "windows-1252", "a\tb\r\nc", "a\tb\r\nc"}),
+        EncodingCase{"TabAndLineEndsBecomeReferences", "windows-1252", "a\tb\r\nc",
+                     "a&#9;b&#13;&#10;c"}),
     [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
 
 TEST(DocumentBufferTest, AsciiFragmentsAndTextAreNotEscaped) {
@@ -92,8 +93,8 @@ TEST(DocumentBufferTest, KnownEncodings) {
     EXPECT_FALSE(DocumentBuffer::IsKnownEncoding(""));
 }
 
-// Every character XML allows in an attribute value, UTF-8 encoded; tab and line ends are left
-// out because the parser normalises them to blanks.
+// Every character XML allows in an attribute value, UTF-8 encoded, tab and line ends included
+// (written raw, a parser would read them as blanks).
 std::string AllAttributeCharacters() {
     std::string text;
     const auto append = [&](char32_t c) {
@@ -113,6 +114,7 @@ std::string AllAttributeCharacters() {
             text += static_cast<char>(0x80 | (c & 0x3F));
         }
     };
+    for (char32_t c : {'\t', '\n', '\r'}) append(c);
     for (char32_t c = 0x20; c < 0xD800; ++c) append(c);
     for (char32_t c = 0xE000; c < 0xFFFE; ++c) append(c);
     for (char32_t c : {0x10000, 0x1F600, 0x10FFFF}) append(c);

@@ -9,6 +9,7 @@
 #include "documents/LoanDocument.h"
 #include "engine/Calculation.h"
 #include "engine/LoanAmounts.h"
+#include "localization/Translation.h"
 
 namespace vantrel {
 namespace {
@@ -215,7 +216,7 @@ TEST_P(MaturityTextTest, TermParameterValue) {
         strings.TrStrMaturityOfLoanGoda = "года";
         strings.TrStrMaturityOfLoanMec = "мес.";
     }
-    EXPECT_EQ(MaturityValueText(c.months, strings), c.expected);
+    EXPECT_EQ(MaturityValueText(c.months, strings, c.russian ? "RU" : "EN"), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -224,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MaturityCase{"ElevenMonths", 11, false, " 11 months"},
                     MaturityCase{"OneYear", 12, false, "1 year 0 months (12 months)"},
                     MaturityCase{"ThirtyMonths", 30, false, "2 years 6 months (30 months)"},
-                    MaturityCase{"TwentyOneYears", 252, false, "21 year 0 months (252 months)"},
+                    MaturityCase{"TwentyOneYears", 252, false, "21 years 0 months (252 months)"},
+                    MaturityCase{"ThirtyOneYears", 372, false, "31 years 0 months (372 months)"},
                     MaturityCase{"RussianTwoYears", 24, true, "2 года 0 мес. (24 мес.)"},
                     MaturityCase{"RussianFiveYears", 61, true, "5 лет 1 мес. (61 мес.)"},
                     MaturityCase{"RussianElevenYears", 132, true, "11 лет 0 мес. (132 мес.)"},
@@ -233,9 +235,27 @@ INSTANTIATE_TEST_SUITE_P(
                     MaturityCase{"RussianThirtyYears", 360, true, "30 лет 0 мес. (360 мес.)"}),
     [](const testing::TestParamInfo<MaturityCase>& info) { return info.param.name; });
 
+// Only Russian has a singular for 21, 31 ...; the other languages use it for one year only.
+TEST(MaturityTextTest, YearWordFollowsTheLanguage) {
+    struct Case {
+        const char* language;
+        int months;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"EN", 252, "21 years"}, Case{"FR", 252, "21 ans"}, Case{"DE", 252, "21 Jahre"},
+          Case{"FR", 12, "1 an"}, Case{"DE", 13, "1 Jahr"},
+          Case{"RU", 252, "21 \xD0\xB3\xD0\xBE\xD0\xB4"}}) {
+        TrStrings strings;
+        ApplyLanguageStrings(c.language, strings);
+        EXPECT_TRUE(MaturityText(c.months, strings, c.language).starts_with(c.expected))
+            << c.language << " " << c.months << ": " << MaturityText(c.months, strings, c.language);
+    }
+}
+
 TEST(MaturityTextTest, TermTextHasNoParenthesis) {
-    EXPECT_EQ(MaturityText(12, EnglishStrings()), "1 year 0 months");
-    EXPECT_EQ(MaturityText(7, EnglishStrings()), " 7 months");
+    EXPECT_EQ(MaturityText(12, EnglishStrings(), "EN"), "1 year 0 months");
+    EXPECT_EQ(MaturityText(7, EnglishStrings(), "EN"), " 7 months");
 }
 
 struct RateCase {

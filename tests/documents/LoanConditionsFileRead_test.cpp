@@ -1,10 +1,34 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "LoanConditionsFileTestSupport.h"
 #include "documents/LoanConditionsFile.h"
+
+namespace {
+
+// The largest single allocation through operator new while tracking is on.
+std::atomic<bool> trackAllocations{false};
+std::atomic<size_t> largestAllocation{0};
+
+}  // namespace
+
+// Out of line, so that the compiler does not pair an inlined malloc with a free elsewhere.
+[[gnu::noinline]] void* operator new(size_t size) {
+    if (trackAllocations && size > largestAllocation) largestAllocation = size;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
 
 namespace vantrel {
 namespace {
@@ -36,6 +60,17 @@ TEST(ReadLoanConditionsFileTest, FileSizeIsCapped) {
     EXPECT_EQ(ReadLoanConditionsFile(folder.File("limit.crd")), ExampleConditions());
     WriteBytes(folder.File("over.crd"), bytes + "\n");
     EXPECT_THROW(ReadLoanConditionsFile(folder.File("over.crd")), LoanFileError);
+}
+
+// Reading a small file prepares no buffer of the size limit: zero-filling 4 MB for every file
+// read was most of the fixed cost of a run of the tool.
+TEST(ReadLoanConditionsFileTest, SmallFileNeedsNoBufferOfTheLimitsSize) {
+    const std::string path = LoanFilePath("example.crd");
+    largestAllocation = 0;
+    trackAllocations = true;
+    ReadLoanConditionsFile(path);
+    trackAllocations = false;
+    EXPECT_LT(largestAllocation.load(), size_t{64 * 1024});
 }
 
 }  // namespace

@@ -267,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                   kExample,
                   {{"progvalue=\"0\" />", "progvalue=\"-1\" />"}},
                   false},
-        ValueCase{"PercentNegative", kExample, {{"\"     20,00\"", "\"    -20,00\""}}, false},
+        // The window takes negative down payments, in percent or as an amount.
+        ValueCase{"PercentNegative", kExample, {{"\"     20,00\"", "\"    -20,00\""}}, true},
         ValueCase{"DateWithLeadingZeros", kExample, {{"\"5.3.2008\"", "\"05.03.2008\""}}, true},
         ValueCase{"DateWithSlashes", kExample, {{"\"5.3.2008\"", "\"5/3/2008\""}}, false},
         ValueCase{"DateTwoDigitYear", kExample, {{"\"5.3.2008\"", "\"5.3.08\""}}, false},
@@ -308,6 +309,21 @@ TEST(LoanConditionsFileTest, DownPaymentAsAmountWhenInitialValueIsNotNegative) {
     const LoanConditions c = ParseLoanConditions(bytes);
     EXPECT_EQ(c.downPaymentMode, InitialMode::AmountInput);
     EXPECT_EQ(c.downPayment, 1600);
+}
+
+TEST(LoanConditionsFileTest, NegativeDownPaymentsKeepTheirMode) {
+    const std::string percent =
+        WithReplacement(LoanFileBytes(kExample), "\"     20,00\"", "\"    -20,00\"");
+    const LoanConditions inPercent = ParseLoanConditions(percent);
+    EXPECT_EQ(inPercent.downPaymentMode, InitialMode::PercentInput);
+    EXPECT_EQ(inPercent.downPayment, -20);
+    // An amount of -1.00 is an amount, not the percent mark -1.
+    const std::string amount = WithReplacement(
+        WithReplacement(LoanFileBytes(kExample), "progvalue=\"-1\"", "progvalue=\"\""),
+        "\"   1600,00\"", "\"     -1,00\"");
+    const LoanConditions asAmount = ParseLoanConditions(amount);
+    EXPECT_EQ(asAmount.downPaymentMode, InitialMode::AmountInput);
+    EXPECT_EQ(asAmount.downPayment, -1);
 }
 
 TEST(LoanConditionsFileTest, FlagsAreTrueOnlyForOne) {

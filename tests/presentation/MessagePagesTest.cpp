@@ -68,6 +68,53 @@ TEST(AboutPage, TitleFollowsTheLanguage) {
               "\xD1\x80 Vantrel");
 }
 
+struct ProgramPathCase {
+    const char* name;
+    const char* programPath;
+    const char* link;
+};
+
+class MessagePageLink : public ::testing::TestWithParam<ProgramPathCase> {};
+
+// Whatever the folders are called, the path stays inside the URL and the attribute.
+TEST_P(MessagePageLink, ProgramPathIsPercentEncoded) {
+    const ProgramPathCase& c = GetParam();
+    const std::string page = BuildMessagePage("T", c.programPath, "ABOUT_CSS", "<P>x</P>");
+    EXPECT_TRUE(Contains(page, std::string("<LINK href=\"") + c.link +
+                                   "/RT_HTML/ABOUT_CSS\" type=\"text/css\" rel=\"STYLESHEET\">"))
+        << page;
+    EXPECT_FALSE(Contains(page, "<img")) << page;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MessagePageLink,
+    ::testing::Values(
+        ProgramPathCase{"plain", "/opt/vantrel-1.0/bin/vantrel_x~",
+                        "res:///opt/vantrel-1.0/bin/vantrel_x~"},
+        ProgramPathCase{"markup", "/home/a/\"><img src=x onerror=alert(1)>/vantrel",
+                        "res:///home/a/%22%3E%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E/vantrel"},
+        ProgramPathCase{"url_characters", "/a b/#?%&'/v", "res:///a%20b/%23%3F%25%26%27/v"},
+        ProgramPathCase{"utf8", "/home/\xD0\xAF/v", "res:///home/%D0%AF/v"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MessagePlainText, DropsTagsDecodesReferencesAndTidiesBlanks) {
+    struct Case {
+        const char* html;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{"<p><b>Down payment</b> must be less than <b> the Purchase price</b>.</p>",
+                  "Down payment must be less than the Purchase price."},
+             Case{"<P>First</P><P>second<BR/>third</P>", "First\nsecond\nthird"},
+             Case{"A &amp; B &lt;c&gt; &#8470; &#x41; &quot;q&quot;",
+                  "A & B <c> \xE2\x84\x96 A \"q\""},
+             Case{"Fees &unknown; & more", "Fees &unknown; & more"},
+             Case{"plain text", "plain text"},
+         }) {
+        EXPECT_EQ(MessagePlainText(c.html), c.text) << c.html;
+    }
+}
+
 class SessionPages : public ::testing::Test {
   protected:
     SessionPages() : session(MakeDate(2009, 1, 15), PointSettings()) {
@@ -75,7 +122,8 @@ class SessionPages : public ::testing::Test {
         session.programPath = "/opt/vantrel/bin/vantrel";
     }
     std::string Page(std::string_view body) const {
-        return "<HTML><HEAD><TITLE>Vantrel</TITLE><LINK "
+        return "<HTML><HEAD><META http-equiv=\"Content-Type\" content=\"text/html; "
+               "charset=utf-8\"><TITLE>Vantrel</TITLE><LINK "
                "href=\"res:///opt/vantrel/bin/vantrel/RT_HTML/ABOUT_CSS\" type=\"text/css\" "
                "rel=\"STYLESHEET\"></HEAD><BODY>" +
                std::string(body) + "</BODY></HTML>";

@@ -37,7 +37,9 @@ TEST_P(ToolPage, IsThePageTheViewShows) {
 const char* kReport =
     "<rule><root/><html><meta http-equiv=\"Content-Type\" "
     "content=\"text/html; charset=windows-1252\"/>";
-const char* kMessage = "<HTML><HEAD><TITLE>Vantrel</TITLE><LINK href=\"res://";
+const char* kMessage =
+    "<HTML><HEAD><META http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+    "<TITLE>Vantrel</TITLE><LINK href=\"res://";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ToolPage,

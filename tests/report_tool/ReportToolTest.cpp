@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "ToolRunner.h"
 
@@ -52,8 +53,36 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{
             "refused_schedule", {"--term-years", "31", "--document", "schedule"}, 2, "360 months"},
         ExitCase{"missing_file", {"/nonexistent/loan.crd"}, 3, "File open error."},
-        ExitCase{"missing_fee_file", {"--fees", "/nonexistent/fees.crd"}, 3, "File open error."}),
+        ExitCase{"missing_fee_file", {"--fees", "/nonexistent/fees.crd"}, 3, "File open error."},
+        ExitCase{"missing_file_reason",
+                 {"/nonexistent/loan.crd"},
+                 3,
+                 "File open error.\nvantrel-report: /nonexistent/loan.crd: No such file or "
+                 "directory\n"},
+        ExitCase{"broken_file_reason",
+                 {std::string(VANTREL_SOURCE_DIR) + "/tests/data/loanfiles/truncated.crd"},
+                 3,
+                 "/tests/data/loanfiles/truncated.crd: "},
+        ExitCase{
+            "digit_decimal_separator", {"--decimal-separator", "5"}, 64, "--decimal-separator"},
+        ExitCase{"sign_decimal_separator", {"--decimal-separator", "-"}, 64, "--decimal-separator"},
+        ExitCase{
+            "blank_decimal_separator", {"--decimal-separator", " "}, 64, "--decimal-separator"},
+        ExitCase{"sign_date_separator", {"--date-separator", "+"}, 64, "--date-separator"},
+        ExitCase{"digit_date_separator", {"--date-separator", "0"}, 64, "--date-separator"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A refusal is shown as a page in the views; on the terminal it is its plain text.
+TEST(ReportTool, RefusalsArePlainTextOnStandardError) {
+    for (const bool html : {false, true}) {
+        std::vector<std::string> arguments = {"--term-months", "361", "--document", "schedule"};
+        if (html) arguments.push_back("--html");
+        const ToolResult result = RunTool(With(arguments));
+        EXPECT_EQ(result.exitStatus, 2);
+        EXPECT_EQ(result.err,
+                  "Loan term must be less than 30 years (360 months). Decrease the loan term.\n");
+    }
+}
 
 TEST(ReportTool, CommissionListIsWrittenEvenWhenTheCalculationIsRefused) {
     const ToolResult result =
@@ -101,6 +130,59 @@ TEST(ReportTool, OutputFileReplacesTheTargetAtomically) {
     const ToolResult failed = RunTool(With({"-o", "/nonexistent-folder/out.xml"}));
     EXPECT_EQ(failed.exitStatus, 74);
     std::filesystem::remove(target);
+}
+
+// A device is written to, never replaced by a regular file (as root that would replace the
+// system's /dev/null).
+TEST(ReportTool, OutputToACharacterDeviceWritesToIt) {
+    const ToolResult result = RunTool(With({kExample, "-o", "/dev/null"}));
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    struct stat info {};
+    ASSERT_EQ(::lstat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
+// Beyond the file-size limit the write fails and is reported as such (status 74), instead of the
+// signal stopping the tool; the target keeps its content and no temporary file stays behind.
+TEST(ReportTool, FileSizeLimitIsAnOutputFailure) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vantrel-tool-limit-" + std::to_string(getpid()));
+    std::filesystem::create_directory(folder);
+    const auto target = folder / "out.xml";
+    { std::ofstream(target) << "old"; }
+    std::string command = "ulimit -f 1 && LC_ALL=C " + ShellQuote(VANTREL_REPORT_TOOL);
+    for (const std::string& argument :
+         With({kExample, "--document", "schedule", "-o", target.string()})) {
+        command += " " + ShellQuote(argument);
+    }
+    command += " 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 74) << "153 is the shell's report of SIGXFSZ";
+    EXPECT_EQ(ReadFileBytes(target), "old");
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1u);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ReportTool, StartDateIsLimitedSoThatEveryPaymentHasAFourDigitYear) {
+    const std::vector<std::string> format = {
+        "--decimal-separator", ".", "--date-separator", "/", "--short-date-format", "dd/mm/yyyy"};
+    std::vector<std::string> latest = format;
+    for (const char* a : {"--start", "9969-12-31", "--term-months", "360", "--document", "result"})
+        latest.push_back(a);
+    const ToolResult result = RunTool(latest);
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_NE(result.out.find("31/12/9999"), std::string::npos) << result.out;
+    std::vector<std::string> tooLate = format;
+    for (const char* a : {"--start", "9970-01-01"}) tooLate.push_back(a);
+    const ToolResult refused = RunTool(tooLate);
+    EXPECT_EQ(refused.exitStatus, 64);
+    EXPECT_NE(refused.err.find("--start: the latest start date is 9969-12-31"), std::string::npos)
+        << refused.err;
 }
 
 TEST(ReportTool, EveryDocumentKindAndLanguageIsWritten) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Rounding.h"
 #include "session/CommissionForm.h"
 
 namespace vantrel::testing {
@@ -42,18 +43,35 @@ TEST(CommissionFormTest, ReadsAFixedFeeRoundingTheAmount) {
     EXPECT_EQ(fee.RelValue, 7);
 }
 
-TEST(CommissionFormTest, ReadsAPercentageFeeKeepingThePercentAsTyped) {
+TEST(CommissionFormTest, ReadsAPercentageFeeRoundingThePercent) {
     TCommission fee;
     CommFrameState state = PercentFrame();
-    state.relValueText = "1,255";
+    state.relValueText = "1,2561";
     state.relMaxValueText = " 200,004 ";
     ASSERT_FALSE(ReadCommFrame(state, TrStrings(), ",", fee));
     EXPECT_EQ(fee.ValueType, 1);
     EXPECT_EQ(fee.RelBaseValue, 1);
-    EXPECT_DOUBLE_EQ(fee.RelValue, 1.255);
+    EXPECT_DOUBLE_EQ(fee.RelValue, 1.26);
     EXPECT_DOUBLE_EQ(fee.RelMinValue, 100);
     EXPECT_DOUBLE_EQ(fee.RelMaxValue, 200);
     EXPECT_EQ(fee.PaymentBind, 1);
+}
+
+// What is charged is what the frame shows again and a file keeps: at most two decimals, so a
+// second reading of the shown text gives the same fee.
+TEST(CommissionFormTest, PercentageWithMoreDecimalsIsChargedAsShown) {
+    for (const char* typed : {"0.125", "0.3333", "12.999", "7"}) {
+        CommFrameState state = PercentFrame();
+        state.relValueText = typed;
+        TCommission fee;
+        ASSERT_FALSE(ReadCommFrame(state, TrStrings(), ".", fee)) << typed;
+        EXPECT_EQ(fee.RelValue, RoundToDigits(fee.RelValue, 2)) << typed;
+        CommFrameState shown;
+        ShowCommissionInFrame(shown, fee, ".");
+        TCommission again = fee;
+        ASSERT_FALSE(ReadCommFrame(shown, TrStrings(), ".", again)) << typed;
+        EXPECT_EQ(again.RelValue, fee.RelValue) << typed << " shown as " << shown.relValueText;
+    }
 }
 
 struct ReadFailureCase {

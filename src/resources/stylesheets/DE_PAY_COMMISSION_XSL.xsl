@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="windows-1252"?>
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+    <xsl:key name="fee-by-id" match="/credit/commissions/commission" use="@Id"/>
     <xsl:template match="/">
         <rule>
             <root/>
@@ -47,7 +48,7 @@ TD.result_w100 { COLOR: black; FONT-FAMILY: Tahoma; FONT-SIZE: 11px; FONT-WEIGHT
                                             <xsl:value-of select="@value"/>
                                         </TD>
                                         <TD class="result_l">
-                                            <xsl:value-of select="/credit/commissions/commission[@Id = current()/@id]/@Name"/>
+                                            <xsl:value-of select="key('fee-by-id', @id)/@Name"/>
                                         </TD>
                                     </TR>
                                 </xsl:for-each>
@@ -73,7 +74,7 @@ TD.result_w100 { COLOR: black; FONT-FAMILY: Tahoma; FONT-SIZE: 11px; FONT-WEIGHT
                                         </b>
                                     </TD>
                                     <TD class="result_l">
-                                        <xsl:value-of select="/credit/commissions/commission[@Id = current()/commission/@id]/@Name"/>
+                                        <xsl:value-of select="key('fee-by-id', commission/@id)/@Name"/>
                                     </TD>
                                 </TR>
                             </xsl:when>
@@ -93,7 +94,7 @@ TD.result_w100 { COLOR: black; FONT-FAMILY: Tahoma; FONT-SIZE: 11px; FONT-WEIGHT
                                             <xsl:value-of select="@value"/>
                                         </TD>
                                         <TD class="result_l">
-                                            <xsl:value-of select="/credit/commissions/commission[@Id = current()/@id]/@Name"/>
+                                            <xsl:value-of select="key('fee-by-id', @id)/@Name"/>
                                         </TD>
                                     </TR>
                                 </xsl:for-each>
@@ -117,7 +118,7 @@ TD.result_w100 { COLOR: black; FONT-FAMILY: Tahoma; FONT-SIZE: 11px; FONT-WEIGHT
                                         </b>
                                     </TD>
                                     <TD class="result_l">
-                                        <xsl:value-of select="/credit/commissions/commission[@Id = current()/commission/@id]/@Name"/>
+                                        <xsl:value-of select="key('fee-by-id', commission/@id)/@Name"/>
                                     </TD>
                                 </TR>
                             </xsl:when>

@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="windows-1252"?>
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+    <xsl:key name="fee-by-id" match="/credit/commissions/commission" use="@Id"/>
     <xsl:template match="/">
         <rule>
             <root/>
@@ -65,7 +66,7 @@ P { COLOR: black; FONT-FAMILY: Tahoma; FONT-SIZE: 16px; FONT-WEIGHT: normal; TEX
                                                         <xsl:value-of select="@value"/>
                                                     </TD>
                                                     <TD class="result_l">
-                                                        <xsl:value-of select="/credit/commissions/commission[@Id = current()/@id]/@Name"/>
+                                                        <xsl:value-of select="key('fee-by-id', @id)/@Name"/>
                                                     </TD>
                                                 </TR>
                                             </xsl:for-each>
@@ -91,7 +92,7 @@ P { COLOR: black; FONT-FAMILY: Tahoma; FONT-SIZE: 16px; FONT-WEIGHT: normal; TEX
                                                     </b>
                                                 </TD>
                                                 <TD class="result_l">
-                                                    <xsl:value-of select="/credit/commissions/commission[@Id = current()/commission/@id]/@Name"/>
+                                                    <xsl:value-of select="key('fee-by-id', commission/@id)/@Name"/>
                                                 </TD>
                                             </TR>
                                         </xsl:when>
@@ -111,7 +112,7 @@ P { COLOR: black; FONT-FAMILY: Tahoma; FONT-SIZE: 16px; FONT-WEIGHT: normal; TEX
                                                         <xsl:value-of select="@value"/>
                                                     </TD>
                                                     <TD class="result_l">
-                                                        <xsl:value-of select="/credit/commissions/commission[@Id = current()/@id]/@Name"/>
+                                                        <xsl:value-of select="key('fee-by-id', @id)/@Name"/>
                                                     </TD>
                                                 </TR>
                                             </xsl:for-each>
@@ -135,7 +136,7 @@ P { COLOR: black; FONT-FAMILY: Tahoma; FONT-SIZE: 16px; FONT-WEIGHT: normal; TEX
                                                     </b>
                                                 </TD>
                                                 <TD class="result_l">
-                                                    <xsl:value-of select="/credit/commissions/commission[@Id = current()/commission/@id]/@Name"/>
+                                                    <xsl:value-of select="key('fee-by-id', commission/@id)/@Name"/>
                                                 </TD>
                                             </TR>
                                         </xsl:when>

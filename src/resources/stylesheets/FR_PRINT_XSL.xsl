@@ -1,5 +1,6 @@
 <?xml version="1.0" encoding="windows-1252"?>
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+    <xsl:key name="fee-by-id" match="/credit/commissions/commission" use="@Id"/>
     <xsl:template match="/">
         <rule>
             <root/>
@@ -338,7 +339,7 @@ if (window.addEventListener) {
                                                         <xsl:value-of select="@value"/>
                                                     </TD>
                                                     <TD class="result_l">
-                                                        <xsl:value-of select="/credit/commissions/commission[@Id = current()/@id]/@Name"/>
+                                                        <xsl:value-of select="key('fee-by-id', @id)/@Name"/>
                                                     </TD>
                                                 </TR>
                                             </xsl:for-each>
@@ -364,7 +365,7 @@ if (window.addEventListener) {
                                                     </b>
                                                 </TD>
                                                 <TD class="result_l">
-                                                    <xsl:value-of select="/credit/commissions/commission[@Id = current()/commission/@id]/@Name"/>
+                                                    <xsl:value-of select="key('fee-by-id', commission/@id)/@Name"/>
                                                 </TD>
                                             </TR>
                                         </xsl:when>
@@ -384,7 +385,7 @@ if (window.addEventListener) {
                                                         <xsl:value-of select="@value"/>
                                                     </TD>
                                                     <TD class="result_l">
-                                                        <xsl:value-of select="/credit/commissions/commission[@Id = current()/@id]/@Name"/>
+                                                        <xsl:value-of select="key('fee-by-id', @id)/@Name"/>
                                                     </TD>
                                                 </TR>
                                             </xsl:for-each>
@@ -408,7 +409,7 @@ if (window.addEventListener) {
                                                     </b>
                                                 </TD>
                                                 <TD class="result_l">
-                                                    <xsl:value-of select="/credit/commissions/commission[@Id = current()/commission/@id]/@Name"/>
+                                                    <xsl:value-of select="key('fee-by-id', commission/@id)/@Name"/>
                                                 </TD>
                                             </TR>
                                         </xsl:when>
