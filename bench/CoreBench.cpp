@@ -1,10 +1,10 @@
 // Medians of the engine's and the writers' hot paths on a 30-year loan.
 #include <benchmark/benchmark.h>
 
-#include "session/LoanSession.h"
 #include "engine/AnnuitySolver.h"
 #include "engine/Calculation.h"
 #include "engine/Variants.h"
+#include "session/LoanSession.h"
 
 namespace vantrel {
 namespace {
@@ -66,35 +66,27 @@ LoanSession ThirtyYearLoan(bool fromPayment) {
 void BM_Calculate360WithFiveFees(benchmark::State& bench) {
     const LoanSession session = ThirtyYearLoan(false);
     CalculationState state = session.state();
-    TrStrings strings;
     for (auto _ : bench) {
-        Calculate(state, strings);
+        Calculate(state);
         benchmark::DoNotOptimize(state.EffectiveRate);
     }
 }
 BENCHMARK(BM_Calculate360WithFiveFees);
 
-// The engine's variant set in annuity-payment input, its final restore included. The restore
-// puts back the inputs as read and solves the price again, as reading the fields does.
+// The engine's variant set in annuity-payment input, on its own copy of the loan.
 void BM_BuildVariantSet360FromPayment(benchmark::State& bench) {
     const LoanSession session = ThirtyYearLoan(true);
-    CalculationState state = session.state();
-    const LoanInputs read = state.inputs;
-    TrStrings strings;
+    const CalculationState state = session.state();
     int variants = 0;
     const VariantSink sink = [&](const CalculationState&, bool) { ++variants; };
-    const auto reload = [&] {
-        state.inputs = read;
-        SolveFromAnnuity(state, strings);
-    };
     for (auto _ : bench) {
-        BuildVariantSet(state, 1, strings, sink, reload);
+        BuildVariantSet(state, 1, sink);
     }
     benchmark::DoNotOptimize(variants);
 }
 BENCHMARK(BM_BuildVariantSet360FromPayment)->Unit(benchmark::kMicrosecond);
 
-// The whole variants document through the session: the set, the writing, the restore.
+// The whole variants document through the session: the set and the writing.
 void BM_VariantsDocument360FromPayment(benchmark::State& bench) {
     LoanSession session = ThirtyYearLoan(true);
     for (auto _ : bench) benchmark::DoNotOptimize(session.VariantsDocument().size());

@@ -1,7 +1,12 @@
 # One interface target carries the language standard and the warning set for every target.
 add_library(vantrel_options INTERFACE)
 target_compile_features(vantrel_options INTERFACE cxx_std_20)
-target_compile_options(vantrel_options INTERFACE -Wall -Wextra)
+target_compile_options(vantrel_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
+
+option(VANTREL_WERROR "Treat compiler warnings as errors" OFF)
+if(VANTREL_WERROR)
+    target_compile_options(vantrel_options INTERFACE -Werror)
+endif()
 
 option(VANTREL_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
 if(VANTREL_SANITIZE)

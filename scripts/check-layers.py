@@ -9,15 +9,16 @@ import sys
 from pathlib import Path
 
 RANKS = {
-    "resources": 0,
-    "model": 1,
-    "localization": 2,
-    "engine": 2,
-    "documents": 3,
-    "presentation": 4,
-    "session": 5,
-    "window": 6,
-    "report": 6,
+    "base": 0,
+    "resources": 1,
+    "model": 2,
+    "localization": 3,
+    "engine": 3,
+    "documents": 4,
+    "presentation": 5,
+    "session": 6,
+    "window": 7,
+    "report": 7,
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/[^"]+"', re.MULTILINE)
 SRC = Path(__file__).resolve().parent.parent / "src"

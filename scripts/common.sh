@@ -24,7 +24,12 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# VANTREL_WERROR=1 in the environment makes every compiler warning an error (stated on every
+# run, so that the setting does not stick in the build folder's cache).
 build_vantrel() {
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    local werror=OFF
+    if [ "${VANTREL_WERROR:-0}" = 1 ]; then werror=ON; fi
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVANTREL_WERROR="$werror" "$@" >/dev/null
     cmake --build "$BUILD_DIR" -j "$(nproc)"
 }

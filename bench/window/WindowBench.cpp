@@ -26,11 +26,9 @@
 #include <vector>
 
 #include "session/LoanSession.h"
+#include "window/MainForm.h"
 #include "window/ReportView.h"
 #include "window/WebEngineSetup.h"
-#ifdef VANTREL_BENCH_MAIN_FORM
-#include "window/MainForm.h"
-#endif
 
 namespace {
 
@@ -205,7 +203,6 @@ class PlainSubject : public Subject {
     ReportView variants_;
 };
 
-#ifdef VANTREL_BENCH_MAIN_FORM
 class MainFormSubject : public Subject {
   public:
     MainFormSubject() : form_(Today(), {}) {
@@ -258,18 +255,14 @@ class MainFormSubject : public Subject {
     QToolButton* annuityValue_;
     ReportView *result_, *variants_;
 };
-#endif
 
 std::unique_ptr<Subject> MakeSubject(bool plain) {
-#ifdef VANTREL_BENCH_MAIN_FORM
     if (!plain) {
         auto form = std::make_unique<MainFormSubject>();
         if (form->Complete()) return form;
         std::fprintf(stderr, "main window incomplete\n");
         return nullptr;
     }
-#endif
-    if (!plain) std::printf("(main window not built: measuring a bare ReportView)\n");
     return std::make_unique<PlainSubject>();
 }
 

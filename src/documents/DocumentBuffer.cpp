@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "base/AsciiText.h"
 #include "documents/CodePages.h"
 
 namespace vantrel {
@@ -66,27 +67,20 @@ bool IsXmlCharacter(char32_t c) {
     return c != 0xFFFE && c != 0xFFFF;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 }  // namespace
 
 bool DocumentBuffer::IsKnownEncoding(std::string_view encodingName) {
-    return EqualsIgnoringCase(encodingName, "windows-1252") ||
-           EqualsIgnoringCase(encodingName, "windows-1251") ||
-           EqualsIgnoringCase(encodingName, "utf-8");
+    return EqualsIgnoringAsciiCase(encodingName, "windows-1252") ||
+           EqualsIgnoringAsciiCase(encodingName, "windows-1251") ||
+           EqualsIgnoringAsciiCase(encodingName, "utf-8");
 }
 
 void DocumentBuffer::Reset(std::string_view encodingName) {
     bytes_.clear();
     encodingName_ = encodingName;
-    if (EqualsIgnoringCase(encodingName, "windows-1252")) {
+    if (EqualsIgnoringAsciiCase(encodingName, "windows-1252")) {
         codePage_ = CodePage::Windows1252;
-    } else if (EqualsIgnoringCase(encodingName, "windows-1251")) {
+    } else if (EqualsIgnoringAsciiCase(encodingName, "windows-1251")) {
         codePage_ = CodePage::Windows1251;
     } else {
         codePage_ = CodePage::Utf8;

@@ -48,24 +48,24 @@ void BuildFeePaymentsDocument(DocumentBuffer& buffer, const CalculationState& st
     CloseCredit(buffer);
 }
 
-void BuildVariantsDocument(DocumentBuffer& buffer, CalculationState& state,
+void BuildVariantsDocument(DocumentBuffer& buffer, const CalculationState& state,
                            const DocumentContext& context, const DocumentFormatSettings& display,
-                           int variantPeriod, const std::function<void()>& reloadInputs) {
+                           const LoanVariants& variants) {
     OpenCredit(buffer, context, "VARIANT_SET_XSL");
-    WriteVariantSet(buffer, state, context, display, variantPeriod, reloadInputs);
+    WriteVariantSet(buffer, state, variants, display);
     CloseCredit(buffer);
 }
 
-void BuildPrintDocument(DocumentBuffer& buffer, CalculationState& state,
+void BuildPrintDocument(DocumentBuffer& buffer, const CalculationState& state,
                         const DocumentContext& context, const DocumentFormatSettings& display,
-                        std::string_view stylesheetName, int groupPeriod, int variantPeriod,
-                        const std::function<void()>& reloadInputs) {
+                        std::string_view stylesheetName, int groupPeriod,
+                        const LoanVariants& variants) {
     // Every print document carries all four pieces whatever its stylesheet shows.
     OpenCredit(buffer, context, stylesheetName);
     WriteOutParams(buffer, state, context, display);
     WriteCommissions(buffer, state, context, display);
     WritePaySchedule(buffer, state, context, display, groupPeriod);
-    WriteVariantSet(buffer, state, context, display, variantPeriod, reloadInputs);
+    WriteVariantSet(buffer, state, variants, display);
     CloseCredit(buffer);
 }
 

@@ -1,5 +1,6 @@
 #include "documents/DocumentFormat.h"
 
+#include "base/AsciiText.h"
 #include "documents/MoneyText.h"
 
 namespace vantrel {
@@ -17,10 +18,6 @@ void AppendNumber(std::string& out, int value, int minimumDigits) {
     int skip = 0;
     while (skip < 3 && skip < 4 - minimumDigits && digits[skip] == '0') ++skip;
     out.append(digits + skip, static_cast<size_t>(4 - skip));
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 }  // namespace
@@ -50,10 +47,10 @@ std::string FormatDate(Date date, std::string_view pattern, std::string_view dat
     out.reserve(pattern.size() + 4);
     size_t i = 0;
     while (i < pattern.size()) {
-        const char letter = Lower(pattern[i]);
+        const char letter = ToLowerAscii(pattern[i]);
         size_t run = 1;
         if (letter == 'd' || letter == 'm' || letter == 'y') {
-            while (i + run < pattern.size() && Lower(pattern[i + run]) == letter) ++run;
+            while (i + run < pattern.size() && ToLowerAscii(pattern[i + run]) == letter) ++run;
         }
         switch (letter) {
             case 'd':

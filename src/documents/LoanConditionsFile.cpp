@@ -119,30 +119,30 @@ std::string ReadRequiredAttribute(const xmlNode* node, std::string_view name) {
 TCommission ReadCommission(const xmlNode* node) {
     TCommission fee;
     fee.Name = ReadRequiredAttribute(node, "Name");
-    fee.PaymentPeriod =
-        ReadIntegerIn(ReadRequiredAttribute(node, "PaymentPeriod"), "PaymentPeriod", 0, 4);
-    fee.PaymentBind =
-        ReadIntegerIn(ReadRequiredAttribute(node, "PaymentBind"), "PaymentBind", 0, 1);
+    fee.PaymentPeriod = ReadIntegerIn(ReadRequiredAttribute(node, "PaymentPeriod"), "PaymentPeriod",
+                                      0, kFeePeriodCount - 1);
+    fee.PaymentBind = ReadIntegerIn(ReadRequiredAttribute(node, "PaymentBind"), "PaymentBind", 0,
+                                    kFeeBindingCount - 1);
     fee.ShortLastPeriod = ReadFlag(node, "ShortLastPeriod");
     fee.AddToCreditSize = ReadFlag(node, "AddToCreditSize");
 
     if (const xmlNode* fixed = FindChildNode(node, "type1")) {
-        fee.ValueType = 0;
+        fee.ValueType = kFeeFixedAmount;
         fee.AbsValue = ReadNonNegativeNumber(ReadRequiredAttribute(fixed, "AbsValue"), "AbsValue");
         return fee;
     }
     const xmlNode* relative = FindChildNode(node, "type2");
     if (relative == nullptr) Fail("commission", "neither type1 nor type2");
-    fee.ValueType = 1;
-    fee.RelBaseValue =
-        ReadIntegerIn(ReadRequiredAttribute(relative, "RelBaseValue"), "RelBaseValue", 0, 3);
+    fee.ValueType = kFeePercentage;
+    fee.RelBaseValue = ReadIntegerIn(ReadRequiredAttribute(relative, "RelBaseValue"),
+                                     "RelBaseValue", 0, kFeeBaseCount - 1);
     fee.RelValue = ReadNonNegativeNumber(ReadRequiredAttribute(relative, "RelValue"), "RelValue");
     fee.RelMinValue = ReadOptionalLimit(relative, "RelMinValue");
     fee.RelMaxValue = ReadOptionalLimit(relative, "RelMaxValue");
 
     // A financed percentage fee must be a share of the purchase price: the loan amount is fixed
     // before the schedule exists, so the other bases would depend on the amount being computed.
-    if (fee.AddToCreditSize && fee.PaymentBind == 0 && fee.RelBaseValue != 3) {
+    if (AsksToBeFinanced(fee) && fee.RelBaseValue != kFeeOfPrice) {
         Fail("commission", "a financed percentage fee must be based on the purchase price");
     }
     return fee;

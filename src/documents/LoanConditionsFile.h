@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/Commission.h"
+#include "base/Xml.h"
 #include "documents/AtomicFile.h"
-#include "documents/SafeXml.h"
+#include "model/Commission.h"
 #include "model/LoanState.h"
 
 namespace vantrel {

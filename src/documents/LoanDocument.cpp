@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "base/AsciiText.h"
 #include "documents/DocumentPieces.h"
 #include "engine/Calculation.h"
 #include "model/Rounding.h"
@@ -21,12 +22,6 @@ const std::string& RepaymentTypeName(uint8_t mode, const TrStrings& strings) {
         default:
             return strings.TrStrResultLdmAProcentOnly;
     }
-}
-
-std::string UpperAscii(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
 }
 
 }  // namespace
@@ -78,7 +73,7 @@ void WriteDocumentHeader(DocumentBuffer& buffer, const DocumentContext& context,
     buffer.AppendAscii("<?xml version=\"1.0\" encoding=\"");
     buffer.AppendAttributeValue(DocumentBuffer::IsKnownEncoding(encoding) ? encoding : "UTF-8");
     buffer.AppendAscii("\"?>\r\n<?xml-stylesheet type=\"text/xsl\" href=\"/RT_HTML/");
-    buffer.AppendAttributeValue(UpperAscii(context.languageCode));
+    buffer.AppendAttributeValue(ToUpperAscii(context.languageCode));
     buffer.AppendAscii("_");
     buffer.AppendAttributeValue(stylesheetName);
     buffer.AppendAscii("\"?>\r\n");
@@ -168,7 +163,7 @@ void WriteCommission(DocumentBuffer& buffer, const TCommission& fee, int index,
     buffer.AppendAscii("\" Currency=\"");
     buffer.AppendAttributeValue(context.currencyCode);
     buffer.AppendAscii("\">");
-    if (fee.ValueType == 0) {
+    if (IsFixedAmount(fee)) {
         buffer.AppendAscii("<type1 AbsValue=\"");
         AppendMoney(buffer, fee.AbsValue, settings);
         buffer.AppendAscii("\"/>");

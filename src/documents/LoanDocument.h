@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "documents/DocumentBuffer.h"
 #include "documents/DocumentFormat.h"
+#include "engine/Variants.h"
 #include "localization/TrStrings.h"
 #include "model/LoanState.h"
 
@@ -41,12 +41,10 @@ void WritePaySchedule(DocumentBuffer& buffer, const CalculationState& state,
                       const DocumentContext& context, const DocumentFormatSettings& display,
                       int groupPeriod);
 
-// Writes variant_set: opening line by repayment type and input modes, one variant per term
-// (BuildVariantSet), closing line. Restores the loan through `reloadInputs` as BuildVariantSet
-// does; an error that ends the set is passed on.
-void WriteVariantSet(DocumentBuffer& buffer, CalculationState& state,
-                     const DocumentContext& context, const DocumentFormatSettings& display,
-                     int variantPeriod, const std::function<void()>& reloadInputs);
+// Writes variant_set: opening line by the user's repayment type and input modes (`state`), one
+// variant element per computed variant (ComputeVariantSet), closing line.
+void WriteVariantSet(DocumentBuffer& buffer, const CalculationState& state,
+                     const LoanVariants& variants, const DocumentFormatSettings& display);
 
 // Whole documents (header, credit element, pieces). The caller checks that the last
 // calculation succeeded where the document needs a schedule.
@@ -60,15 +58,15 @@ void BuildScheduleDocument(DocumentBuffer& buffer, const CalculationState& state
 void BuildFeePaymentsDocument(DocumentBuffer& buffer, const CalculationState& state,
                               const DocumentContext& context,
                               const DocumentFormatSettings& display);
-void BuildVariantsDocument(DocumentBuffer& buffer, CalculationState& state,
+void BuildVariantsDocument(DocumentBuffer& buffer, const CalculationState& state,
                            const DocumentContext& context, const DocumentFormatSettings& display,
-                           int variantPeriod, const std::function<void()>& reloadInputs);
+                           const LoanVariants& variants);
 // `stylesheetName`: PRINT_XSL, PRINT_RESULT_XSL, PRINT_PAY_SHEDULE_XSL,
 // PRINT_PAY_COMMISSION_XSL or VARIANT_SET_XSL. Carries all four pieces.
-void BuildPrintDocument(DocumentBuffer& buffer, CalculationState& state,
+void BuildPrintDocument(DocumentBuffer& buffer, const CalculationState& state,
                         const DocumentContext& context, const DocumentFormatSettings& display,
-                        std::string_view stylesheetName, int groupPeriod, int variantPeriod,
-                        const std::function<void()>& reloadInputs);
+                        std::string_view stylesheetName, int groupPeriod,
+                        const LoanVariants& variants);
 // The loan-conditions file: out_params and commissions with the file settings.
 void BuildLoanConditionsDocument(DocumentBuffer& buffer, const CalculationState& state,
                                  const DocumentContext& context,

@@ -32,7 +32,7 @@ void WriteIncreditCommissions(DocumentBuffer& buffer, const CalculationState& st
     line.Fixed("\">\r\n");
     for (size_t j = 0; j < state.commissions.size(); ++j) {
         const TCommission& fee = state.commissions[j];
-        if (IsFinanced(fee)) {
+        if (IsFinancedIntoLoan(fee)) {
             AppendFeeCharge(line, j, CommissionCharge(state, fee, 0));
         }
     }

@@ -65,16 +65,12 @@ void WriteVariant(DocumentBuffer& buffer, const CalculationState& state, std::st
     buffer.AppendAscii("\" >\r\n</variant>\r\n");
 }
 
-void WriteVariantSet(DocumentBuffer& buffer, CalculationState& state,
-                     const DocumentContext& context, const DocumentFormatSettings& display,
-                     int variantPeriod, const std::function<void()>& reloadInputs) {
+void WriteVariantSet(DocumentBuffer& buffer, const CalculationState& state,
+                     const LoanVariants& variants, const DocumentFormatSettings& display) {
     buffer.AppendAscii(VariantSetOpening(state));
-    BuildVariantSet(
-        state, variantPeriod, context.strings,
-        [&](const CalculationState& variant, bool isBase) {
-            WriteVariant(buffer, variant, isBase ? "base" : "", display);
-        },
-        reloadInputs);
+    for (const LoanVariant& variant : variants) {
+        WriteVariant(buffer, variant.state, variant.isBase ? "base" : "", display);
+    }
     buffer.AppendAscii("</variant_set>\r\n");
 }
 

@@ -12,13 +12,6 @@
 namespace vantrel {
 namespace {
 
-// A fee whose first charge, a percentage of the purchase price, is added to the loan amount:
-// the one kind of financed fee whose amount depends on the price being solved for.
-bool IsFinancedPercentageOfPrice(const TCommission& fee) {
-    return fee.AddToCreditSize && fee.PaymentBind == 0 && fee.ValueType == 1 &&
-           fee.RelBaseValue == 3;
-}
-
 // The price below which the charge stays at its minimum; a zero percentage has no such price.
 bool HasMinBreakpoint(const TCommission& fee) {
     return fee.RelMinValue != 0 && fee.RelValue != 0;
@@ -37,7 +30,7 @@ double MaxBreakpoint(const TCommission& fee) {
 double LoanAmountFor(double payment, double annualRate, int n) {
     const double m = annualRate / 12;
     if (m == 0) {
-        throw CalculationError(
+        ThrowArithmeticFault(
             "The purchase price cannot be found from the annuity payment at a zero interest "
             "rate.");
     }
@@ -50,7 +43,7 @@ double LoanAmountFor(double payment, double annualRate, int n) {
 std::vector<double> FinancedFeeBreakpoints(const CalculationState& state) {
     std::vector<double> prices;
     for (const TCommission& fee : state.commissions) {
-        if (!IsFinancedPercentageOfPrice(fee)) continue;
+        if (!IsFinancedShareOfPrice(fee)) continue;
         if (HasMinBreakpoint(fee)) prices.push_back(MinBreakpoint(fee));
         if (HasMaxBreakpoint(fee)) prices.push_back(MaxBreakpoint(fee));
     }
@@ -89,7 +82,7 @@ void SolveBaseValue(CalculationState& state) {
     double fixedFees = 0;    // S
     double proportions = 0;  // P, in percent of the price
     for (const TCommission& fee : state.commissions) {
-        if (!IsFinancedPercentageOfPrice(fee)) continue;
+        if (!IsFinancedShareOfPrice(fee)) continue;
         bool isFixed = true;
         double fixed = 0;
         if (fee.RelValue == 0) {
@@ -116,7 +109,7 @@ void SolveBaseValue(CalculationState& state) {
 
     const double divisor = 1 - fraction + proportions / 100;
     if (divisor == 0) {
-        throw CalculationError(
+        ThrowArithmeticFault(
             "The purchase price cannot be found from the annuity payment: the down payment is "
             "the whole price.");
     }
@@ -133,7 +126,7 @@ void SolveBaseValue(CalculationState& state) {
     }
 }
 
-void SolveFromAnnuity(CalculationState& state, const TrStrings& strings) {
+void SolveFromAnnuity(CalculationState& state) {
     LoanInputs& inputs = state.inputs;
     const double wished = inputs.AnnuityPayment;
     SolveBaseValue(state);
@@ -142,7 +135,7 @@ void SolveFromAnnuity(CalculationState& state, const TrStrings& strings) {
     try {
         inputs.BaseValue = RoundToDigits(inputs.BaseValue, 0);
         DeriveLoanAmounts(state);
-        Calculate(state, strings);
+        Calculate(state);
         wholePriceFits = inputs.AnnuityPayment == wished;
     } catch (const CalculationError&) {
         // The cent-exact price below is the answer then.

@@ -8,8 +8,8 @@
 #include "engine/CalculationError.h"
 #include "engine/FeeCharges.h"
 #include "engine/IntegerPower.h"
-#include "model/Rounding.h"
 #include "engine/Schedule.h"
+#include "model/Rounding.h"
 
 namespace vantrel {
 namespace {
@@ -18,23 +18,21 @@ constexpr int kMaxMonths = 360;
 constexpr int kMaxNewtonSteps = 100;
 constexpr double kNewtonTolerance = 1e-10;
 
-// The message for a down payment that is not below the price names the field the user typed.
-const std::string& DownPaymentMessage(const CalculationState& state, const TrStrings& strings) {
-    if (state.modes.initial == InitialMode::PercentInput) return strings.TrStrError1;
-    return state.modes.value == ValueMode::AnnuityValueInput ? strings.TrStrError3
-                                                             : strings.TrStrError2;
-}
-
-void CheckInputs(const CalculationState& state, const TrStrings& strings) {
+void CheckInputs(const CalculationState& state) {
     const LoanInputs& inputs = state.inputs;
     if (!(inputs.BaseValue > inputs.InitialValue) || !(inputs.BaseValue > 0)) {
-        throw CalculationError(DownPaymentMessage(state, strings));
+        throw CalculationError(CalculationFault::DownPaymentNotBelowPrice,
+                               "The down payment is not below the purchase price.");
     }
-    if (inputs.MaturityOfLoan > kMaxMonths) throw CalculationError(strings.TrStrError4);
+    if (inputs.MaturityOfLoan > kMaxMonths) {
+        throw CalculationError(CalculationFault::TermTooLong,
+                               "The loan term is longer than 360 months.");
+    }
 }
 
 [[noreturn]] void ThrowRateNotFound() {
-    throw CalculationError("The effective interest rate could not be determined.");
+    throw CalculationError(CalculationFault::EffectiveRateNotFound,
+                           "The effective interest rate could not be determined.");
 }
 
 // One payment of the effective-rate equation.
@@ -88,9 +86,9 @@ DiscountedSums SumDiscounted(std::span<const DiscountedPayment> payments, double
 
 }  // namespace
 
-void Calculate(CalculationState& state, const TrStrings& strings) {
+void Calculate(CalculationState& state) {
     try {
-        CheckInputs(state, strings);
+        CheckInputs(state);
         BuildSchedule(state);
         state.EffectiveRate = SolveEffectiveRate(state);
     } catch (...) {

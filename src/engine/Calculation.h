@@ -1,14 +1,14 @@
 #pragma once
 
 #include "model/LoanState.h"
-#include "localization/TrStrings.h"
 
 namespace vantrel {
 
-// The engine's entry point: refuses a down payment not below the price (TrStrError1/2/3) and a
-// term above 360 months (TrStrError4), builds the schedule and finds the effective rate. On any
-// failure the schedule and the charges are emptied and CalculationError carries the message.
-void Calculate(CalculationState& state, const TrStrings& strings);
+// The engine's entry point: refuses a down payment not below the price and a term above 360
+// months, builds the schedule and finds the effective rate. On any failure the schedule and the
+// charges are emptied and CalculationError tells the kind of fault (the down-payment refusal is
+// checked before the term).
+void Calculate(CalculationState& state);
 
 // The totals line (order -1) of the schedule, each sum rounded to cents after each addition.
 PaymentRow ComputeTotals(const PaymentSchedule& schedule);

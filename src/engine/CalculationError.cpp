@@ -6,10 +6,14 @@ namespace vantrel {
 
 double CheckFinite(double x, const char* what) {
     if (!std::isfinite(x)) {
-        throw CalculationError(std::string("Arithmetic error: ") + what +
-                               (std::isnan(x) ? " is undefined." : " overflowed."));
+        ThrowArithmeticFault(std::string("Arithmetic error: ") + what +
+                             (std::isnan(x) ? " is undefined." : " overflowed."));
     }
     return x;
+}
+
+void ThrowArithmeticFault(const std::string& reason) {
+    throw CalculationError(CalculationFault::ArithmeticFault, reason);
 }
 
 }  // namespace vantrel

@@ -4,28 +4,20 @@
 
 namespace vantrel {
 
-// The amount is needed before the schedule exists, so only fixed fees and percentages of the
-// purchase price can be financed; a percentage of the loan amount, balance or payment (which
-// the fee editor never produces) is charged like any other fee.
-bool IsFinanced(const TCommission& fee) {
-    return fee.AddToCreditSize && fee.PaymentBind == 0 &&
-           (fee.ValueType == 0 || fee.RelBaseValue == 3);
-}
-
 namespace {
 
 double PercentageBase(const CalculationState& state, const TCommission& fee, int s) {
     const PaymentSchedule& rows = state.schedule;
     switch (fee.RelBaseValue) {
-        case 0:
+        case kFeeOfLoanAmount:
             return state.inputs.CreditSize;
-        case 1:
+        case kFeeOfBalance:
             // The balance owed when the period starts; before any schedule, the loan amount.
             return static_cast<size_t>(s) < rows.size() ? rows[s].loan_balance
                                                         : state.inputs.CreditSize;
-        case 2:
+        case kFeeOfPayment:
             return static_cast<size_t>(s) + 1 < rows.size() ? rows[s + 1].loan_repayment : 0.0;
-        case 3:
+        case kFeeOfPrice:
             return state.inputs.BaseValue;
         default:
             return 0.0;
@@ -36,7 +28,7 @@ double PercentageBase(const CalculationState& state, const TCommission& fee, int
 // and period, does not pay a call for every charge.
 inline double ChargeAmount(const CalculationState& state, const TCommission& fee, int s) {
     double amount;
-    if (fee.ValueType == 0) {
+    if (IsFixedAmount(fee)) {
         amount = fee.AbsValue;
     } else {
         amount = RoundMoney(PercentageBase(state, fee, s) * fee.RelValue / 100);
@@ -57,13 +49,13 @@ inline double ChargeAmount(const CalculationState& state, const TCommission& fee
 
 int CommissionPeriodMonths(const TCommission& fee) {
     switch (fee.PaymentPeriod) {
-        case 1:
+        case kFeeMonthly:
             return 1;
-        case 2:
+        case kFeeQuarterly:
             return 3;
-        case 3:
+        case kFeeHalfYearly:
             return 6;
-        case 4:
+        case kFeeYearly:
             return 12;
         default:
             return 0;
@@ -77,7 +69,7 @@ double CommissionCharge(const CalculationState& state, const TCommission& fee, i
 double FinancedCommissionSum(const CalculationState& state, bool fixedAmountsOnly) {
     double sum = 0;
     for (const TCommission& fee : state.commissions) {
-        if (!IsFinanced(fee) || (fixedAmountsOnly && fee.ValueType != 0)) continue;
+        if (!IsFinancedIntoLoan(fee) || (fixedAmountsOnly && !IsFixedAmount(fee))) continue;
         sum += ChargeAmount(state, fee, 0);
     }
     return sum;
@@ -93,8 +85,8 @@ void ChargeCommissions(CalculationState& state) {
         const TCommission& fee = state.commissions[j];
         std::vector<double>& feeCharges = state.charges[j];
         feeCharges.assign(rows.size(), 0.0);
-        const bool financed = IsFinanced(fee);
-        const bool dueAtStart = fee.PaymentBind == 0;
+        const bool financed = IsFinancedIntoLoan(fee);
+        const bool dueAtStart = IsDueAtPeriodStart(fee);
         auto charge = [&](int row, double amount) {
             if (financed && row == 0) return;  // already part of the loan amount
             rows[row].commission = RoundMoney(rows[row].commission + amount);

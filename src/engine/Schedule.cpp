@@ -57,7 +57,7 @@ void SettleLastRow(PaymentRow& row, double repayment) {
 
 double AnnuityPaymentFor(double creditSize, double monthlyRate, int n) {
     if (monthlyRate == 0) {
-        throw CalculationError("The annuity payment cannot be computed at a zero interest rate.");
+        ThrowArithmeticFault("The annuity payment cannot be computed at a zero interest rate.");
     }
     const double payment =
         RoundMoney(creditSize * monthlyRate / (1 - 1 / IntegerPower(1 + monthlyRate, n)));
@@ -85,7 +85,7 @@ void CheckRowsFinite(const PaymentSchedule& rows) {
 
 void BuildSchedule(CalculationState& state) {
     const int n = state.inputs.MaturityOfLoan;
-    if (n < 1) throw CalculationError("The loan term must be at least one month.");
+    if (n < 1) ThrowArithmeticFault("The loan term must be at least one month.");
     // Resizing in place keeps the storage of the last calculation; every field of every row
     // is written below.
     state.schedule.resize(static_cast<size_t>(n) + 1);
@@ -104,7 +104,7 @@ void BuildSchedule(CalculationState& state) {
             BuildProcentOnlySchedule(state);
             break;
         default:
-            throw CalculationError("The repayment type is unknown.");
+            ThrowArithmeticFault("The repayment type is unknown.");
     }
     ChargeCommissions(state);
     FillOutpayments(state);

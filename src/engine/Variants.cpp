@@ -1,7 +1,5 @@
 #include "engine/Variants.h"
 
-#include <exception>
-
 #include "engine/AnnuitySolver.h"
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
@@ -30,43 +28,42 @@ VariantTerms ComputeVariantTerms(int maturityOfLoan, int variantPeriod) {
     return {first, last};
 }
 
-void BuildVariantSet(CalculationState& state, int variantPeriod, const TrStrings& strings,
-                     const VariantSink& sink, const std::function<void()>& reloadInputs) {
+void BuildVariantSet(const CalculationState& userState, int variantPeriod,
+                     const VariantSink& sink) {
+    CalculationState state = userState;
     LoanInputs& inputs = state.inputs;
     const int userTerm = inputs.MaturityOfLoan;
     const int period = variantPeriod < 1 ? 1 : variantPeriod;
     const VariantTerms terms = ComputeVariantTerms(userTerm, period);
     const bool solvesPrice = inputs.LoanDisbursementMode == kAnnuity &&
                              state.modes.value == ValueMode::AnnuityValueInput;
-    std::exception_ptr failure;
-    try {
-        for (int term = terms.first; term <= terms.last; term += period) {
-            inputs.MaturityOfLoan = term;
-            if (!solvesPrice) {
-                // Only the term changes; price and loan amount stay those of the user's term.
-                Calculate(state, strings);
-                sink(state, term == userTerm);
-                continue;
-            }
-            // The wished payment buys a different price for every term. A term that cannot be
-            // computed is left out of the set.
-            const double wished = inputs.AnnuityPayment;
-            SolveFromAnnuity(state, strings);
-            try {
-                Calculate(state, strings);
-                sink(state, term == userTerm);
-            } catch (const CalculationError&) {
-            }
-            inputs.AnnuityPayment = wished;
+    for (int term = terms.first; term <= terms.last; term += period) {
+        inputs.MaturityOfLoan = term;
+        if (!solvesPrice) {
+            // Only the term changes; price and loan amount stay those of the user's term.
+            Calculate(state);
+            sink(state, term == userTerm);
+            continue;
         }
-    } catch (...) {
-        failure = std::current_exception();
+        // The wished payment buys a different price for every term. A term that cannot be
+        // computed is left out of the set.
+        const double wished = inputs.AnnuityPayment;
+        SolveFromAnnuity(state);
+        try {
+            Calculate(state);
+            sink(state, term == userTerm);
+        } catch (const CalculationError&) {
+        }
+        inputs.AnnuityPayment = wished;
     }
-    // Whatever happened, leave the user's own loan behind.
-    inputs.MaturityOfLoan = userTerm;
-    if (reloadInputs) reloadInputs();
-    Calculate(state, strings);
-    if (failure) std::rethrow_exception(failure);
+}
+
+LoanVariants ComputeVariantSet(const CalculationState& state, int variantPeriod) {
+    LoanVariants variants;
+    BuildVariantSet(state, variantPeriod, [&](const CalculationState& variant, bool isBase) {
+        variants.push_back({variant, isBase});
+    });
+    return variants;
 }
 
 }  // namespace vantrel

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "model/LoanState.h"
-#include "localization/TrStrings.h"
 
 namespace vantrel {
 
@@ -18,10 +18,20 @@ VariantTerms ComputeVariantTerms(int maturityOfLoan, int variantPeriod);
 // Called once per computed variant with the state of that term; `isBase` marks the user's term.
 using VariantSink = std::function<void(const CalculationState& state, bool isBase)>;
 
-// Recomputes the loan for each tabulated term and hands each result to `sink`. Always ends by
-// restoring the user's own loan: MaturityOfLoan back, `reloadInputs()` (reads the inputs again
-// as the user typed them), then Calculate. An error that ends the set is passed on after that.
-void BuildVariantSet(CalculationState& state, int variantPeriod, const TrStrings& strings,
-                     const VariantSink& sink, const std::function<void()>& reloadInputs);
+// Recomputes the loan for each tabulated term on a copy of `state`, which stays as it is, and
+// hands each result to `sink`. In payment input a term whose price cannot be solved, or whose
+// sink call throws CalculationError, is left out; otherwise an error ends the set and is passed
+// on.
+void BuildVariantSet(const CalculationState& state, int variantPeriod, const VariantSink& sink);
+
+// One variant of the set: the loan computed for one term.
+struct LoanVariant {
+    CalculationState state;
+    bool isBase = false;  // the user's own term
+};
+using LoanVariants = std::vector<LoanVariant>;
+
+// The whole set, for the variant-set document; throws like BuildVariantSet.
+LoanVariants ComputeVariantSet(const CalculationState& state, int variantPeriod);
 
 }  // namespace vantrel

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "base/AsciiText.h"
+
 namespace vantrel {
 namespace {
 
@@ -17,13 +19,6 @@ constexpr auto kEntries = std::to_array<Entry>({
 #include "localization/TrStringList.h"
 #undef X
 });
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 }  // namespace
 
@@ -167,7 +162,7 @@ TrStrings::TrStrings() {
 
 std::string* TrStrings::Find(std::string_view name) {
     for (const Entry& entry : kEntries) {
-        if (EqualsIgnoringCase(entry.name, name)) return &(this->*entry.member);
+        if (EqualsIgnoringAsciiCase(entry.name, name)) return &(this->*entry.member);
     }
     return nullptr;
 }

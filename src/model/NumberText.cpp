@@ -13,12 +13,6 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
-
 std::optional<double> ParseDecimal(std::string_view text, std::string_view decimalSeparator) {
     text = TrimBlanks(text);
     // Rewrite into the C notation that from_chars reads, checking the grammar on the way.

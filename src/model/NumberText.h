@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/AsciiText.h"
+
 namespace vantrel {
 
 // Reads a decimal number as typed: optional sign, digits with the given decimal separator,
@@ -14,9 +16,6 @@ std::optional<double> ParseDecimal(std::string_view text, std::string_view decim
 
 // Reads a whole decimal number (optional sign, digits) that fits 32 bits; no blanks allowed.
 std::optional<int32_t> ParseInteger(std::string_view text);
-
-// The text without leading and trailing blanks (spaces and tabs).
-std::string_view TrimBlanks(std::string_view text);
 
 // The general number format: up to 15 significant digits, trailing zeros dropped, no grouping,
 // the given decimal separator; scientific notation (1E-6, 1.5E20) only below 0.00001 or with

@@ -1,8 +1,6 @@
 #include "presentation/AboutPage.h"
 
-#ifndef VANTREL_VERSION
-#define VANTREL_VERSION ""
-#endif
+#include "presentation/Version.h"
 
 namespace vantrel {
 
@@ -11,7 +9,7 @@ std::string ApplicationTitle(const TrStrings& strings) {
 }
 
 std::string ApplicationVersion() {
-    return VANTREL_VERSION;
+    return kApplicationVersion;
 }
 
 std::string AboutPageBody(const TrStrings& strings, std::string_view version) {

@@ -1,5 +1,6 @@
 #include "presentation/ReportExport.h"
 
+#include "base/AsciiText.h"
 #include "documents/AtomicFile.h"
 #include "presentation/ReportRenderer.h"
 
@@ -12,13 +13,7 @@ bool IsWordDocumentPath(std::string_view path) {
     if (dot == std::string_view::npos) return false;
     const std::string_view extension = name.substr(dot);
     if (extension.size() != 4) return false;
-    constexpr std::string_view kDoc = ".doc";
-    for (size_t i = 0; i < kDoc.size(); ++i) {
-        const char c = extension[i];
-        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != kDoc[i]) return false;
-    }
-    return true;
+    return EqualsIgnoringAsciiCase(extension, ".doc");
 }
 
 void WriteHtmlExport(std::string_view utf8Page, const std::string& path) {

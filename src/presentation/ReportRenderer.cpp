@@ -20,21 +20,14 @@
 #include <memory>
 #include <mutex>
 
+#include "base/AsciiText.h"
+#include "base/Xml.h"
 #include "documents/DocumentBuffer.h"
 #include "resources/Resources.h"
 
 namespace vantrel {
 namespace {
 
-#if LIBXML_VERSION >= 21200
-using XmlErrorArg = const xmlError*;
-#else
-using XmlErrorArg = xmlErrorPtr;
-#endif
-
-struct XmlDocFree {
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
 struct StylesheetFree {
     void operator()(xsltStylesheet* style) const { xsltFreeStylesheet(style); }
 };
@@ -44,7 +37,6 @@ struct TransformContextFree {
 struct SecurityPrefsFree {
     void operator()(xsltSecurityPrefs* prefs) const { xsltFreeSecurityPrefs(prefs); }
 };
-using XmlDoc = std::unique_ptr<xmlDoc, XmlDocFree>;
 using Stylesheet = std::unique_ptr<xsltStylesheet, StylesheetFree>;
 using TransformContext = std::unique_ptr<xsltTransformContext, TransformContextFree>;
 using SecurityPrefs = std::unique_ptr<xsltSecurityPrefs, SecurityPrefsFree>;
@@ -52,9 +44,6 @@ using SecurityPrefs = std::unique_ptr<xsltSecurityPrefs, SecurityPrefsFree>;
 // Diagnostics of the libraries during the running render: counted, never printed.
 thread_local int tDiagnostics = 0;
 
-void CountStructuredDiagnostic(void*, XmlErrorArg) {
-    ++tDiagnostics;
-}
 void CountGenericDiagnostic(void*, const char*, ...) {
     ++tDiagnostics;
 }
@@ -64,29 +53,17 @@ void CountGenericDiagnostic(void*, const char*, ...) {
 class SilentScope {
   public:
     SilentScope()
-        : structured_(xmlStructuredError),
-          structuredContext_(xmlStructuredErrorContext),
-          generic_(xmlGenericError),
-          genericContext_(xmlGenericErrorContext),
+        : capture_([](std::string_view) { ++tDiagnostics; }),
           xslt_(xsltGenericError),
           xsltContext_(xsltGenericErrorContext) {
-        xmlSetStructuredErrorFunc(nullptr, CountStructuredDiagnostic);
-        xmlSetGenericErrorFunc(nullptr, CountGenericDiagnostic);
         xsltSetGenericErrorFunc(nullptr, CountGenericDiagnostic);
     }
-    ~SilentScope() {
-        xsltSetGenericErrorFunc(xsltContext_, xslt_);
-        xmlSetGenericErrorFunc(genericContext_, generic_);
-        xmlSetStructuredErrorFunc(structuredContext_, structured_);
-    }
+    ~SilentScope() { xsltSetGenericErrorFunc(xsltContext_, xslt_); }
     SilentScope(const SilentScope&) = delete;
     SilentScope& operator=(const SilentScope&) = delete;
 
   private:
-    xmlStructuredErrorFunc structured_;
-    void* structuredContext_;
-    xmlGenericErrorFunc generic_;
-    void* genericContext_;
+    XmlErrorCapture capture_;
     xmlGenericErrorFunc xslt_;
     void* xsltContext_;
 };
@@ -111,16 +88,8 @@ void InitializeOnce() {
     });
 }
 
-// Parses from memory by the text's own declared character set. No entity substitution, no
-// DTD loading, no XInclude, no network.
-XmlDoc ParseXml(std::string_view bytes) {
-    if (bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
-    return XmlDoc(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                                XML_PARSE_NONET));
-}
-
 Stylesheet CompileStylesheet(std::string_view bytes) {
-    XmlDoc doc = ParseXml(bytes);
+    XmlDocument doc = ParseOwnXml(bytes);
     if (doc == nullptr) return nullptr;
     // On success the stylesheet owns the document; on failure it stays ours.
     Stylesheet style(xsltParseStylesheetDoc(doc.get()));
@@ -148,7 +117,7 @@ SecurityPrefs ForbidEverything() {
 }
 
 std::optional<std::string> Transform(xsltStylesheet* style, std::string_view documentBytes) {
-    const XmlDoc doc = ParseXml(documentBytes);
+    const XmlDocument doc = ParseOwnXml(documentBytes);
     if (doc == nullptr) return std::nullopt;
     const SecurityPrefs prefs = ForbidEverything();
     if (prefs == nullptr) return std::nullopt;
@@ -161,21 +130,19 @@ std::optional<std::string> Transform(xsltStylesheet* style, std::string_view doc
     // The report stylesheets transform without a single diagnostic; anything reported means the
     // page is not what the stylesheet promises.
     tDiagnostics = 0;
-    const XmlDoc result(
+    const XmlDocument result(
         xsltApplyStylesheetUser(style, doc.get(), nullptr, nullptr, nullptr, ctxt.get()));
     if (result == nullptr || ctxt->state != XSLT_STATE_OK || tDiagnostics != 0) {
         return std::nullopt;
     }
 
-    xmlChar* text = nullptr;
+    xmlChar* saved = nullptr;
     int length = 0;
-    if (xsltSaveResultToString(&text, &length, result.get(), style) != 0) {
-        xmlFree(text);
-        return std::nullopt;
-    }
+    const int failed = xsltSaveResultToString(&saved, &length, result.get(), style);
+    const XmlChars text(saved);
+    if (failed != 0) return std::nullopt;
     std::string page;
-    if (text != nullptr) page.assign(reinterpret_cast<const char*>(text), length);
-    xmlFree(text);
+    if (text != nullptr) page.assign(reinterpret_cast<const char*>(text.get()), length);
     if (tDiagnostics != 0) return std::nullopt;
     return page;
 }
@@ -188,22 +155,6 @@ std::mutex gRenderMutex;
 std::map<std::string, Stylesheet, std::less<>>& StylesheetCache() {
     static std::map<std::string, Stylesheet, std::less<>> cache;
     return cache;
-}
-
-char LowerAscii(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
-size_t FindIgnoringCase(std::string_view text, std::string_view word, size_t from) {
-    if (from > text.size()) return std::string_view::npos;
-    const auto hit = std::ranges::search(
-        text.substr(from), word, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-    if (hit.empty()) return std::string_view::npos;
-    return static_cast<size_t>(hit.begin() - text.begin());
 }
 
 }  // namespace
@@ -243,8 +194,8 @@ std::optional<std::string> RenderReportWithStylesheet(std::string_view documentB
 std::string MetaCharset(std::string_view page) {
     constexpr std::string_view kMeta = "<meta";
     constexpr std::string_view kCharset = "charset=";
-    for (size_t at = FindIgnoringCase(page, kMeta, 0); at != std::string_view::npos;
-         at = FindIgnoringCase(page, kMeta, at + kMeta.size())) {
+    for (size_t at = FindIgnoringAsciiCase(page, kMeta, 0); at != std::string_view::npos;
+         at = FindIgnoringAsciiCase(page, kMeta, at + kMeta.size())) {
         const size_t end = page.find('>', at);
         const std::string_view tag =
             page.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
@@ -252,7 +203,7 @@ std::string MetaCharset(std::string_view page) {
         if (tag.size() > kMeta.size() && std::isalnum(static_cast<unsigned char>(tag[5]))) {
             continue;
         }
-        const size_t named = FindIgnoringCase(tag, kCharset, 0);
+        const size_t named = FindIgnoringAsciiCase(tag, kCharset, 0);
         if (named == std::string_view::npos) continue;
         size_t begin = named + kCharset.size();
         if (begin < tag.size() && (tag[begin] == '"' || tag[begin] == '\'')) ++begin;
@@ -268,8 +219,8 @@ std::string MetaCharset(std::string_view page) {
 
 std::string EncodePageForExport(std::string_view utf8Page) {
     const std::string charset = MetaCharset(utf8Page);
-    if (!EqualsIgnoringCase(charset, "windows-1252") &&
-        !EqualsIgnoringCase(charset, "windows-1251")) {
+    if (!EqualsIgnoringAsciiCase(charset, "windows-1252") &&
+        !EqualsIgnoringAsciiCase(charset, "windows-1251")) {
         return std::string(utf8Page);
     }
     DocumentBuffer buffer;

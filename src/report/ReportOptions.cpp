@@ -5,6 +5,9 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <string_view>
+
+#include "base/AsciiText.h"
 
 #include "session/LoanSession.h"
 
@@ -32,9 +35,10 @@ Date ParseIsoDate(const std::string& text) {
     const Date start = MakeDate(y, m, d);
     if (start > LatestStartDate()) {
         const CalendarDay latest = ToCalendarDay(LatestStartDate());
-        char text[16];
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d", latest.year, latest.month, latest.day);
-        throw UsageError(std::string("--start: the latest start date is ") + text +
+        char latestText[16];
+        std::snprintf(latestText, sizeof latestText, "%04d-%02d-%02d", latest.year, latest.month,
+                      latest.day);
+        throw UsageError(std::string("--start: the latest start date is ") + latestText +
                          ", so that every payment date is before the year 10000");
     }
     return start;
@@ -90,8 +94,17 @@ std::string CheckDatePattern(const std::string& pattern) {
 
 constexpr std::array kPrintStylesheets = {"PRINT_XSL", "PRINT_RESULT_XSL", "PRINT_PAY_SHEDULE_XSL",
                                           "PRINT_PAY_COMMISSION_XSL", "VARIANT_SET_XSL"};
-constexpr std::array kDocuments = {"result",   "commission", "schedule", "fees",
-                                   "variants", "conditions", "about"};
+struct NamedKind {
+    std::string_view name;
+    DocumentKind kind;
+};
+constexpr std::array kDocuments = {NamedKind{"result", DocumentKind::Result},
+                                   NamedKind{"commission", DocumentKind::Commission},
+                                   NamedKind{"schedule", DocumentKind::Schedule},
+                                   NamedKind{"fees", DocumentKind::Fees},
+                                   NamedKind{"variants", DocumentKind::Variants},
+                                   NamedKind{"conditions", DocumentKind::Conditions},
+                                   NamedKind{"about", DocumentKind::About}};
 
 }  // namespace
 
@@ -129,9 +142,7 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
         } else if (option == "--fees") {
             options.feesFile = value();
         } else if (option == "--lang") {
-            std::string code = value();
-            std::transform(code.begin(), code.end(), code.begin(),
-                           [](unsigned char c) { return std::tolower(c); });
+            const std::string code = ToLowerAscii(value());
             if (code != "en" && code != "fr" && code != "de" && code != "ru") {
                 throw UsageError("--lang: expected en, fr, de or ru");
             }
@@ -154,12 +165,16 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
                     kPrintStylesheets.end()) {
                     throw UsageError("--document: unknown print document '" + name + "'");
                 }
-                options.document = "print";
+                options.document = DocumentKind::Print;
                 options.printStylesheet = name;
-            } else if (std::find(kDocuments.begin(), kDocuments.end(), kind) != kDocuments.end()) {
-                options.document = kind;
             } else {
-                throw UsageError("--document: unknown kind '" + kind + "'");
+                const auto named =
+                    std::find_if(kDocuments.begin(), kDocuments.end(),
+                                 [&](const NamedKind& entry) { return entry.name == kind; });
+                if (named == kDocuments.end()) {
+                    throw UsageError("--document: unknown kind '" + kind + "'");
+                }
+                options.document = named->kind;
             }
         } else if (option == "--html") {
             options.html = true;
@@ -171,7 +186,7 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
             positional.push_back(option);
         }
     }
-    if (options.html && options.document == "conditions") {
+    if (options.html && options.document == DocumentKind::Conditions) {
         throw UsageError("--html: the loan-conditions file is not shown in a view");
     }
     if (positional.size() > 1) throw UsageError("more than one loan-conditions file given");

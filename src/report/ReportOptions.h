@@ -21,6 +21,9 @@ struct ModedText {
     int mode = 0;  // index of the mode in its pair (0 = first button)
 };
 
+// The document or page the tool writes (--document).
+enum class DocumentKind { Result, Commission, Schedule, Fees, Variants, Conditions, About, Print };
+
 struct ReportOptions {
     std::optional<std::string> loanFile;
     std::optional<std::string> currency;
@@ -37,9 +40,8 @@ struct ReportOptions {
     std::optional<std::string> shortDateFormat;
     int groupPeriod = 0;
     int variantPeriod = 1;
-    std::string document = "result";  // result, commission, schedule, fees, variants, conditions,
-                                      // about
-    std::string printStylesheet;      // for document "print"
+    DocumentKind document = DocumentKind::Result;
+    std::string printStylesheet;  // for DocumentKind::Print
     bool html = false;
     std::optional<std::string> output;
     bool help = false;

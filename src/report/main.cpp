@@ -88,20 +88,30 @@ void ApplyOptions(const ReportOptions& options, LoanSession& session) {
 // was abandoned and RenderFailed when the stylesheet cannot render the document.
 std::string BuildPage(const ReportOptions& options, LoanSession& session) {
     std::optional<std::string> page;
-    if (options.document == "about") {
-        page = session.AboutPage();
-    } else if (options.document == "commission") {
-        page = session.CommissionSummaryPage();
-    } else if (options.document == "result") {
-        page = session.ResultPage();
-    } else if (options.document == "schedule") {
-        page = session.SchedulePage();
-    } else if (options.document == "fees") {
-        page = session.FeePaymentsPage();
-    } else if (options.document == "variants") {
-        page = session.VariantsPage();
-    } else if (options.document == "print") {
-        page = session.PrintPage(options.printStylesheet);
+    switch (options.document) {
+        case DocumentKind::About:
+            page = session.AboutPage();
+            break;
+        case DocumentKind::Commission:
+            page = session.CommissionSummaryPage();
+            break;
+        case DocumentKind::Result:
+            page = session.ResultPage();
+            break;
+        case DocumentKind::Schedule:
+            page = session.SchedulePage();
+            break;
+        case DocumentKind::Fees:
+            page = session.FeePaymentsPage();
+            break;
+        case DocumentKind::Variants:
+            page = session.VariantsPage();
+            break;
+        case DocumentKind::Print:
+            page = session.PrintPage(options.printStylesheet);
+            break;
+        case DocumentKind::Conditions:
+            break;  // refused with --html when the options are read
     }
     if (!page) throw RenderFailed();
     return EncodePageForExport(*page);
@@ -112,25 +122,37 @@ std::string BuildPage(const ReportOptions& options, LoanSession& session) {
 // variant set was abandoned.
 std::string BuildOutput(const ReportOptions& options, LoanSession& session) {
     const TrStrings& strings = session.strings();
-    if (options.document == "about") return session.AboutPage();
-    if (options.document == "commission") {
-        if (session.commissions().empty()) {
-            return session.MessagePage(FeeSummaryNoticeBody(strings.TrStrNoCommission));
-        }
-        return session.CommissionDocument();
+    switch (options.document) {
+        case DocumentKind::About:
+            return session.AboutPage();
+        case DocumentKind::Commission:
+            if (session.commissions().empty()) {
+                return session.MessagePage(FeeSummaryNoticeBody(strings.TrStrNoCommission));
+            }
+            return session.CommissionDocument();
+        default:
+            break;
     }
-    if (!session.CalculationSucceeded()) throw CalculationError(session.errorText());
-    if (options.document == "result") return session.ResultDocument();
-    if (options.document == "schedule") return session.ScheduleDocument();
-    if (options.document == "fees") {
-        if (!HasFeePayments(session.state())) {
-            return session.MessagePage(FeePaymentsNoticeBody(strings.TrStrNoCommission));
-        }
-        return session.FeePaymentsDocument();
+    if (!session.CalculationSucceeded()) {
+        throw CalculationError(CalculationFault::ArithmeticFault, session.errorText());
     }
-    if (options.document == "variants") return session.VariantsDocument();
-    if (options.document == "print") return session.PrintDocument(options.printStylesheet);
-    return session.LoanConditionsDocument();
+    switch (options.document) {
+        case DocumentKind::Result:
+            return session.ResultDocument();
+        case DocumentKind::Schedule:
+            return session.ScheduleDocument();
+        case DocumentKind::Fees:
+            if (!HasFeePayments(session.state())) {
+                return session.MessagePage(FeePaymentsNoticeBody(strings.TrStrNoCommission));
+            }
+            return session.FeePaymentsDocument();
+        case DocumentKind::Variants:
+            return session.VariantsDocument();
+        case DocumentKind::Print:
+            return session.PrintDocument(options.printStylesheet);
+        default:
+            return session.LoanConditionsDocument();
+    }
 }
 
 int Run(const std::vector<std::string>& arguments) {
@@ -178,7 +200,8 @@ int Run(const std::vector<std::string>& arguments) {
         }
         // A view of the loan shows the error page when the calculation fails; the page is
         // written, and the status still tells that the loan was not calculated.
-        const bool showsTheLoan = options.document != "about" && options.document != "commission";
+        const bool showsTheLoan =
+            options.document != DocumentKind::About && options.document != DocumentKind::Commission;
         if (options.html && showsTheLoan && !session.CalculationSucceeded()) {
             std::cerr << MessagePlainText(session.errorText()) << "\n";
             return kCalculationFailed;

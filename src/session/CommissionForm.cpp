@@ -10,9 +10,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kPaymentPeriods = 5;
-constexpr int kPaymentBinds = 2;
-constexpr int kRelBaseValues = 4;
 constexpr int kPurchasePriceBase = 3;
 
 int ListIndex(int code, int count) {
@@ -105,14 +102,14 @@ CommFrameEnabling ApplyCommFrameRules(CommFrameState& state) {
 CommFrameEnabling ShowCommissionInFrame(CommFrameState& state, const TCommission& fee,
                                         std::string_view decimalSeparator) {
     state.nameText = fee.Name;
-    state.paymentPeriodIndex = ListIndex(fee.PaymentPeriod, kPaymentPeriods);
-    state.paymentBindIndex = ListIndex(fee.PaymentBind, kPaymentBinds);
+    state.paymentPeriodIndex = ListIndex(fee.PaymentPeriod, kFeePeriodCount);
+    state.paymentBindIndex = ListIndex(fee.PaymentBind, kFeeBindingCount);
     state.shortLastPeriod = fee.ShortLastPeriod;
     state.addToCreditSize = fee.AddToCreditSize;
-    if (fee.ValueType != 0) {
+    if (IsPercentage(fee)) {
         state.absValueChecked = false;
         state.relValueChecked = true;
-        state.relBaseValueIndex = ListIndex(fee.RelBaseValue, kRelBaseValues);
+        state.relBaseValueIndex = ListIndex(fee.RelBaseValue, kFeeBaseCount);
         state.relValueText = FormatGeneral(fee.RelValue, decimalSeparator);
         state.relMinValueText = LimitText(fee.RelMinValue, decimalSeparator);
         state.relMaxValueText = LimitText(fee.RelMaxValue, decimalSeparator);
@@ -129,10 +126,10 @@ std::optional<CommFrameError> ReadCommFrame(const CommFrameState& state, const T
     TCommission read = fee;
     if (state.nameText.empty()) return Failure(CommField::Name, strings.TrStrCommissionError1);
     read.Name = state.nameText;
-    if (ListIndex(state.paymentPeriodIndex, kPaymentPeriods) < 0)
+    if (ListIndex(state.paymentPeriodIndex, kFeePeriodCount) < 0)
         return Failure(CommField::PaymentPeriod, strings.TrStrCommissionError2);
     read.PaymentPeriod = state.paymentPeriodIndex;
-    if (ListIndex(state.paymentBindIndex, kPaymentBinds) < 0)
+    if (ListIndex(state.paymentBindIndex, kFeeBindingCount) < 0)
         return Failure(CommField::PaymentBind, strings.TrStrCommissionError3);
     read.PaymentBind = state.paymentBindIndex;
     read.ShortLastPeriod = state.shortLastPeriod;
@@ -141,13 +138,13 @@ std::optional<CommFrameError> ReadCommFrame(const CommFrameState& state, const T
         return Failure(std::nullopt, strings.TrStrCommissionError4);
 
     if (state.absValueChecked) {
-        read.ValueType = 0;
+        read.ValueType = kFeeFixedAmount;
         const auto amount = AmountIn(state.absValueText, decimalSeparator);
         if (!amount) return Failure(CommField::AbsValue, strings.TrStrCommissionError5);
         read.AbsValue = *amount;
     } else {
-        read.ValueType = 1;
-        if (ListIndex(state.relBaseValueIndex, kRelBaseValues) < 0)
+        read.ValueType = kFeePercentage;
+        if (ListIndex(state.relBaseValueIndex, kFeeBaseCount) < 0)
             return Failure(std::nullopt, strings.TrStrCommissionError6);
         read.RelBaseValue = state.relBaseValueIndex;
         // Rounded to hundredths like the amounts, so that the fee charged is the one the
@@ -228,7 +225,7 @@ std::string CommissionMoneyLabel(std::string_view caption, std::string_view curr
 TCommission NewCommission(const TrStrings& strings, int rowsBefore) {
     TCommission fee;
     fee.Name = strings.TrStrCommission + " " + std::to_string(rowsBefore + 1);
-    fee.PaymentPeriod = 1;
+    fee.PaymentPeriod = kFeeMonthly;
     return fee;
 }
 

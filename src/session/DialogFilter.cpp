@@ -1,5 +1,7 @@
 #include "session/DialogFilter.h"
 
+#include "base/AsciiText.h"
+
 namespace vantrel {
 namespace {
 
@@ -18,10 +20,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
-}
-
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 }  // namespace
@@ -66,7 +64,7 @@ DocumentFormatSettings DisplaySettingsFromLocale(std::string_view decimalSeparat
             pattern += run >= 2 ? "mm" : "m";
         } else if (c == 'y') {
             pattern += "yyyy";
-        } else if (!IsLetter(c) && c != '\'') {
+        } else if (!IsAsciiLetter(c) && c != '\'') {
             if (separator.empty()) separator = std::string(1, c);
             if (!pattern.empty() && pattern.back() != '/') pattern += '/';
             run = 1;

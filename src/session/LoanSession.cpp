@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/AsciiText.h"
 #include "engine/AnnuitySolver.h"
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
@@ -12,20 +13,9 @@
 #include "localization/Translation.h"
 #include "model/NumberText.h"
 #include "model/Rounding.h"
+#include "session/CalculationMessages.h"
 
 namespace vantrel {
-namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 Date LatestStartDate() {
     constexpr int kLastYear = 9999;
@@ -101,9 +91,9 @@ void LoanSession::ReadLoanInputs() {
         }
         in.AnnuityPayment = *payment;
         try {
-            SolveFromAnnuity(state_, strings_);
+            SolveFromAnnuity(state_);
         } catch (const CalculationError& fault) {
-            throw ValidationError(std::nullopt, fault.what());
+            throw ValidationError(std::nullopt, CalculationMessage(fault, state_.modes, strings_));
         }
         return;
     }
@@ -117,9 +107,9 @@ void LoanSession::Recalculate() {
     ReadLoanInputs();
     errorText_.clear();
     try {
-        Calculate(state_, strings_);
+        Calculate(state_);
     } catch (const CalculationError& failure) {
-        errorText_ = failure.what();
+        errorText_ = CalculationMessage(failure, state_.modes, strings_);
         if (errorText_.empty()) errorText_ = "Calculation error.";
     }
 }
@@ -236,7 +226,7 @@ std::string LoanSession::CurrencySuffix() const {
 
 bool LoanSession::SelectCurrency(const std::string& code) {
     for (size_t i = 0; i < currencies_.size(); ++i) {
-        if (EqualsIgnoringCase(currencies_[i].code, code)) {
+        if (EqualsIgnoringAsciiCase(currencies_[i].code, code)) {
             currencyIndex = static_cast<int>(i);
             return true;
         }

@@ -148,6 +148,9 @@ class LoanSession {
     Snapshot TakeSnapshot() const;
     void Restore(const Snapshot& snapshot);
     void RewriteIfRounded(std::string& text, double typed, double rounded) const;
+    // The variant set of the user's loan, which stays as it is; a CalculationError that ends
+    // the set is passed on with the text the user sees.
+    LoanVariants Variants() const;
 
     CalculationState state_;
     TrStrings strings_;

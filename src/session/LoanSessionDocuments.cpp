@@ -1,4 +1,5 @@
 // The documents of the session's loan, each built whole in the one document buffer.
+#include "session/CalculationMessages.h"
 #include "session/LoanSession.h"
 
 namespace vantrel {
@@ -23,24 +24,22 @@ const std::string& LoanSession::FeePaymentsDocument() {
     return buffer_.Bytes();
 }
 
-const std::string& LoanSession::VariantsDocument() {
-    // The set recomputes the loan per term; reading the fields again restores the user's own.
-    const auto reload = [this] { ReadLoanInputs(); };
+LoanVariants LoanSession::Variants() const {
     try {
-        BuildVariantsDocument(buffer_, state_, Context(), display, variantPeriod, reload);
-    } catch (...) {
-        errorText_.clear();
-        throw;
+        return ComputeVariantSet(state_, variantPeriod);
+    } catch (const CalculationError& error) {
+        ThrowShownCalculationError(error, state_.modes, strings_);
     }
-    errorText_.clear();
+}
+
+const std::string& LoanSession::VariantsDocument() {
+    BuildVariantsDocument(buffer_, state_, Context(), display, Variants());
     return buffer_.Bytes();
 }
 
 const std::string& LoanSession::PrintDocument(std::string_view stylesheetName) {
-    const auto reload = [this] { ReadLoanInputs(); };
     BuildPrintDocument(buffer_, state_, Context(), display, stylesheetName, groupPeriod,
-                       variantPeriod, reload);
-    errorText_.clear();
+                       Variants());
     return buffer_.Bytes();
 }
 

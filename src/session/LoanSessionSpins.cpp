@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "session/LoanSession.h"
+#include "base/AsciiText.h"
 #include "model/NumberText.h"
+#include "session/LoanSession.h"
 
 namespace vantrel {
 
@@ -65,8 +66,7 @@ void LoanSession::Spin(InputField field, bool up) {
 
 std::string LanguageForLocale(std::string_view localeName) {
     const std::string_view language = localeName.substr(0, localeName.find_first_of("_-.@"));
-    std::string lower;
-    for (char c : language) lower += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    const std::string lower = ToLowerAscii(language);
     if (lower == "de" || lower == "en" || lower == "fr" || lower == "ru") return lower;
     return "en";
 }

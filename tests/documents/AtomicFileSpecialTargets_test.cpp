@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Links, AtomicFileLinkTest,
                          ::testing::Values(LinkCase{"relative", "../real/loan.crd", true},
                                            LinkCase{"absolute", "@/real/loan.crd", true},
                                            LinkCase{"dangling", "../real/loan.crd", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(AtomicFileSpecialTargetsTest, LinkLoopFails) {
     const TempFolder folder;

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"ForbiddenControlBecomesReplacement", "windows-1252", "a\x01z", "a&#65533;z"},
         EncodingCase{"TabAndLineEndsBecomeReferences", "windows-1252", "a\tb\r\nc",
                      "a&#9;b&#13;&#10;c"}),
-    [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<EncodingCase>& tested) { return tested.param.name; });
 
 TEST(DocumentBufferTest, AsciiFragmentsAndTextAreNotEscaped) {
     DocumentBuffer buffer;

@@ -12,6 +12,7 @@
 #include "documents/LoanDocument.h"
 #include "engine/Calculation.h"
 #include "engine/LoanAmounts.h"
+#include "engine/Variants.h"
 
 namespace vantrel {
 namespace {
@@ -41,21 +42,14 @@ class DocumentBuildersTest : public testing::Test {
                         .RelValue = 0.1,
                         .RelMinValue = 10},
             TCommission{.Name = "Account", .PaymentPeriod = 2, .PaymentBind = 1, .AbsValue = 15}};
-        typed = loan;
-        Reload();
-        Calculate(state, strings);
-    }
-
-    void Reload() {
-        state.inputs = typed;
         DeriveLoanAmounts(state);
+        Calculate(state);
     }
 
     TrStrings strings = EnglishStrings();
     DocumentContext context{strings, "EN", "USD", "USD - US Dollar"};
     DocumentFormatSettings display{".", "/", "dd/mm/yyyy"};
     CalculationState state;
-    LoanInputs typed;
     DocumentBuffer buffer;
 };
 
@@ -79,8 +73,8 @@ std::vector<std::string> ChildElementNames(xmlNode* parent) {
 
 struct BuilderCase {
     const char* name;
-    std::function<void(DocumentBuffer&, CalculationState&, const DocumentContext&,
-                       const DocumentFormatSettings&, const std::function<void()>&)>
+    std::function<void(DocumentBuffer&, const CalculationState&, const DocumentContext&,
+                       const DocumentFormatSettings&)>
         build;
     const char* stylesheet;
     std::vector<std::string> pieces;
@@ -97,7 +91,7 @@ TEST_P(DocumentKindTest, FrameAndPiecesInOrder) {
     const BuilderCase& c = GetParam();
     buffer.Reset("UTF-8");
     buffer.AppendAscii("a previous document");
-    c.build(buffer, state, context, display, [&] { Reload(); });
+    c.build(buffer, state, context, display);
     const std::vector<std::string> lines = SplitLines(buffer.Bytes());
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], R"(<?xml version="1.0" encoding="windows-1252"?>)");
@@ -115,55 +109,51 @@ TEST_P(DocumentKindTest, FrameAndPiecesInOrder) {
     EXPECT_EQ(ChildElementNames(root), c.pieces);
 }
 
-using Reloader = std::function<void()>;
-
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DocumentKindTest,
-    testing::Values(BuilderCase{"Result",
-                                [](DocumentBuffer& b, CalculationState& s, const DocumentContext& c,
-                                   const DocumentFormatSettings& d,
-                                   const Reloader&) { BuildResultDocument(b, s, c, d); },
-                                "RESULT_XSL",
-                                {"out_params"}},
-                    BuilderCase{"FeeSummary",
-                                [](DocumentBuffer& b, CalculationState& s, const DocumentContext& c,
-                                   const DocumentFormatSettings& d,
-                                   const Reloader&) { BuildCommissionDocument(b, s, c, d); },
-                                "COMMISSION_XSL",
-                                {"commissions"}},
-                    BuilderCase{"Schedule",
-                                [](DocumentBuffer& b, CalculationState& s, const DocumentContext& c,
-                                   const DocumentFormatSettings& d,
-                                   const Reloader&) { BuildScheduleDocument(b, s, c, d, 3); },
-                                "PAY_SHEDULE_XSL",
-                                {"pay_schedule"}},
-                    BuilderCase{"FeePayments",
-                                [](DocumentBuffer& b, CalculationState& s, const DocumentContext& c,
-                                   const DocumentFormatSettings& d,
-                                   const Reloader&) { BuildFeePaymentsDocument(b, s, c, d); },
-                                "PAY_COMMISSION_XSL",
-                                {"commissions", "pay_schedule"}},
-                    BuilderCase{"Variants",
-                                [](DocumentBuffer& b, CalculationState& s, const DocumentContext& c,
-                                   const DocumentFormatSettings& d,
-                                   const Reloader& r) { BuildVariantsDocument(b, s, c, d, 2, r); },
-                                "VARIANT_SET_XSL",
-                                {"variant_set"}},
-                    BuilderCase{"PrintSchedule",
-                                [](DocumentBuffer& b, CalculationState& s, const DocumentContext& c,
-                                   const DocumentFormatSettings& d, const Reloader& r) {
-                                    BuildPrintDocument(b, s, c, d, "PRINT_PAY_SHEDULE_XSL", 3, 1,
-                                                       r);
-                                },
-                                "PRINT_PAY_SHEDULE_XSL",
-                                {"out_params", "commissions", "pay_schedule", "variant_set"}},
-                    BuilderCase{"LoanConditionsFile",
-                                [](DocumentBuffer& b, CalculationState& s, const DocumentContext& c,
-                                   const DocumentFormatSettings& d,
-                                   const Reloader&) { BuildLoanConditionsDocument(b, s, c, d); },
-                                "PRINT_RESULT_XSL",
-                                {"out_params", "commissions"}}),
-    [](const testing::TestParamInfo<BuilderCase>& info) { return info.param.name; });
+    testing::Values(
+        BuilderCase{"Result",
+                    [](DocumentBuffer& b, const CalculationState& s, const DocumentContext& c,
+                       const DocumentFormatSettings& d) { BuildResultDocument(b, s, c, d); },
+                    "RESULT_XSL",
+                    {"out_params"}},
+        BuilderCase{"FeeSummary",
+                    [](DocumentBuffer& b, const CalculationState& s, const DocumentContext& c,
+                       const DocumentFormatSettings& d) { BuildCommissionDocument(b, s, c, d); },
+                    "COMMISSION_XSL",
+                    {"commissions"}},
+        BuilderCase{"Schedule",
+                    [](DocumentBuffer& b, const CalculationState& s, const DocumentContext& c,
+                       const DocumentFormatSettings& d) { BuildScheduleDocument(b, s, c, d, 3); },
+                    "PAY_SHEDULE_XSL",
+                    {"pay_schedule"}},
+        BuilderCase{"FeePayments",
+                    [](DocumentBuffer& b, const CalculationState& s, const DocumentContext& c,
+                       const DocumentFormatSettings& d) { BuildFeePaymentsDocument(b, s, c, d); },
+                    "PAY_COMMISSION_XSL",
+                    {"commissions", "pay_schedule"}},
+        BuilderCase{"Variants",
+                    [](DocumentBuffer& b, const CalculationState& s, const DocumentContext& c,
+                       const DocumentFormatSettings& d) {
+                        BuildVariantsDocument(b, s, c, d, ComputeVariantSet(s, 2));
+                    },
+                    "VARIANT_SET_XSL",
+                    {"variant_set"}},
+        BuilderCase{"PrintSchedule",
+                    [](DocumentBuffer& b, const CalculationState& s, const DocumentContext& c,
+                       const DocumentFormatSettings& d) {
+                        BuildPrintDocument(b, s, c, d, "PRINT_PAY_SHEDULE_XSL", 3,
+                                           ComputeVariantSet(s, 1));
+                    },
+                    "PRINT_PAY_SHEDULE_XSL",
+                    {"out_params", "commissions", "pay_schedule", "variant_set"}},
+        BuilderCase{
+            "LoanConditionsFile",
+            [](DocumentBuffer& b, const CalculationState& s, const DocumentContext& c,
+               const DocumentFormatSettings& d) { BuildLoanConditionsDocument(b, s, c, d); },
+            "PRINT_RESULT_XSL",
+            {"out_params", "commissions"}}),
+    [](const testing::TestParamInfo<BuilderCase>& tested) { return tested.param.name; });
 
 TEST_F(DocumentBuildersTest, ScheduleDocumentIsGroupedFeePaymentsDocumentNever) {
     BuildScheduleDocument(buffer, state, context, display, 3);
@@ -175,7 +165,8 @@ TEST_F(DocumentBuildersTest, ScheduleDocumentIsGroupedFeePaymentsDocumentNever) 
 }
 
 TEST_F(DocumentBuildersTest, PrintDocumentUsesTheGroupingAndVariantStep) {
-    BuildPrintDocument(buffer, state, context, display, "PRINT_XSL", 6, 3, [&] { Reload(); });
+    BuildPrintDocument(buffer, state, context, display, "PRINT_XSL", 6,
+                       ComputeVariantSet(state, 3));
     const std::string& text = buffer.Bytes();
     EXPECT_EQ(CountOf(text, "int_total="), 2u);
     EXPECT_NE(text.find(R"(<variant maturity_of_loan="3" )"), std::string::npos);
@@ -217,7 +208,7 @@ TEST_F(DocumentBuildersTest, HasFeePaymentsWhenChargedOrFinanced) {
     CalculationState noFees = state;
     noFees.commissions.clear();
     DeriveLoanAmounts(noFees);
-    Calculate(noFees, strings);
+    Calculate(noFees);
     EXPECT_FALSE(HasFeePayments(noFees));
 
     // A financed single fee is charged on no row, but it is still a fee payment.
@@ -225,7 +216,7 @@ TEST_F(DocumentBuildersTest, HasFeePaymentsWhenChargedOrFinanced) {
     financedOnly.commissions = {
         TCommission{.Name = "Arrangement", .AddToCreditSize = true, .AbsValue = 1000}};
     DeriveLoanAmounts(financedOnly);
-    Calculate(financedOnly, strings);
+    Calculate(financedOnly);
     EXPECT_TRUE(HasFeePayments(financedOnly));
 }
 

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoneyCase{"MultiByteSeparator", 1.5, "\xD9\xAB",
                   "      1\xD9\xAB"
                   "50"}),
-    [](const testing::TestParamInfo<MoneyCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<MoneyCase>& tested) { return tested.param.name; });
 
 // Away from half cents the document rule and C's "%10.2f" agree, which checks the exact path
 // against an independent implementation; the fast path must agree with the exact path always.
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "5\xE2\x80\xA4"
                              "3\xE2\x80\xA4"
                              "2008"}),
-    [](const testing::TestParamInfo<DateCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DateCase>& tested) { return tested.param.name; });
 
 TEST(DateFormatTest, DayAndMonthWithoutLeadingZeroKeepTwoDigits) {
     EXPECT_EQ(FormatDate(MakeDate(2009, 12, 31), "d/m/yyyy", "."), "31.12.2009");

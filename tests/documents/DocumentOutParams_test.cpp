@@ -36,7 +36,7 @@ CalculationState ExampleLoan() {
     fee.AbsValue = 100;
     state.commissions.push_back(fee);
     DeriveLoanAmounts(state);
-    Calculate(state, TrStrings());
+    Calculate(state);
     return state;
 }
 
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                           R"~(<param id="" name="Initial cost (USD)")~"},
         // No LoanDisbursementMode param: the rows move up by one.
         RepaymentTypeCase{"OutOfRange", 4, 15, R"~(<param id="" name="Effective interest rate)~"}),
-    [](const testing::TestParamInfo<RepaymentTypeCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RepaymentTypeCase>& tested) { return tested.param.name; });
 
 TEST_F(OutParamsTest, RepaymentTypeNames) {
     const char* names[] = {"Annuity", "Differential", "Lump-sum", "Interests only"};
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MaturityCase{"RussianTwentyOneYears", 252, true, "21 год 0 мес. (252 мес.)"},
                     MaturityCase{"RussianTwentyTwoYears", 264, true, "22 года 0 мес. (264 мес.)"},
                     MaturityCase{"RussianThirtyYears", 360, true, "30 лет 0 мес. (360 мес.)"}),
-    [](const testing::TestParamInfo<MaturityCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<MaturityCase>& tested) { return tested.param.name; });
 
 // Only Russian has a singular for 21, 31 ...; the other languages use it for one year only.
 TEST(MaturityTextTest, YearWordFollowsTheLanguage) {
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RateCase{"AboveOneThousandPercent", 10.0001, "более 1000", "> 1000"},
                     RateCase{"FarBelowMinusOneThousand", -10.5, "более 1000", "> 1000"},
                     RateCase{"Negative", -0.05, "     -5.00", "     -5.00"}),
-    [](const testing::TestParamInfo<RateCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RateCase>& tested) { return tested.param.name; });
 
 TEST_F(OutParamsTest, OverLimitRateIsAReferenceInWindows1252) {
     CalculationState state = HandMadeLoan(12);

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                               40,
                               6,
                               {{6, 6}, {12, 6}, {18, 6}, {24, 6}, {30, 6}, {36, 6}, {40, 4}}}),
-    [](const testing::TestParamInfo<GroupCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<GroupCase>& tested) { return tested.param.name; });
 
 TEST_F(PayScheduleTest, GroupTotalLineSumsAndLabel) {
     CalculationState state = HandMadeLoan(4);

@@ -10,6 +10,7 @@
 #include "engine/AnnuitySolver.h"
 #include "engine/Calculation.h"
 #include "engine/LoanAmounts.h"
+#include "engine/Variants.h"
 
 namespace vantrel {
 namespace {
@@ -99,25 +100,17 @@ class VariantSetTest : public testing::TestWithParam<VariantSetCase> {
         } else {
             loan.BaseValue = 125000;
         }
-        typed = loan;
-        ReadInputs();
-        Calculate(state, strings);
-    }
-
-    // What reading the input fields again does: the typed values, the derived amounts.
-    void ReadInputs() {
-        state.inputs = typed;
         if (state.modes.value == ValueMode::AnnuityValueInput) {
-            SolveFromAnnuity(state, strings);
+            SolveFromAnnuity(state);
         } else {
             DeriveLoanAmounts(state);
         }
+        Calculate(state);
     }
 
     TrStrings strings = EnglishStrings();
     DocumentContext context{strings, "EN", "USD", "USD - US Dollar"};
     CalculationState state;
-    LoanInputs typed;
     DocumentBuffer buffer;
 };
 
@@ -125,7 +118,7 @@ TEST_P(VariantSetTest, OneVariantPerTermAndTheUserTermMarked) {
     const VariantSetCase& c = GetParam();
     const PaymentSchedule own = state.schedule;
     buffer.Reset("windows-1252");
-    WriteVariantSet(buffer, state, context, PointDisplay(), 1, [&] { ReadInputs(); });
+    WriteVariantSet(buffer, state, ComputeVariantSet(state, 1), PointDisplay());
     const std::vector<std::string> lines = SplitLines(buffer.Bytes());
     ASSERT_EQ(lines.size(), 2u + 2 * 23);
     EXPECT_EQ(lines.front(), c.opening);
@@ -176,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                     VariantSetCase{"InterestOnly", kProcentOnly, ValueMode::BaseValueInput,
                                    InitialMode::AmountInput, 25000,
                                    R"(<variant_set ld_mode="procent_only">)", "", true}),
-    [](const testing::TestParamInfo<VariantSetCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<VariantSetCase>& tested) { return tested.param.name; });
 
 TEST(VariantSetOpeningTest, UnknownRepaymentTypeStillOpensTheElement) {
     CalculationState state;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "LoanConditionsFileTestSupport.h"
+#include "base/Xml.h"
 #include "documents/LoanConditionsFile.h"
-#include "documents/SafeXml.h"
 
 namespace vantrel {
 namespace {
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileFile{"BillionLaughs", "billion-laughs.crd"},
                     HostileFile{"BillionLaughsInUtf16", "billion-laughs-utf-16.crd"},
                     HostileFile{"QuadraticBlowup", "quadratic-blowup-small.crd"}),
-    [](const testing::TestParamInfo<HostileFile>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<HostileFile>& tested) { return tested.param.name; });
 
 TEST(SafeXmlTest, QuadraticBlowupIsRefusedBeforeExpansion) {
     // A 100 KB entity referenced 10000 times would expand to a gigabyte.

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
             "AnyElementNameInCommissionsIsAFee", "fee-element-of-any-name.crd",
             [](LoanConditions& c) { c.commissions = {FixedFee("Named otherwise", 10, 1)}; }},
         AcceptedFile{"XIncludeStaysAnInertElement", "xinclude.crd", [](LoanConditions&) {}}),
-    [](const testing::TestParamInfo<AcceptedFile>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<AcceptedFile>& tested) { return tested.param.name; });
 
 // Files that must not open.
 struct RefusedFile {
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedFile{"ByteUndefinedInWindows1252", "invalid-byte-windows-1252.crd"},
                     RefusedFile{"ByteUndefinedInWindows1251", "invalid-byte-windows-1251.crd"},
                     RefusedFile{"UnknownEncoding", "unknown-encoding.crd"}),
-    [](const testing::TestParamInfo<RefusedFile>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RefusedFile>& tested) { return tested.param.name; });
 
 // Single values changed in a valid file: which ones the reader takes and which it refuses.
 struct ValueCase {
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kRelative,
                   {{"AddToCreditSize=\"0\"", "AddToCreditSize=\"1\""}},
                   true}),
-    [](const testing::TestParamInfo<ValueCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ValueCase>& tested) { return tested.param.name; });
 
 std::string WithReplacement(std::string bytes, const std::string& from, const std::string& to) {
     bytes.replace(bytes.find(from), from.size(), to);

@@ -9,7 +9,6 @@
 #include "engine/CalculationError.h"
 #include "engine/FeeCharges.h"
 #include "model/Rounding.h"
-#include "localization/TrStrings.h"
 
 namespace vantrel {
 namespace {
@@ -63,15 +62,14 @@ class SolveFromAnnuityTest : public testing::TestWithParam<SolveCase> {};
 TEST_P(SolveFromAnnuityTest, FindsThePriceThePaymentBuys) {
     const SolveCase& c = GetParam();
     CalculationState state = PaymentInput(c.payment, c.mode, c.downPayment, c.fees);
-    const TrStrings strings;
-    SolveFromAnnuity(state, strings);
+    SolveFromAnnuity(state);
     EXPECT_DOUBLE_EQ(state.inputs.BaseValue, c.baseValue);
     EXPECT_DOUBLE_EQ(state.inputs.InitialValue, c.initialValue);
     EXPECT_DOUBLE_EQ(state.inputs.RelativeNumber, c.relativeNumber);
     EXPECT_DOUBLE_EQ(state.inputs.CreditSize, c.creditSize);
     EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, c.payment);
     // The recalculation that follows reproduces the wished payment.
-    Calculate(state, strings);
+    Calculate(state);
     EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, c.payment);
 }
 
@@ -134,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                   20000.00,
                   0.1683,
                   100000.01}),
-    [](const testing::TestParamInfo<SolveCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SolveCase>& tested) { return tested.param.name; });
 
 TEST(SolveBaseValue, LoanAmountIsTheInverseOfTheAnnuityFormula) {
     for (const auto& [payment, loan] :
@@ -169,7 +167,7 @@ TEST(SolveFromAnnuity, ZeroRateFailsInTheFirstStepWithAPlainMessage) {
     CalculationState state = PaymentInput(8884.88, InitialMode::PercentInput, 0.20, {});
     state.inputs.LoanInterestRate = 0;
     try {
-        SolveFromAnnuity(state, TrStrings());
+        SolveFromAnnuity(state);
         FAIL() << "no error";
     } catch (const CalculationError& error) {
         EXPECT_EQ(std::string(error.what()),
@@ -180,7 +178,7 @@ TEST(SolveFromAnnuity, ZeroRateFailsInTheFirstStepWithAPlainMessage) {
 
 TEST(SolveFromAnnuity, WholePriceAsDownPaymentFailsInTheFirstStep) {
     CalculationState state = PaymentInput(8884.88, InitialMode::PercentInput, 1.0, {});
-    EXPECT_THROW(SolveFromAnnuity(state, TrStrings()), CalculationError);
+    EXPECT_THROW(SolveFromAnnuity(state), CalculationError);
 }
 
 // A proportional financed fee keeps the equation solvable even at a 100 % down payment.
@@ -198,7 +196,7 @@ TEST(SolveFromAnnuity, DropsAnErrorOfTheWholeUnitTrial) {
     state.inputs.MaturityOfLoan = 361;
     CalculationState solvedOnce = state;
     SolveBaseValue(solvedOnce);
-    SolveFromAnnuity(state, TrStrings());
+    SolveFromAnnuity(state);
     EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, 100.00);
     EXPECT_EQ(state.inputs.BaseValue, solvedOnce.inputs.BaseValue);
     EXPECT_EQ(state.inputs.CreditSize, solvedOnce.inputs.CreditSize);
@@ -214,7 +212,7 @@ TEST(SolveFromAnnuity, ZeroPercentFeeEntersAsItsMinimum) {
     CalculationState state = PaymentInput(8884.88, InitialMode::PercentInput, 0.20,
                                           {test::Financed(test::PercentFee(0, 3, 0, 0, 500, 0))});
     EXPECT_TRUE(FinancedFeeBreakpoints(state).empty());
-    SolveFromAnnuity(state, TrStrings());
+    SolveFromAnnuity(state);
     EXPECT_DOUBLE_EQ(state.inputs.BaseValue, 124375.00);
     EXPECT_DOUBLE_EQ(state.inputs.CreditSize, 100000.00);
     EXPECT_DOUBLE_EQ(state.inputs.CreditSize,

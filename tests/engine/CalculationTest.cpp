@@ -7,7 +7,6 @@
 #include "engine/CalculationError.h"
 #include "engine/LoanAmounts.h"
 #include "model/Rounding.h"
-#include "localization/TrStrings.h"
 
 namespace vantrel {
 namespace {
@@ -29,7 +28,7 @@ class EffectiveRateTest : public testing::TestWithParam<RateCase> {};
 TEST_P(EffectiveRateTest, ExampleLoanCostsAbout12Point68Percent) {
     const RateCase& c = GetParam();
     CalculationState state = ExampleLoan(c.mode);
-    Calculate(state, TrStrings());
+    Calculate(state);
     EXPECT_NEAR(state.EffectiveRate * 100, c.percentBeforeRounding, 0.00005);
     EXPECT_DOUBLE_EQ(RoundToDigits(state.EffectiveRate * 100, 2), 12.68);
 }
@@ -39,14 +38,14 @@ INSTANTIATE_TEST_SUITE_P(ExampleLoan, EffectiveRateTest,
                                          RateCase{"Varied", kVaried, 12.6827},
                                          RateCase{"FixedDate", kByTheFixedDate, 12.6825},
                                          RateCase{"ProcentOnly", kProcentOnly, 12.6825}),
-                         [](const testing::TestParamInfo<RateCase>& info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<RateCase>& tested) {
+                             return tested.param.name;
                          });
 
 TEST(Calculate, FeePaidOnTheOpeningDayRaisesTheEffectiveRate) {
     CalculationState state = ExampleLoan(kAnnuity);
     state.commissions = {test::FixedFee(1000)};
-    Calculate(state, TrStrings());
+    Calculate(state);
     EXPECT_DOUBLE_EQ(state.schedule[0].outpayments, 1000.00);
     EXPECT_DOUBLE_EQ(RoundToDigits(state.EffectiveRate * 100, 2), 14.85);
 }
@@ -55,7 +54,7 @@ TEST(Calculate, FeeAddedToTheLoanRaisesTheEffectiveRate) {
     CalculationState state = ExampleLoan(kAnnuity);
     state.commissions = {test::Financed(test::FixedFee(1000))};
     DeriveLoanAmounts(state);
-    Calculate(state, TrStrings());
+    Calculate(state);
     EXPECT_DOUBLE_EQ(state.inputs.CreditSize, 101000.00);
     EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, 8973.73);
     EXPECT_DOUBLE_EQ(RoundToDigits(state.EffectiveRate * 100, 2), 14.82);
@@ -64,14 +63,14 @@ TEST(Calculate, FeeAddedToTheLoanRaisesTheEffectiveRate) {
 TEST(Calculate, ZeroRateLoanWithoutFeesCostsNothing) {
     CalculationState state = ExampleLoan(kVaried);
     state.inputs.LoanInterestRate = 0;
-    Calculate(state, TrStrings());
+    Calculate(state);
     EXPECT_NEAR(state.EffectiveRate, 0, 1e-9);
 }
 
 TEST(Calculate, ThreeHundredSixtyMonthsAreAccepted) {
     CalculationState state = ExampleLoan(kAnnuity);
     state.inputs.MaturityOfLoan = 360;
-    Calculate(state, TrStrings());
+    Calculate(state);
     EXPECT_EQ(state.schedule.size(), 361u);
     EXPECT_EQ(state.schedule[360].date, MakeDate(2039, 1, 15));
 }
@@ -83,7 +82,7 @@ struct RefusalCase {
     double price;
     double downPayment;
     int months;
-    std::string TrStrings::*message;
+    CalculationFault fault;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) {
@@ -94,16 +93,11 @@ void PrintTo(const RefusalCase& c, std::ostream* out) {
 
 class RefusalTest : public testing::TestWithParam<RefusalCase> {};
 
-TEST_P(RefusalTest, FailsWithItsMessageAndLeavesNoSchedule) {
+TEST_P(RefusalTest, FailsWithItsFaultAndLeavesNoSchedule) {
     const RefusalCase& c = GetParam();
-    TrStrings strings;
-    strings.TrStrError1 = "error 1";
-    strings.TrStrError2 = "error 2";
-    strings.TrStrError3 = "error 3";
-    strings.TrStrError4 = "error 4";
     CalculationState state = ExampleLoan(kAnnuity);
     state.commissions = {test::FixedFee(10, 1)};
-    Calculate(state, strings);  // a schedule and charges from an earlier success
+    Calculate(state);  // a schedule and charges from an earlier success
     ASSERT_FALSE(state.schedule.empty());
     ASSERT_FALSE(state.charges.empty());
 
@@ -113,10 +107,10 @@ TEST_P(RefusalTest, FailsWithItsMessageAndLeavesNoSchedule) {
     state.inputs.InitialValue = c.downPayment;
     state.inputs.MaturityOfLoan = c.months;
     try {
-        Calculate(state, strings);
+        Calculate(state);
         FAIL() << "no error";
     } catch (const CalculationError& error) {
-        EXPECT_EQ(std::string(error.what()), strings.*c.message);
+        EXPECT_EQ(error.fault(), c.fault);
     }
     EXPECT_TRUE(state.schedule.empty());
     EXPECT_TRUE(state.charges.empty());
@@ -124,44 +118,38 @@ TEST_P(RefusalTest, FailsWithItsMessageAndLeavesNoSchedule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusalTest,
-    testing::Values(
-        RefusalCase{"DownPaymentIsThePricePercent", InitialMode::PercentInput,
-                    ValueMode::BaseValueInput, 100000, 100000, 12, &TrStrings::TrStrError1},
-        RefusalCase{"DownPaymentIsThePricePercentPaymentInput", InitialMode::PercentInput,
-                    ValueMode::AnnuityValueInput, 100000, 100000, 12, &TrStrings::TrStrError1},
-        RefusalCase{"DownPaymentAboveThePriceAmount", InitialMode::AmountInput,
-                    ValueMode::BaseValueInput, 100000, 100000.01, 12, &TrStrings::TrStrError2},
-        RefusalCase{"DownPaymentAboveThePricePaymentInput", InitialMode::AmountInput,
-                    ValueMode::AnnuityValueInput, 100000, 120000, 12, &TrStrings::TrStrError3},
-        RefusalCase{"PriceRoundedToZero", InitialMode::AmountInput, ValueMode::BaseValueInput, 0,
-                    -5, 12, &TrStrings::TrStrError2},
-        RefusalCase{"TermAbove360", InitialMode::PercentInput, ValueMode::BaseValueInput, 100000, 0,
-                    361, &TrStrings::TrStrError4},
-        RefusalCase{"DownPaymentReportedBeforeTerm", InitialMode::PercentInput,
-                    ValueMode::BaseValueInput, 100000, 100000, 361, &TrStrings::TrStrError1}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
-
-TEST(Calculate, UsesTheBuiltInMessages) {
-    CalculationState state = ExampleLoan(kAnnuity);
-    state.inputs.InitialValue = state.inputs.BaseValue;
-    const TrStrings strings;
-    try {
-        Calculate(state, strings);
-        FAIL() << "no error";
-    } catch (const CalculationError& error) {
-        EXPECT_EQ(std::string(error.what()), strings.TrStrError1);
-        EXPECT_FALSE(strings.TrStrError1.empty());
-    }
-}
+    testing::Values(RefusalCase{"DownPaymentIsThePricePercent", InitialMode::PercentInput,
+                                ValueMode::BaseValueInput, 100000, 100000, 12,
+                                CalculationFault::DownPaymentNotBelowPrice},
+                    RefusalCase{"DownPaymentIsThePricePercentPaymentInput",
+                                InitialMode::PercentInput, ValueMode::AnnuityValueInput, 100000,
+                                100000, 12, CalculationFault::DownPaymentNotBelowPrice},
+                    RefusalCase{"DownPaymentAboveThePriceAmount", InitialMode::AmountInput,
+                                ValueMode::BaseValueInput, 100000, 100000.01, 12,
+                                CalculationFault::DownPaymentNotBelowPrice},
+                    RefusalCase{"DownPaymentAboveThePricePaymentInput", InitialMode::AmountInput,
+                                ValueMode::AnnuityValueInput, 100000, 120000, 12,
+                                CalculationFault::DownPaymentNotBelowPrice},
+                    RefusalCase{"PriceRoundedToZero", InitialMode::AmountInput,
+                                ValueMode::BaseValueInput, 0, -5, 12,
+                                CalculationFault::DownPaymentNotBelowPrice},
+                    RefusalCase{"TermAbove360", InitialMode::PercentInput,
+                                ValueMode::BaseValueInput, 100000, 0, 361,
+                                CalculationFault::TermTooLong},
+                    RefusalCase{"DownPaymentReportedBeforeTerm", InitialMode::PercentInput,
+                                ValueMode::BaseValueInput, 100000, 100000, 361,
+                                CalculationFault::DownPaymentNotBelowPrice}),
+    [](const testing::TestParamInfo<RefusalCase>& tested) { return tested.param.name; });
 
 TEST(Calculate, ArithmeticFaultEmptiesTheScheduleAndSaysWhatWentWrong) {
     CalculationState state = ExampleLoan(kAnnuity);
-    Calculate(state, TrStrings());
+    Calculate(state);
     state.inputs.LoanInterestRate = 0;
     try {
-        Calculate(state, TrStrings());
+        Calculate(state);
         FAIL() << "no error";
     } catch (const CalculationError& error) {
+        EXPECT_EQ(error.fault(), CalculationFault::ArithmeticFault);
         EXPECT_EQ(std::string(error.what()),
                   "The annuity payment cannot be computed at a zero interest rate.");
     }
@@ -172,7 +160,7 @@ TEST(Calculate, ArithmeticFaultEmptiesTheScheduleAndSaysWhatWentWrong) {
 TEST(ComputeTotals, SumsRowsOneToNAndTheOpeningDayFees) {
     CalculationState state = ExampleLoan(kAnnuity);
     state.commissions = {test::FixedFee(1000), test::FixedFee(10, 1, 1)};
-    Calculate(state, TrStrings());
+    Calculate(state);
     const PaymentRow totals = ComputeTotals(state.schedule);
     EXPECT_EQ(totals.order, -1);
     EXPECT_DOUBLE_EQ(totals.repayment, 100000.00);
@@ -186,7 +174,7 @@ TEST(ComputeTotals, SumsRowsOneToNAndTheOpeningDayFees) {
 TEST(ComputeTotals, LoanWithoutFeesPaysOnlyTheLoan) {
     for (uint8_t mode : {kAnnuity, kVaried, kByTheFixedDate, kProcentOnly}) {
         CalculationState state = ExampleLoan(mode);
-        Calculate(state, TrStrings());
+        Calculate(state);
         const PaymentRow totals = ComputeTotals(state.schedule);
         EXPECT_EQ(totals.commission, 0) << "type " << int{mode};
         EXPECT_EQ(totals.outpayments, totals.loan_repayment) << "type " << int{mode};
@@ -209,12 +197,13 @@ TEST(ComputeTotals, RoundsTheRunningSumAfterEachAddition) {
 
 TEST(SolveEffectiveRate, PaymentsThatDoNotDependOnTheRateCannotBeSolved) {
     CalculationState state = ExampleLoan(kAnnuity);
-    Calculate(state, TrStrings());
+    Calculate(state);
     for (size_t k = 1; k < state.schedule.size(); ++k) state.schedule[k].outpayments = 0;
     try {
         SolveEffectiveRate(state);
         FAIL() << "no error";
     } catch (const CalculationError& error) {
+        EXPECT_EQ(error.fault(), CalculationFault::EffectiveRateNotFound);
         EXPECT_EQ(std::string(error.what()),
                   "The effective interest rate could not be determined.");
     }
@@ -224,12 +213,13 @@ TEST(SolveEffectiveRate, PaymentsThatDoNotDependOnTheRateCannotBeSolved) {
 // which the bounded iteration does not reach; an error, not a made-up rate.
 TEST(SolveEffectiveRate, RateOutOfReachIsReportedNotReturned) {
     CalculationState state = ExampleLoan(kAnnuity);
-    Calculate(state, TrStrings());
+    Calculate(state);
     state.inputs.CreditSize = 1e-250;
     try {
         SolveEffectiveRate(state);
         FAIL() << "no error";
     } catch (const CalculationError& error) {
+        EXPECT_EQ(error.fault(), CalculationFault::EffectiveRateNotFound);
         EXPECT_EQ(std::string(error.what()),
                   "The effective interest rate could not be determined.");
     }

@@ -8,7 +8,6 @@
 
 #include "EngineTestSupport.h"
 #include "engine/Calculation.h"
-#include "localization/TrStrings.h"
 
 namespace vantrel {
 namespace {
@@ -32,7 +31,7 @@ TEST_P(EarlyRepaymentTest, LoanRepaidEarlyCarriesZeroRowsAndAPlausibleRate) {
     state.inputs.MaturityOfLoan = 360;
     state.inputs.LoanInterestRate = c.rate;
     state.inputs.CreditDate = MakeDate(2026, 2, 15);
-    Calculate(state, TrStrings());
+    Calculate(state);
 
     const PaymentSchedule& rows = state.schedule;
     ASSERT_EQ(rows.size(), 361u);
@@ -69,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(ThirtyYearsFrom15February2026, EarlyRepaymentTest,
                          testing::Values(LongLoanCase{"FifteenPercent", 0.15, 357},
                                          LongLoanCase{"TwentyPercent", 0.20, 346},
                                          LongLoanCase{"TwentyEightPercent", 0.28, 290}),
-                         [](const testing::TestParamInfo<LongLoanCase>& info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<LongLoanCase>& tested) {
+                             return tested.param.name;
                          });
 
 TEST(EarlyRepayment, RowThatSettlesTheLoanPaysTheRestAndItsInterest) {
@@ -78,7 +77,7 @@ TEST(EarlyRepayment, RowThatSettlesTheLoanPaysTheRestAndItsInterest) {
     state.inputs.MaturityOfLoan = 360;
     state.inputs.LoanInterestRate = 0.15;
     state.inputs.CreditDate = MakeDate(2026, 2, 15);
-    Calculate(state, TrStrings());
+    Calculate(state);
     EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, 1264.44);
     EXPECT_DOUBLE_EQ(state.schedule[356].loan_balance, 415.35);
     EXPECT_DOUBLE_EQ(state.schedule[357].repayment, 415.35);

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                        test::Financed(FixedFee(10, 1, 0)),
                        3,
                        {{1, 10}, {2, 10}}}),
-    [](const testing::TestParamInfo<ChargeRowsCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ChargeRowsCase>& tested) { return tested.param.name; });
 
 // 0.5 % of the principal balance, monthly, due at the end of each month, at least 100.00.
 TEST(ChargeCommissions, BalanceFeeWithMinimumOnTheExampleLoan) {

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AmountsCase{"NoDownPayment", InitialMode::PercentInput, 8000, 0, 0, 0, 0, 8000},
                     AmountsCase{"FinancedFeeAdded", InitialMode::PercentInput, 125000, 0.20, 1000,
                                 25000, 0.20, 101000}),
-    [](const testing::TestParamInfo<AmountsCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<AmountsCase>& tested) { return tested.param.name; });
 
 TEST(DeriveLoanAmounts, FinancedPercentageOfThePriceFollowsThePrice) {
     CalculationState state;

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  0.12, 0.0},
                     InterestCase{"ZeroRate", MakeDate(2009, 1, 15), MakeDate(2009, 2, 15),
                                  100000.00, 0.0, 0.0}),
-    [](const testing::TestParamInfo<InterestCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<InterestCase>& tested) { return tested.param.name; });
 
 // The cursor gives the same year positions as converting each date, across leap years.
 TEST(YearCursor, AgreesWithCalendarConversionOverTwoCenturies) {

@@ -6,8 +6,8 @@
 
 #include "EngineTestSupport.h"
 #include "engine/CalculationError.h"
-#include "model/Rounding.h"
 #include "engine/Schedule.h"
+#include "model/Rounding.h"
 
 namespace vantrel {
 namespace {
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleRow{"ProcentOnlyFebruary", kProcentOnly, 2, 0, 920.55, 920.55, 100000.00},
         ExampleRow{"ProcentOnlyApril", kProcentOnly, 4, 0, 986.30, 986.30, 100000.00},
         ExampleRow{"ProcentOnlyLast", kProcentOnly, 12, 100000.00, 1019.18, 101019.18, 0}),
-    [](const testing::TestParamInfo<ExampleRow>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ExampleRow>& tested) { return tested.param.name; });
 
 TEST(BuildAnnuitySchedule, WritesTheFormulaPayment) {
     CalculationState state = ExampleLoan(kAnnuity);
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LoanCase{"ThirtyYearsHighRate", 100000.00, 360, 0.28, MakeDate(2026, 2, 15)},
                     LoanCase{"TinyLoanLongTerm", 50.00, 360, 0.05, MakeDate(2026, 3, 1)},
                     LoanCase{"SmallRate", 5000.00, 60, 0.0001, MakeDate(2030, 7, 31)}),
-    [](const testing::TestParamInfo<LoanCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LoanCase>& tested) { return tested.param.name; });
 
 // A loan so small that the rounded principal part times the term exceeds it: the part never
 // exceeds what is owed, so no balance goes below zero and the last row repays the rest.

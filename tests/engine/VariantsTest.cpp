@@ -8,9 +8,8 @@
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
 #include "engine/LoanAmounts.h"
-#include "model/Rounding.h"
 #include "engine/Variants.h"
-#include "localization/TrStrings.h"
+#include "model/Rounding.h"
 
 namespace vantrel {
 namespace {
@@ -44,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TermsCase{"ThreeSixtyByOne", 360, 1, 338, 360},
                     TermsCase{"ThreeFiftyBySix", 350, 6, 224, 356},
                     TermsCase{"CentredThirtyByTwo", 30, 2, 8, 52}),
-    [](const testing::TestParamInfo<TermsCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TermsCase>& tested) { return tested.param.name; });
 
 // For every term and step: 23 terms within 1..360, all congruent to the term, the term among
 // them, and the twelfth whenever there is room on both sides.
@@ -75,27 +74,30 @@ struct Variant {
     size_t rows;
 };
 
-// Runs the set on `state` and records what the sink saw; the reload puts back `typed`.
-std::vector<Variant> RunSet(CalculationState& state, int period, const LoanInputs& typed,
-                            int* reloads, const VariantSink& extra = nullptr) {
+// Runs the set on `state` and records what the sink saw.
+std::vector<Variant> RunSet(const CalculationState& state, int period,
+                            const VariantSink& extra = nullptr) {
     std::vector<Variant> seen;
-    const TrStrings strings;
     const VariantSink sink = [&](const CalculationState& s, bool isBase) {
         seen.push_back({s.inputs.MaturityOfLoan, isBase, s.inputs.BaseValue, s.inputs.CreditSize,
                         s.inputs.AnnuityPayment, s.schedule.size()});
         if (extra) extra(s, isBase);
     };
-    const auto reload = [&] {
-        ++*reloads;
-        state.inputs = typed;
-        if (state.modes.value == ValueMode::AnnuityValueInput) {
-            SolveFromAnnuity(state, strings);
-        } else {
-            DeriveLoanAmounts(state);
-        }
-    };
-    BuildVariantSet(state, period, strings, sink, reload);
+    BuildVariantSet(state, period, sink);
     return seen;
+}
+
+// The user's loan is the same after the set as before it.
+void ExpectUnchanged(const CalculationState& before, const CalculationState& after) {
+    EXPECT_EQ(after.inputs.MaturityOfLoan, before.inputs.MaturityOfLoan);
+    EXPECT_EQ(after.inputs.BaseValue, before.inputs.BaseValue);
+    EXPECT_EQ(after.inputs.AnnuityPayment, before.inputs.AnnuityPayment);
+    EXPECT_EQ(after.inputs.CreditSize, before.inputs.CreditSize);
+    ASSERT_EQ(after.schedule.size(), before.schedule.size());
+    for (size_t i = 0; i < after.schedule.size(); ++i) {
+        EXPECT_EQ(after.schedule[i].outpayments, before.schedule[i].outpayments) << "row " << i;
+    }
+    EXPECT_EQ(after.EffectiveRate, before.EffectiveRate);
 }
 
 CalculationState PriceInputLoan() {
@@ -103,15 +105,14 @@ CalculationState PriceInputLoan() {
     state.inputs.BaseValue = 125000.00;
     state.inputs.EnteredRelativeNumber = 0.20;
     DeriveLoanAmounts(state);
-    Calculate(state, TrStrings());
+    Calculate(state);
     return state;
 }
 
 TEST(BuildVariantSet, PriceInputKeepsThePriceAndVariesThePayment) {
     CalculationState state = PriceInputLoan();
-    const LoanInputs typed = state.inputs;
-    int reloads = 0;
-    const std::vector<Variant> seen = RunSet(state, 1, typed, &reloads);
+    const CalculationState before = state;
+    const std::vector<Variant> seen = RunSet(state, 1);
     ASSERT_EQ(seen.size(), 23u);
     std::set<double> payments;
     for (size_t i = 0; i < seen.size(); ++i) {
@@ -125,7 +126,7 @@ TEST(BuildVariantSet, PriceInputKeepsThePriceAndVariesThePayment) {
     EXPECT_EQ(payments.size(), 23u);
     EXPECT_DOUBLE_EQ(seen[11].annuityPayment, 8884.88);
     // The user's own loan is back.
-    EXPECT_EQ(reloads, 1);
+    ExpectUnchanged(before, state);
     EXPECT_EQ(state.inputs.MaturityOfLoan, 12);
     EXPECT_EQ(state.schedule.size(), 13u);
     EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, 8884.88);
@@ -136,11 +137,10 @@ TEST(BuildVariantSet, PaymentInputSolvesAPricePerTerm) {
     state.modes.value = ValueMode::AnnuityValueInput;
     state.inputs.AnnuityPayment = RoundMoney(8884.88);  // as typed values are stored
     state.inputs.EnteredRelativeNumber = 0.20;
-    const LoanInputs typed = state.inputs;
-    SolveFromAnnuity(state, TrStrings());
-    Calculate(state, TrStrings());
-    int reloads = 0;
-    const std::vector<Variant> seen = RunSet(state, 3, typed, &reloads);
+    SolveFromAnnuity(state);
+    Calculate(state);
+    const CalculationState before = state;
+    const std::vector<Variant> seen = RunSet(state, 3);
     ASSERT_EQ(seen.size(), 23u);
     std::set<double> prices;
     for (const Variant& v : seen) {
@@ -152,7 +152,7 @@ TEST(BuildVariantSet, PaymentInputSolvesAPricePerTerm) {
     EXPECT_EQ(seen.front().term, 3);
     EXPECT_EQ(seen.back().term, 69);
     EXPECT_DOUBLE_EQ(seen[3].baseValue, 125000.00);
-    EXPECT_EQ(reloads, 1);
+    ExpectUnchanged(before, state);
     EXPECT_EQ(state.inputs.MaturityOfLoan, 12);
     EXPECT_DOUBLE_EQ(state.inputs.BaseValue, 125000.00);
     EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, 8884.88);
@@ -165,40 +165,40 @@ TEST(BuildVariantSet, PaymentInputDropsAFailingVariant) {
     CalculationState state = test::ExampleLoan(kAnnuity);
     state.modes.value = ValueMode::AnnuityValueInput;
     state.inputs.AnnuityPayment = RoundMoney(8884.88);  // as typed values are stored
-    const LoanInputs typed = state.inputs;
-    SolveFromAnnuity(state, TrStrings());
-    Calculate(state, TrStrings());
-    int reloads = 0;
+    SolveFromAnnuity(state);
+    Calculate(state);
+    const CalculationState before = state;
     int written = 0;
     std::vector<Variant> seen;
-    EXPECT_NO_THROW(seen = RunSet(state, 1, typed, &reloads, [&](const CalculationState& s, bool) {
+    EXPECT_NO_THROW(seen = RunSet(state, 1, [&](const CalculationState& s, bool) {
                         if (s.inputs.MaturityOfLoan == 5)
-                            throw CalculationError("variant 5 failed");
+                            throw CalculationError(CalculationFault::ArithmeticFault,
+                                                   "variant 5 failed");
                         ++written;
                     }));
     EXPECT_EQ(written, 22);
     ASSERT_EQ(seen.size(), 23u);
     EXPECT_EQ(seen.back().term, 23);
-    EXPECT_EQ(reloads, 1);
+    ExpectUnchanged(before, state);
     EXPECT_EQ(state.inputs.MaturityOfLoan, 12);
     EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, 8884.88);
     EXPECT_EQ(state.schedule.size(), 13u);
 }
 
-// In price input an error ends the set; the user's loan is restored before it is passed on.
+// In price input an error ends the set and is passed on; the user's loan stays as it was.
 TEST(BuildVariantSet, PriceInputErrorEndsTheSetAfterRestoringTheLoan) {
     CalculationState state = PriceInputLoan();
-    const LoanInputs typed = state.inputs;
-    int reloads = 0;
+    const CalculationState before = state;
     try {
-        RunSet(state, 1, typed, &reloads, [](const CalculationState& s, bool) {
-            if (s.inputs.MaturityOfLoan == 5) throw CalculationError("variant 5 failed");
+        RunSet(state, 1, [](const CalculationState& s, bool) {
+            if (s.inputs.MaturityOfLoan == 5)
+                throw CalculationError(CalculationFault::ArithmeticFault, "variant 5 failed");
         });
         FAIL() << "no error";
     } catch (const CalculationError& error) {
         EXPECT_STREQ(error.what(), "variant 5 failed");
     }
-    EXPECT_EQ(reloads, 1);
+    ExpectUnchanged(before, state);
     EXPECT_EQ(state.inputs.MaturityOfLoan, 12);
     EXPECT_EQ(state.schedule.size(), 13u);
     EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, 8884.88);
@@ -208,10 +208,9 @@ TEST(BuildVariantSet, OtherRepaymentTypesVaryTheTermOnly) {
     CalculationState state = PriceInputLoan();
     state.inputs.LoanDisbursementMode = kVaried;
     state.inputs.MaturityOfLoan = 350;
-    Calculate(state, TrStrings());
-    const LoanInputs typed = state.inputs;
-    int reloads = 0;
-    const std::vector<Variant> seen = RunSet(state, 6, typed, &reloads);
+    Calculate(state);
+    const CalculationState before = state;
+    const std::vector<Variant> seen = RunSet(state, 6);
     ASSERT_EQ(seen.size(), 23u);
     EXPECT_EQ(seen.front().term, 224);
     EXPECT_EQ(seen.back().term, 356);
@@ -222,6 +221,7 @@ TEST(BuildVariantSet, OtherRepaymentTypesVaryTheTermOnly) {
         bases += v.isBase;
     }
     EXPECT_EQ(bases, 1);
+    ExpectUnchanged(before, state);
     EXPECT_EQ(state.inputs.MaturityOfLoan, 350);
     EXPECT_EQ(state.schedule.size(), 351u);
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "StringsTestSupport.h"
-#include "resources/Resources.h"
 #include "localization/Translation.h"
 #include "localization/WindowTranslation.h"
+#include "resources/Resources.h"
 
 namespace vantrel {
 namespace {
@@ -163,8 +163,8 @@ TEST_P(AllLanguagesTables, OnlyTheOwnLanguageIsChecked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AllLanguagesTables, ::testing::ValuesIn(kLanguages),
-                         [](const ::testing::TestParamInfo<Language>& info) {
-                             return std::string(info.param.code);
+                         [](const ::testing::TestParamInfo<Language>& tested) {
+                             return std::string(tested.param.code);
                          });
 
 }  // namespace

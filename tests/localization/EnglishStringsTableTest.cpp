@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "StringsTestSupport.h"
-#include "resources/Resources.h"
 #include "localization/Translation.h"
+#include "resources/Resources.h"
 
 namespace vantrel {
 namespace {
@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         KnownText{
             "TrStrAboutEMail",
             "E-mail: <a href=\"mailto:vantrel@dunmere.example\">vantrel@dunmere.example</a>"}),
-    [](const ::testing::TestParamInfo<KnownText>& info) {
-        return std::string(info.param.variable);
+    [](const ::testing::TestParamInfo<KnownText>& tested) {
+        return std::string(tested.param.variable);
     });
 
 TEST(EnglishStringsTable, ApplyingTwiceEqualsApplyingOnce) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "StringsTestSupport.h"
-#include "resources/Resources.h"
 #include "localization/Translation.h"
+#include "resources/Resources.h"
 
 namespace vantrel {
 namespace {
@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"UnknownLanguage", "xx", "EN"}, LanguageCase{"Empty", "", "EN"},
                       LanguageCase{"NotALetterCode", "e1", "EN"},
                       LanguageCase{"ResourceNameInCode", "EN_STRINGS_XML", "EN"}),
-    [](const ::testing::TestParamInfo<LanguageCase>& info) {
-        return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<LanguageCase>& tested) {
+        return std::string(tested.param.name);
     });
 
 TEST(LanguageStrings, FallbackGivesTheSameTextsAsEnglish) {

@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         EncodedTable{"Utf8",
                      TableWithItems("<Item Name=\"TrStrAttention\" Value=\"Внимание\"/>", "UTF-8"),
                      "Внимание"}),
-    [](const ::testing::TestParamInfo<EncodedTable>& info) {
-        return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<EncodedTable>& tested) {
+        return std::string(tested.param.name);
     });
 
 struct RefusedTable {
@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "<Translation><MainForm><Variables>"
                      "<Item Name=\"TrStrAttention\" Value=\"x\"/>"
                      "</Variables></MainForm></Translation>"}),
-    [](const ::testing::TestParamInfo<RefusedTable>& info) {
-        return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<RefusedTable>& tested) {
+        return std::string(tested.param.name);
     });
 
 }  // namespace

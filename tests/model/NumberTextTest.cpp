@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"TwoSigns", "+-5", ".", std::nullopt},
         ParseCase{"Letters", "12a", ".", std::nullopt},
         ParseCase{"OutOfRange", "1e400", ".", std::nullopt}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ParseCase>& tested) { return tested.param.name; });
 
 TEST(ParseInteger, ReadsWholeNumbersOnly) {
     EXPECT_EQ(ParseInteger("12"), 12);
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "1.23456789012346E15"},
                     FormatCase{"FifteenSignificantDigits", 0.1 + 0.2, ".", "0.3"},
                     FormatCase{"Third", 1.0 / 3, ".", "0.333333333333333"}),
-    [](const testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FormatCase>& tested) { return tested.param.name; });
 
 // What the general format writes reads back as the same number at 15 digits.
 TEST(FormatGeneral, ReadsBackThroughParseDecimal) {

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundingCase{"FractionFourDecimals", 20000 / 118811.89, 4, 0.1683},
         RoundingCase{"WholeUnits", 125000.0125, 0, 125000}, RoundingCase{"Zero", 0.0, 2, 0.0},
         RoundingCase{"Huge", 1e300, 2, 1e300}),
-    [](const testing::TestParamInfo<RoundingCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RoundingCase>& tested) { return tested.param.name; });
 
 // The reference: the rule as stated, x / F to the nearest integer (halves to even), times F.
 double Reference(double x, int digits) {

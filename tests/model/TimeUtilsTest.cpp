@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AddMonthsCase{"Zero", {2009, 1, 31}, 0, {2009, 1, 31}},
                     AddMonthsCase{"BackwardsIntoFebruary", {2009, 3, 31}, -1, {2009, 2, 28}},
                     AddMonthsCase{"BackwardsAcrossYearEnd", {2009, 1, 15}, -13, {2007, 12, 15}}),
-    [](const testing::TestParamInfo<AddMonthsCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<AddMonthsCase>& tested) { return tested.param.name; });
 
 // Every day from 1900 to 2100 survives the trip through its calendar form, and the serials of
 // consecutive days are consecutive.

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                        kCyrillic,
                    "<meta name=\"x\"/><meta charset=\"windows-1251\"/><meta "
                    "charset=\"windows-1252\"/>\xC6\xE4 &#233;"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(ExportEncoding, MetaCharsetNamesTheCharacterSet) {
     EXPECT_EQ(MetaCharset(kMeta1251), "windows-1251");

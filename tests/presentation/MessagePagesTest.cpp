@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "res:///home/a/%22%3E%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E/vantrel"},
         ProgramPathCase{"url_characters", "/a b/#?%&'/v", "res:///a%20b/%23%3F%25%26%27/v"},
         ProgramPathCase{"utf8", "/home/\xD0\xAF/v", "res:///home/%D0%AF/v"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(MessagePlainText, DropsTagsDecodesReferencesAndTidiesBlanks) {
     struct Case {

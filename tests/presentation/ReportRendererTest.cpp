@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "<xsl:template match=\"/\"><xsl:call-template name=\"r\"/></xsl:template>"
                     "<xsl:template name=\"r\"><xsl:call-template name=\"r\"/></xsl:template>"
                     "</xsl:stylesheet>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // Hostile stylesheets and documents: nothing outside the two texts may be read or written.
 class RenderSafety : public ::testing::Test {

@@ -512,7 +512,7 @@ TEST_F(ReportStructure, FeeDescriptionsNameEveryFeature) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loans, ReportStructure, ::testing::ValuesIn(kLoans),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace vantrel::testing

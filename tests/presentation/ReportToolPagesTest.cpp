@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kReport,
                  "Effective interest rate (%)"},
         PageCase{"about", {"--document", "about"}, kMessage, "<b>Vantrel "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(ToolPages, AboutPageNamesTheVersionAndLinksTheStyleSheetFromTheProgram) {
     for (const bool html : {false, true}) {

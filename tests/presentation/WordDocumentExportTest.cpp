@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FakeCase{"fails", "exit 3"}, FakeCase{"crashes", "kill -SEGV $$"},
                       FakeCase{"hangs", "sleep 30"},
                       FakeCase{"hangs_in_a_child", "sleep 30 & wait"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(WordDocumentExportTest, ADocumentThatCannotBeStoredFailsWithoutLeftovers) {
     processor_.program = FakeProgram(

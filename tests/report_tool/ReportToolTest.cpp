@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
             "blank_decimal_separator", {"--decimal-separator", " "}, 64, "--decimal-separator"},
         ExitCase{"sign_date_separator", {"--date-separator", "+"}, 64, "--date-separator"},
         ExitCase{"digit_date_separator", {"--date-separator", "0"}, 64, "--date-separator"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // A refusal is shown as a page in the views; on the terminal it is its plain text.
 TEST(ReportTool, RefusalsArePlainTextOnStandardError) {

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadFailureCase{"MinimumAboveMaximum",
                                       [](auto& s) { s.relMaxValueText = "50"; },
                                       CommField::RelMinValue, &TrStrings::TrStrCommissionError10}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct AcceptedCase {
     const char* name;
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"EmptyMaximumWithMinimum", [](auto& s) { s.relMaxValueText = ""; }},
         AcceptedCase{"EqualLimits", [](auto& s) { s.relMaxValueText = "100"; }},
         AcceptedCase{"BadAmountOfTheOtherKind", [](auto& s) { s.absValueText = "junk"; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(CommissionFormTest, MinimumAndMaximumAreRoundedBeforeTheyAreCompared) {
     CommFrameState state = PercentFrame();
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "100", "101", "0"},
         StepCase{"MaxDownFromEmptyWithoutMinimum", CommField::RelMaxValue, false, "", "", "0", "",
                  "", "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(CommissionFormTest, NewFeesAreNumberedMonthlyFixedFeesOfZero) {
     TrStrings strings;

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Invalid value in \"Type of payment\"."},
         FieldCase{"down_and_term_bad", "8000", "x", "0", "16", 0, InputField::RelativeNumber,
                   "Invalid value in \"Down payment\"."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SessionTest, EmptyPaymentInAnnuityValueInputNamesThePayment) {
     session.SetValueMode(ValueMode::AnnuityValueInput);

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpinCase{"RateAtMinimumStays", InputField::LoanInterestRate, "0.1", false, "0.1"},
         SpinCase{"RateBelowMinimumBecomesMinimum", InputField::LoanInterestRate, "0.15", false,
                  "0.1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SessionTest, PriceSpinStepsBy100OnlyWhileAnAnnuityPaymentIsTyped) {
     session.Recalculate();

@@ -1,4 +1,4 @@
-#include "documents/SafeXml.h"
+#include "base/Xml.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/globals.h>
@@ -11,6 +11,9 @@
 #include <mutex>
 #include <new>
 #include <utility>
+
+#include "base/AsciiText.h"
+#include "base/XmlPrescan.h"
 
 namespace vantrel {
 namespace {
@@ -27,12 +30,13 @@ struct ParseWatch {
     int maxDepth = kMaxXmlDepth;
     std::string problem;  // the first reason to refuse
 
-    void Note(std::string reason) {
-        if (problem.empty()) problem = std::move(reason);
+    void Note(std::string_view reason) {
+        if (problem.empty()) problem = reason;
     }
 };
 
 thread_local ParseWatch* tWatch = nullptr;
+thread_local XmlErrorCapture* tCapture = nullptr;
 
 xmlExternalEntityLoader gPreviousLoader = nullptr;
 
@@ -56,16 +60,16 @@ void InitializeOnce() {
 }
 
 void CollectStructuredError(void*, XmlErrorArg error) {
-    if (tWatch == nullptr || error == nullptr) return;
+    if (error == nullptr) return;
     std::string text = error->message != nullptr ? error->message : "unknown XML error";
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     if (error->line > 0) text = "line " + std::to_string(error->line) + ": " + text;
-    tWatch->Note(std::move(text));
+    XmlErrorCapture::Report(text);
 }
 
 // Some messages bypass the structured channel; they still mean something went wrong.
 void CollectGenericError(void*, const char*, ...) {
-    if (tWatch != nullptr) tWatch->Note("XML library error");
+    XmlErrorCapture::Report("XML library error");
 }
 
 // The DOCTYPE callback runs after the declaration's name and external identifier are read and
@@ -88,38 +92,6 @@ void StartElementWithinDepth(void* context, const xmlChar* localname, const xmlC
     xmlSAX2StartElementNs(context, localname, prefix, uri, namespaceCount, namespaces,
                           attributeCount, defaultedCount, attributes);
 }
-
-// Points the thread's libxml2 error channels and the entity loader at `watch` for one parse and
-// puts the previous channels back afterwards.
-class WatchScope {
-  public:
-    explicit WatchScope(ParseWatch& watch)
-        : structured_(xmlStructuredError),
-          structuredContext_(xmlStructuredErrorContext),
-          generic_(xmlGenericError),
-          genericContext_(xmlGenericErrorContext) {
-        tWatch = &watch;
-        xmlSetStructuredErrorFunc(nullptr, CollectStructuredError);
-        xmlSetGenericErrorFunc(nullptr, CollectGenericError);
-    }
-    ~WatchScope() {
-        xmlSetGenericErrorFunc(genericContext_, generic_);
-        xmlSetStructuredErrorFunc(structuredContext_, structured_);
-        tWatch = nullptr;
-    }
-    WatchScope(const WatchScope&) = delete;
-    WatchScope& operator=(const WatchScope&) = delete;
-
-  private:
-    xmlStructuredErrorFunc structured_;
-    void* structuredContext_;
-    xmlGenericErrorFunc generic_;
-    void* genericContext_;
-};
-
-struct ParserContextFree {
-    void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
-};
 
 // Only the node kinds of plain data may appear: no DTD, entity or XInclude nodes.
 void CheckNode(const xmlNode* node, int depth, int maxDepth) {
@@ -173,19 +145,19 @@ void CheckTree(const xmlDoc* doc, int maxDepth) {
     }
 }
 
-std::string_view View(const xmlChar* text) {
-    return text != nullptr ? std::string_view(reinterpret_cast<const char*>(text)) : "";
-}
-
 }  // namespace
 
-XmlDocument ParseXmlSafely(std::string_view bytes, size_t maxBytes, int maxDepth) {
+XmlDocument ParseXmlSafely(std::string_view bytes, size_t maxBytes, int maxDepth,
+                           int maxAttributes) {
     if (bytes.size() > maxBytes || bytes.size() > static_cast<size_t>(INT_MAX)) {
         throw XmlRefusedError("document larger than " + std::to_string(maxBytes) + " bytes");
     }
+    if (const std::optional<std::string> problem = PrescanXml(bytes, maxAttributes)) {
+        throw XmlRefusedError(*problem);
+    }
     InitializeOnce();
 
-    std::unique_ptr<xmlParserCtxt, ParserContextFree> ctxt(xmlNewParserCtxt());
+    XmlParserContext ctxt(xmlNewParserCtxt());
     if (ctxt == nullptr || ctxt->sax == nullptr) throw std::bad_alloc();
     ctxt->sax->internalSubset = StopAtDoctype;
     ctxt->sax->externalSubset = nullptr;
@@ -196,9 +168,11 @@ XmlDocument ParseXmlSafely(std::string_view bytes, size_t maxBytes, int maxDepth
     watch.maxDepth = maxDepth;
     XmlDocument doc;
     {
-        WatchScope scope(watch);
+        const XmlErrorCapture capture([&watch](std::string_view message) { watch.Note(message); });
+        tWatch = &watch;
         doc.reset(xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()),
                                     nullptr, nullptr, XML_PARSE_NONET));
+        tWatch = nullptr;
     }
     if (!watch.problem.empty()) throw XmlRefusedError(watch.problem);
     if (doc == nullptr || !ctxt->wellFormed) throw XmlRefusedError("not well-formed XML");
@@ -206,12 +180,44 @@ XmlDocument ParseXmlSafely(std::string_view bytes, size_t maxBytes, int maxDepth
     return doc;
 }
 
+XmlDocument ParseOwnXml(std::string_view bytes) {
+    try {
+        return ParseXmlSafely(bytes, static_cast<size_t>(INT_MAX));
+    } catch (const XmlRefusedError&) {
+        return nullptr;
+    }
+}
+
+XmlErrorCapture::XmlErrorCapture(std::function<void(std::string_view)> sink)
+    : sink_(std::move(sink)),
+      outer_(tCapture),
+      structured_(xmlStructuredError),
+      structuredContext_(xmlStructuredErrorContext),
+      generic_(xmlGenericError),
+      genericContext_(xmlGenericErrorContext) {
+    tCapture = this;
+    xmlSetStructuredErrorFunc(nullptr, CollectStructuredError);
+    xmlSetGenericErrorFunc(nullptr, CollectGenericError);
+}
+
+XmlErrorCapture::~XmlErrorCapture() {
+    xmlSetGenericErrorFunc(genericContext_, generic_);
+    xmlSetStructuredErrorFunc(structuredContext_, structured_);
+    tCapture = outer_;
+}
+
+bool XmlErrorCapture::Report(std::string_view message) {
+    if (tCapture == nullptr) return false;
+    if (tCapture->sink_) tCapture->sink_(message);
+    return true;
+}
+
 std::string QualifiedName(const xmlNode* node) {
     std::string name;
     if (node->ns != nullptr && node->ns->prefix != nullptr) {
-        name.append(View(node->ns->prefix)).append(":");
+        name.append(XmlText(node->ns->prefix)).append(":");
     }
-    name.append(View(node->name));
+    name.append(XmlText(node->name));
     return name;
 }
 
@@ -226,19 +232,34 @@ const xmlNode* FindChildNode(const xmlNode* node, std::string_view name) {
 std::optional<std::string> FindAttribute(const xmlNode* node, std::string_view name) {
     if (node == nullptr || node->type != XML_ELEMENT_NODE) return std::nullopt;
     for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next) {
-        if (attr->ns != nullptr || View(attr->name) != name) continue;
-        std::string value;
-        for (const xmlNode* part = attr->children; part != nullptr; part = part->next) {
-            if (part->type == XML_TEXT_NODE) value.append(View(part->content));
-        }
-        return value;
+        if (attr->ns == nullptr && XmlText(attr->name) == name) return XmlAttributeValue(attr);
     }
     return std::nullopt;
 }
 
+std::optional<std::string> FindAttributeIgnoringCase(const xmlNode* node, std::string_view name) {
+    if (node == nullptr || node->type != XML_ELEMENT_NODE) return std::nullopt;
+    for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next) {
+        if (EqualsIgnoringAsciiCase(XmlText(attr->name), name)) return XmlAttributeValue(attr);
+    }
+    return std::nullopt;
+}
+
+std::string XmlAttributeValue(const xmlAttr* attr) {
+    std::string value;
+    for (const xmlNode* part = attr->children; part != nullptr; part = part->next) {
+        if (part->type == XML_TEXT_NODE) value.append(XmlText(part->content));
+    }
+    return value;
+}
+
+std::string_view XmlText(const xmlChar* text) {
+    return text != nullptr ? std::string_view(reinterpret_cast<const char*>(text)) : "";
+}
+
 bool IsBlankText(const xmlNode* node) {
     if (node == nullptr || node->type != XML_TEXT_NODE) return false;
-    for (const char c : View(node->content)) {
+    for (const char c : XmlText(node->content)) {
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
     }
     return true;
