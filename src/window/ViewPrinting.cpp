@@ -42,8 +42,8 @@ void ShowPageThen(ReportView* view, const QString& html, std::chrono::millisecon
         QObject::disconnect(wait->shown);
         timer->stop();
         timer->deleteLater();  // takes its connection, and with it this answer, along
-        const std::function<void(bool)> then = std::exchange(wait->then, nullptr);
-        then(shown);
+        const std::function<void(bool)> reply = std::exchange(wait->then, nullptr);
+        reply(shown);
     };
     wait->shown =
         QObject::connect(view, &ReportView::pageShown, context, [answer] { answer(true); });
