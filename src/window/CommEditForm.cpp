@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "window/CommFrame.h"
+#include "window/SpinButton.h"
 #include "window/TextConversions.h"
 
 namespace vantrel {
@@ -103,9 +104,11 @@ TCommEditForm::TCommEditForm(QWidget* parent, const TrStrings& strings, QString 
     btDelete_ = Button(this, "btDelete", QStringLiteral("Удалить"));
     btUp_ = Button(this, "btUp", QStringLiteral("Вверх"));
     btDown_ = Button(this, "btDown", QStringLiteral("Вниз"));
+    // Enter in a field is OK; Enter on a focused button presses that button, so that Delete,
+    // Move Up and Move Down, which keep the focus, can be repeated from the keyboard.
     btOk_->setDefault(true);
     for (QPushButton* button : {btCancel_, btAdd_, btDelete_, btUp_, btDown_})
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
     BuildLayout();
 
     connect(lwCms_, &QTableWidget::itemSelectionChanged, this,
@@ -307,6 +310,7 @@ bool TCommEditForm::ValidateFrame() {
 void TCommEditForm::ShowError(const CommFrameError& error) {
     QString message = ToQString(error.message);
     message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    SpinButton::ReleaseAll(this);
     QMessageBox::critical(this, ToQString(strings_->TrStrApplicationName), message);
 }
 

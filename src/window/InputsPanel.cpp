@@ -22,7 +22,7 @@ namespace {
 // The rows' sizes in pixels; the captions are cut rather than pushing the fields aside.
 constexpr int kRowHeight = 22;
 constexpr int kRowGap = 7;
-constexpr int kCaptionWidth = 150;
+constexpr int kCaptionWidth = 164;
 constexpr int kNumberWidth = 100;
 constexpr int kSpinWidth = 16;
 constexpr int kModeButtonWidth = 32;
@@ -47,6 +47,8 @@ QToolButton* MakeModeButton(QWidget* parent, const char* name, const QString& ca
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);  // a typed value stays in its field until read
     button->setFixedSize(kModeButtonWidth, kRowHeight);
+    // The current mode's button shows pressed; the window sets which one that is.
+    button->setCheckable(true);
     return button;
 }
 
@@ -190,6 +192,8 @@ void InputsPanel::BuildRows() {
     dtpOpenDate_ = Named(new QDateEdit(this), "dtpOpenDate");
     dtpOpenDate_->setFixedSize(kNumberWidth, kRowHeight);
     dtpOpenDate_->setCalendarPopup(true);
+    // A later start would put payment dates past the year 9999.
+    dtpOpenDate_->setMaximumDate(ToQDate(LatestStartDate()));
     QString datePattern = QLocale::system().dateFormat(QLocale::ShortFormat);
     if (!datePattern.contains(QStringLiteral("yyyy"))) {
         datePattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
@@ -242,7 +246,11 @@ void InputsPanel::Push(const LoanSession& session) {
         const bool offered = binding.modesOffered == nullptr || (session.*binding.modesOffered)();
         for (const ModeButton& mode : binding.modes) {
             if (binding.modesOffered != nullptr) mode.button->setVisible(offered);
-            mode.button->setEnabled(offered && !mode.isCurrent(session.modes()));
+            // The current mode shows as chosen, not as unavailable, and takes no clicks.
+            const bool current = mode.isCurrent(session.modes());
+            mode.button->setEnabled(offered);
+            mode.button->setChecked(current);
+            mode.button->setAttribute(Qt::WA_TransparentForMouseEvents, current);
         }
     }
     cbCurrencyName_->setCurrentIndex(cbCurrency_->findText(

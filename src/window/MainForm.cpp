@@ -12,7 +12,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 #include "localization/Translation.h"
 #include "window/Banner.h"
@@ -26,6 +29,7 @@
 #include "window/ReportViews.h"
 #include "window/ResultPanel.h"
 #include "window/Settings.h"
+#include "window/SpinButton.h"
 #include "window/TextConversions.h"
 #include "window/Translator.h"
 
@@ -39,6 +43,7 @@ constexpr int kSmallWorkArea = 610;  // below this work-area height the window i
 constexpr int kPanelWidth = 364;
 constexpr int kParametersHeight = 266;
 constexpr int kCommissionViewHeight = 136;
+constexpr int kSmallestCommissionViewHeight = 40;
 constexpr int kResultWidth = 362;
 constexpr int kResultHeight = 446;
 const QColor kPanelColour(232, 232, 232);
@@ -173,7 +178,7 @@ void TMainForm::BuildMainTab() {
     result_->setFixedWidth(kResultWidth);
     Colour(result_, kPanelColour);
 
-    auto* fileButtons = new ButtonRowLayout(4);
+    auto* fileButtons = new ButtonRowLayout(kButtonGap);
     for (QToolButton* button : {sbLoad_, sbSaveCrd_, sbSaveAsCrd_}) fileButtons->addWidget(button);
     auto* left = new QVBoxLayout;
     left->setSpacing(0);
@@ -220,12 +225,19 @@ void TMainForm::BuildLanguageMenu() {
 
 void TMainForm::ConnectHandlers() {
     connect(inputs_, &InputsPanel::spinClicked, this, [this](InputField field, bool up) {
+        if (reportingError_) return;  // a step queued before the box came up
         Run([this, field, up] { session_.Spin(field, up); });
     });
     for (const InputFieldBinding& binding : inputs_->fields()) {
         for (const ModeButton& mode : binding.modes) {
             connect(mode.button, &QToolButton::clicked, this,
-                    [this, switchTo = mode.switchTo] { Run([&] { (session_.*switchTo)(); }); });
+                    [this, switchTo = mode.switchTo, isCurrent = mode.isCurrent] {
+                        if (isCurrent(session_.modes())) {
+                            PushFields();  // the chosen mode stays chosen
+                            return;
+                        }
+                        Run([&] { (session_.*switchTo)(); });
+                    });
         }
     }
     connect(inputs_, &InputsPanel::fieldLeft, this, &TMainForm::FieldLeft);
@@ -280,8 +292,12 @@ bool TMainForm::Run(const std::function<void()>& operation) {
 
 void TMainForm::ReportValidationError(const ValidationError& error) {
     if (error.field()) {
+        // Moving the focus leaves another field, which must not be read again: that would
+        // refuse a second time and open a second box.
+        const bool wasReporting = std::exchange(reportingError_, true);
         pageControl1_->setCurrentWidget(tsMain_);
         inputs_->FocusField(*error.field());
+        reportingError_ = wasReporting;
     }
     const QString message = ToQString(error.what());
     emit validationFailed(message);
@@ -291,6 +307,7 @@ void TMainForm::ReportValidationError(const ValidationError& error) {
 void TMainForm::ShowError(const QString& message, const QString& caption) {
     const bool wasReporting = reportingError_;
     reportingError_ = true;
+    SpinButton::ReleaseAll(this);  // a held arrow must not step again behind the box
     errorPresenter_->ShowError(this, caption, message);
     reportingError_ = wasReporting;
 }
@@ -326,7 +343,6 @@ void TMainForm::UpdateWindowCaption() {
 void TMainForm::ApplyWorkArea(const QRect& workArea) {
     commissionSummaryShrink_ =
         workArea.height() < kSmallWorkArea ? kSmallWorkArea - workArea.height() : 0;
-    views_->result()->SetScrollBars(commissionSummaryShrink_ > 0);
     LayOut();
     if (commissionSummaryShrink_ > 0) {
         // The frame takes the rest of the work area's height; the window sits at its top.
@@ -339,16 +355,21 @@ void TMainForm::ApplyWorkArea(const QRect& workArea) {
 
 // The heights that shrink with a small work area; the layouts place everything else.
 void TMainForm::LayOut() {
-    const int shrink = commissionSummaryShrink_;
+    // The fee summary keeps room for a row or two; a lower work area gets a window taller
+    // than itself rather than controls over each other.
+    const int shrink =
+        std::min(commissionSummaryShrink_, kCommissionViewHeight - kSmallestCommissionViewHeight);
     setFixedSize(kClientWidth, kClientHeight - shrink);
     views_->commissionSummary()->setFixedHeight(kCommissionViewHeight - shrink);
     result_->setFixedHeight(kResultHeight - shrink);
 }
 
 void TMainForm::FitButtons() {
-    FitButtonsToCaptions(
-        font(), {sbLoad_, sbSaveCrd_, sbSaveAsCrd_, result_->previewButton(),
-                 result_->printButton(), result_->exportButton(), result_->languageButton()});
+    FitButtonsToCaptions(font(), {sbLoad_, sbSaveCrd_, sbSaveAsCrd_}, kPanelWidth);
+    FitButtonsToCaptions(font(),
+                         {result_->previewButton(), result_->printButton(), result_->exportButton(),
+                          result_->languageButton()},
+                         result_->ButtonRowWidth());
 }
 
 void TMainForm::ApplyLanguage(const QString& code) {
@@ -368,22 +389,23 @@ void TMainForm::ApplyLanguage(const QString& code) {
         const std::vector<QSignalBlocker> quiet = inputs_->BlockInputSignals();
         if (bytes) ApplyWindowTable(*bytes, windows);
     }
+    std::optional<ValidationError> refusal;
     try {
         session_.ApplyLanguage(ToStdString(lower));
-        languageCode_ = ToQString(session_.languageCode());
-        PushFields();
-        views_->RefreshResult();
     } catch (const ValidationError& error) {
-        languageCode_ = ToQString(session_.languageCode());
-        PushFields();
-        ReportValidationError(error);
+        refusal = error;
     }
+    languageCode_ = ToQString(session_.languageCode());
+    PushFields();
+    if (!refusal) views_->RefreshResult();
     language->setVisible(true);
     views_->RefreshAbout();
     UpdateWindowCaption();
     views_->RefreshCommissionSummary();
     FitButtons();
     update();
+    // The window is complete in the new language before a box opens over it.
+    if (refusal) ReportValidationError(*refusal);
 }
 
 void TMainForm::FinishStartup(const QStringList& arguments) {

@@ -9,6 +9,7 @@
 #include "session/LoanSession.h"
 #include "window/CommEditForm.h"
 
+class QFileDialog;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -55,9 +56,12 @@ class TMainForm : public QMainWindow {
     bool LoadLoanFile(const QString& path);
     // Saves to `path` after a recalculation; failures are shown in the error box.
     bool SaveLoanFile(const QString& path);
+    // The Open (or Save) dialog for loan-conditions files, not yet shown. Its first filter,
+    // the one selected, shows the files this program saves.
+    std::unique_ptr<QFileDialog> MakeLoanFileDialog(bool save);
 
     // The layout for a desktop work area lower than 610 pixels: the window takes the whole
-    // height at the top of the screen, the fee summary gets shorter, the result view scrolls.
+    // height at the top of the screen, the fee summary gets shorter.
     void ApplyWorkArea(const QRect& workArea);
 
     // The window title: the file name of the last opened or saved file, " - ", the program name.

@@ -10,7 +10,35 @@
 
 namespace vantrel {
 
-QString TMainForm::AskFileName(bool save) {
+namespace {
+
+constexpr auto kLoanFileSuffix = "crd";
+
+// The translated filters may name another extension than the one the program saves: the
+// first filter also shows the saved files, so that they are there when the dialog opens.
+void AddSavedExtension(QStringList& filters) {
+    const QString pattern = QStringLiteral("*.") + QLatin1String(kLoanFileSuffix);
+    if (filters.isEmpty()) {
+        filters << pattern;
+        return;
+    }
+    QString& first = filters.front();
+    const qsizetype open = first.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = first.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open) {
+        filters.prepend(pattern);
+        return;
+    }
+    const QStringList patterns =
+        first.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!patterns.contains(pattern) && !patterns.contains(QStringLiteral("*"))) {
+        first.insert(close, QLatin1Char(' ') + pattern);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> TMainForm::MakeLoanFileDialog(bool save) {
     const QObject* holder =
         findChild<QObject*>(save ? QStringLiteral("SaveCrdlDialog") : QStringLiteral("OpenDialog"));
     QStringList filters;
@@ -18,16 +46,23 @@ QString TMainForm::AskFileName(bool save) {
          NameFiltersFromDialogFilter(ToStdString(holder->property(kFilterProperty).toString()))) {
         filters << ToQString(filter);
     }
-    QFileDialog dialog(this);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QStringLiteral("crd"));
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    AddSavedExtension(filters);
+    auto dialog = std::make_unique<QFileDialog>(this);
+    dialog->setNameFilters(filters);
+    dialog->selectNameFilter(filters.front());
+    dialog->setDefaultSuffix(QLatin1String(kLoanFileSuffix));
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save && !session_.currentFileName().empty()) {
-        dialog.selectFile(FromLocalPath(session_.currentFileName()));
+        dialog->selectFile(FromLocalPath(session_.currentFileName()));
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front();
+    return dialog;
+}
+
+QString TMainForm::AskFileName(bool save) {
+    const std::unique_ptr<QFileDialog> dialog = MakeLoanFileDialog(save);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    return dialog->selectedFiles().front();
 }
 
 bool TMainForm::LoadLoanFile(const QString& path) {

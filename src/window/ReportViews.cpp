@@ -51,8 +51,10 @@ ReportViews::ReportViews(LoanSession& session, ReportOutput& output, const Pages
                          QWidget* owner)
     : QObject(owner),
       session_(session),
-      wbResult_(MakeReportView("wbResult", nullptr, false)),
-      wbCommission_(MakeReportView("wbCommission", nullptr, false)),
+      // The result and the fee summary scroll when their page does not fit (huge amounts,
+      // many fees); their pages show a scroll bar only then.
+      wbResult_(MakeReportView("wbResult", nullptr, true)),
+      wbCommission_(MakeReportView("wbCommission", nullptr, true)),
       wbPaySchedule_(FillPage(pages.schedule, "wbPaySchedule", true)),
       wbPayCommission_(FillPage(pages.feePayments, "wbPayCommission", true)),
       wbVariantSet_(FillPage(pages.variants, "wbVariantSet", true)),

@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "window/ButtonRowLayout.h"
 #include "window/ReportView.h"
@@ -23,12 +25,32 @@ QToolButton* MakeCommandButton(const char* name, QWidget* parent, const QString&
     return button;
 }
 
-void FitButtonsToCaptions(const QFont& font, std::initializer_list<QToolButton*> buttons) {
+void FitButtonsToCaptions(const QFont& font, std::initializer_list<QToolButton*> buttons,
+                          int rowWidth, int gap) {
+    constexpr int kRoomyPadding = 40;  // around a caption where the row has room for it
     const QFontMetrics metrics(font);
+    std::vector<int> captions;
+    int total = 0;
     for (QToolButton* button : buttons) {
         const int flag = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-        button->setFixedWidth(metrics.horizontalAdvance(button->text()) + 40 + flag);
+        captions.push_back(metrics.horizontalAdvance(button->text()) + flag);
+        total += captions.back() + gap;
     }
+    total -= gap;
+    // The whole row, hover frames included, stays inside its panel: long captions get less
+    // room around them, but never less than the style needs to show them whole.
+    const int count = static_cast<int>(captions.size());
+    const int padding =
+        count == 0 ? kRoomyPadding : std::clamp((rowWidth - total) / count, 0, kRoomyPadding);
+    auto caption = captions.begin();
+    for (QToolButton* button : buttons) {
+        button->setFixedWidth(std::max(*caption++ + padding, button->sizeHint().width()));
+    }
+}
+
+int ResultPanel::ButtonRowWidth() const {
+    const QMargins margins = layout()->contentsMargins();
+    return width() - margins.left() - margins.right();
 }
 
 ResultPanel::ResultPanel(ReportView* result, QWidget* parent)
@@ -48,7 +70,7 @@ ResultPanel::ResultPanel(ReportView* result, QWidget* parent)
     column->setContentsMargins(5, 1, 5, 3);
     column->setSpacing(0);
     column->addWidget(result, 1);
-    auto* buttons = new ButtonRowLayout(4);
+    auto* buttons = new ButtonRowLayout(kButtonGap);
     for (QToolButton* button : {sbPreview_, sbPrint_, sbExport_, sbLanguage_}) {
         buttons->addWidget(button);
     }

@@ -20,6 +20,8 @@ class ResultPanel : public QGroupBox {
     QToolButton* printButton() const { return sbPrint_; }
     QToolButton* exportButton() const { return sbExport_; }
     QToolButton* languageButton() const { return sbLanguage_; }
+    // The width the row of buttons has inside the frame.
+    int ButtonRowWidth() const;
 
   private:
     QToolButton *sbPreview_, *sbPrint_, *sbExport_, *sbLanguage_;
@@ -29,7 +31,12 @@ class ResultPanel : public QGroupBox {
 // until read.
 QToolButton* MakeCommandButton(const char* name, QWidget* parent, const QString& caption);
 
-// Makes each button as wide as its caption (and flag) needs in `font`.
-void FitButtonsToCaptions(const QFont& font, std::initializer_list<QToolButton*> buttons);
+// The gap between the command buttons of a row.
+constexpr int kButtonGap = 4;
+
+// Makes each button as wide as its caption (and flag) needs in `font`, with room around it as
+// far as the row of `rowWidth` pixels, `gap` between buttons, allows.
+void FitButtonsToCaptions(const QFont& font, std::initializer_list<QToolButton*> buttons,
+                          int rowWidth, int gap = kButtonGap);
 
 }  // namespace vantrel

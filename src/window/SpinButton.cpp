@@ -1,5 +1,7 @@
 #include "window/SpinButton.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QToolButton>
 
 namespace vantrel {
@@ -18,6 +20,23 @@ SpinButton::SpinButton(QWidget* parent)
 
 void SpinButton::Click(bool up) {
     (up ? up_ : down_)->click();
+}
+
+void SpinButton::Release() {
+    for (QToolButton* arrow : {up_, down_}) {
+        if (!arrow->isDown()) continue;
+        // Up first, which stops the repeat; the release that follows then clicks nothing
+        // and only ends the press, so that a later mouse move cannot press the arrow again.
+        arrow->setDown(false);
+        const QPointF inside(arrow->width() / 2.0, arrow->height() / 2.0);
+        QMouseEvent release(QEvent::MouseButtonRelease, inside, arrow->mapToGlobal(inside),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(arrow, &release);
+    }
+}
+
+void SpinButton::ReleaseAll(QWidget* root) {
+    for (SpinButton* spin : root->findChildren<SpinButton*>()) spin->Release();
 }
 
 void SpinButton::resizeEvent(QResizeEvent*) {

@@ -18,6 +18,12 @@ class SpinButton : public QWidget {
     // Presses one arrow as a mouse click would.
     void Click(bool up);
 
+    // Lets go of a held arrow, so that it repeats no more. A modal box that opens while an
+    // arrow is held takes the mouse, and the arrow would never see the button come up.
+    void Release();
+    // Lets go of every held arrow among `root`'s children.
+    static void ReleaseAll(QWidget* root);
+
   signals:
     void stepped(bool up);
 

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include "documents/AtomicFile.h"
 #include "session/DialogFilter.h"
 #include "window/CommEditForm.h"
 #include "window/MainForm.h"
@@ -12,6 +13,7 @@
 #include "window/WindowDates.h"
 
 int main(int argc, char** argv) {
+    vantrel::IgnoreFileSizeLimitSignal();  // a file-size limit fails the save, with a message
     using namespace vantrel;
     ConfigureWebEngineProcess();
     QApplication application(argc, argv);

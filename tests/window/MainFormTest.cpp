@@ -1,20 +1,25 @@
 // The main window: start-up defaults, recalculation triggers, the error box, mode switches,
 // the repayment type, the small-screen layout, files, languages and the report tabs.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,7 +30,9 @@
 #include "window/ReportView.h"
 #include "window/Settings.h"
 #include "window/SpinButton.h"
+#include "window/TextConversions.h"
 #include "window/WebEngineSetup.h"
+#include "window/WindowDates.h"
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -33,6 +40,16 @@ using namespace vantrel::testing;
 namespace {
 
 constexpr int kWaitMs = 20000;
+
+// Runs a check of the test's own at the moment an error box would be up.
+class CallbackErrorPresenter : public ErrorPresenter {
+  public:
+    explicit CallbackErrorPresenter(std::function<void()> onShown) : onShown_(std::move(onShown)) {}
+    void ShowError(QWidget*, const QString&, const QString&) override { onShown_(); }
+
+  private:
+    std::function<void()> onShown_;
+};
 // Closes the next message box as soon as it is up and keeps its text.
 class MessageBoxCloser : public QObject {
   public:
@@ -101,10 +118,10 @@ class MainFormTest : public QObject {
         QCOMPARE(form_->size(), QSize(744, 578 - ShrinkOfThisScreen()));
         QVERIFY(form_->session().CalculationSucceeded());
         QVERIFY(Button("sbSaveCrd")->isEnabled());
-        QVERIFY(!Button("sbBaseValue")->isEnabled());
-        QVERIFY(Button("sbAnnuityValue")->isEnabled());
-        QVERIFY(!Button("sbInitialPercent")->isEnabled());
-        QVERIFY(!Button("sbTimeX1")->isEnabled());
+        QVERIFY(Chosen("sbBaseValue"));
+        QVERIFY(Offered("sbAnnuityValue"));
+        QVERIFY(Chosen("sbInitialPercent"));
+        QVERIFY(Chosen("sbTimeX1"));
         QVERIFY(Button("sbLanguage")->isVisible());
         // The result view receives the rendered result.
         QSignalSpy shown(View("wbResult"), &ReportView::pageShown);
@@ -142,6 +159,69 @@ class MainFormTest : public QObject {
         Child<SpinButton>("udBaseValue")->Click(true);
         QCOMPARE(Edit("edBaseValue")->text(), QStringLiteral("9000"));
         QCOMPARE(form_->session().state().inputs.BaseValue, 9000.0);
+    }
+
+    // Holding an arrow while its field is, or becomes, invalid gives one refusal: the repeat
+    // stops at the first one, the field gets the focus back and the result stays.
+    void holdingAnArrowStopsAtTheFirstRefusal_data() {
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("price down to zero") << "udBaseValue"
+                                            << "edBaseValue"
+                                            << "2000" << false << "edBaseValue"
+                                            << "Invalid value in \"Purchase price\".";
+        QTest::newRow("letters in the rate, term arrow")
+            << "udMaturityOfLoan"
+            << "edLoanInterestRate"
+            << "abc" << true << "edLoanInterestRate"
+            << "Invalid value in \"Loan interest rate\".";
+        QTest::newRow("letters in the term, price arrow") << "udBaseValue"
+                                                          << "edMaturityOfLoan"
+                                                          << "abc" << true << "edMaturityOfLoan"
+                                                          << "Invalid value in \"Loan term\".";
+    }
+
+    void holdingAnArrowStopsAtTheFirstRefusal() {
+        QFETCH(QString, spin);
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(bool, up);
+        QFETCH(QString, refused);
+        QFETCH(QString, message);
+        RecordingErrorPresenter::Shown errors;
+        form_->SetErrorPresenter(std::make_unique<RecordingErrorPresenter>(errors));
+        Edit("edLoanInterestRate")->setFocus();
+        Edit(qPrintable(edit))->setText(text);
+        auto* arrow =
+            Child<SpinButton>(qPrintable(spin))
+                ->findChild<QToolButton*>(up ? QStringLiteral("up") : QStringLiteral("down"));
+        QVERIFY(arrow != nullptr);
+        QTest::mousePress(arrow, Qt::LeftButton);
+        // Long past the repeat delay: an arrow that kept repeating would step ten times more.
+        QTest::qWait(arrow->autoRepeatDelay() + 10 * arrow->autoRepeatInterval());
+        QTest::mouseRelease(arrow, Qt::LeftButton);
+        QVERIFY2(errors.texts == QStringList{message}, qPrintable(errors.texts.join(" | ")));
+        QCOMPARE(errors.focused, QStringList{refused});
+        QVERIFY(!arrow->isDown());
+        QCOMPARE(form_->focusWidget(), Edit(qPrintable(refused)));
+        QVERIFY(form_->session().CalculationSucceeded());  // the last result stays
+    }
+
+    // The start date goes no later than the session accepts, so that every payment date
+    // keeps four year digits; the picker shows what the session took.
+    void theStartDateEndsAtTheLatestTheSessionTakes() {
+        auto* picker = Child<QDateEdit>("dtpOpenDate");
+        QCOMPARE(picker->maximumDate(), QDate(9969, 12, 31));
+        QCOMPARE(picker->maximumDate(), ToQDate(LatestStartDate()));
+        picker->setDate(QDate(9999, 6, 1));
+        form_->Recalculate();
+        QCOMPARE(picker->date(), QDate(9969, 12, 31));
+        QCOMPARE(form_->session().openDate, LatestStartDate());
+        QVERIFY(form_->session().CalculationSucceeded());
     }
 
     void anInvalidFieldShowsTheErrorBoxAndKeepsTheResult() {
@@ -189,8 +269,11 @@ class MainFormTest : public QObject {
         Button("sbInitialValue")->click();
         QCOMPARE(Edit("edRelativeNumber")->text(), QStringLiteral("1000"));
         QCOMPARE(Label("lbRelativeNumber"), QStringLiteral("Down payment: (USD):"));
-        QVERIFY(!Button("sbInitialValue")->isEnabled());
-        QVERIFY(Button("sbInitialPercent")->isEnabled());
+        QVERIFY(Chosen("sbInitialValue"));
+        QVERIFY(Offered("sbInitialPercent"));
+        Button("sbInitialValue")->click();  // the chosen mode stays, and so does the amount
+        QVERIFY(Chosen("sbInitialValue"));
+        QCOMPARE(Edit("edRelativeNumber")->text(), QStringLiteral("1000"));
 
         Edit("edMaturityOfLoan")->setText(QStringLiteral("13"));
         Button("sbTimeX12")->click();
@@ -202,7 +285,7 @@ class MainFormTest : public QObject {
         QCOMPARE(Label("lbBaseValue"), QStringLiteral("Annuity payment size: (USD):"));
         QCOMPARE(Edit("edBaseValue")->text().toStdString(),
                  FormatGeneral(form_->session().state().inputs.AnnuityPayment, "."));
-        QVERIFY(!Button("sbAnnuityValue")->isEnabled());
+        QVERIFY(Chosen("sbAnnuityValue"));
     }
 
     void repaymentTypeChangeLeavesAnnuityInput() {
@@ -224,12 +307,64 @@ class MainFormTest : public QObject {
     void aSmallWorkAreaCompactsTheWindow() {
         form_->ApplyWorkArea(QRect(0, 0, 1024, 600));
         QCOMPARE(View("wbCommission")->height(), 136 - 10);
-        QVERIFY(View("wbResult")->ScrollBars());
         QCOMPARE(form_->height(), 578 - 10);
         QCOMPARE(form_->pos().y(), 0);
         form_->ApplyWorkArea(QRect(0, 0, 1280, 1024));
         QCOMPARE(View("wbCommission")->height(), 136);
-        QVERIFY(!View("wbResult")->ScrollBars());
+    }
+
+    // The result and the fee summary show a scroll bar when their page does not fit, and
+    // none when it does.
+    void resultAndFeeSummaryScrollWhenTheyDoNotFit() {
+        QVERIFY(WaitForPage("wbResult", [&] { form_->Recalculate(); }));
+        QVERIFY(ScrollBarRoom("wbResult") <= 1);
+        QVERIFY(
+            WaitForPage("wbCommission", [&] { Child<QPushButton>("btSetCommission")->click(); }));
+        QVERIFY(ScrollBarRoom("wbCommission") <= 1);
+
+        CommissionList fees;
+        for (int i = 0; i < 12; ++i) {
+            TCommission fee;
+            fee.Name = "Fee " + std::to_string(i + 1);
+            fee.AbsValue = 10 + i;
+            fees.push_back(fee);
+        }
+        form_->session().SetCommissions(fees);
+        QVERIFY(
+            WaitForPage("wbCommission", [&] { Child<QPushButton>("btSetCommission")->click(); }));
+        QVERIFY(ScrollBarRoom("wbCommission") > 5);
+
+        Edit("edBaseValue")->setText(QStringLiteral("1e300"));
+        QVERIFY(WaitForPage("wbResult", [&] { form_->Recalculate(); }));
+        QVERIFY(form_->session().CalculationSucceeded());
+        QVERIFY(ScrollBarRoom("wbResult") > 5);
+    }
+
+    // The panels, views and buttons of the first tab never lie over each other, on any work
+    // area, nor while an error box of a language switch is up.
+    void noControlsOverlapOnAnyWorkArea() {
+        for (const int height : {1024, 610, 600, 520, 464, 463, 400, 300}) {
+            form_->ApplyWorkArea(QRect(0, 0, 1280, height));
+            for (int pass = 0; pass < 3; ++pass) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            }
+            const QStringList overlaps = OverlappingControls();
+            QVERIFY2(overlaps.isEmpty(), qPrintable(QString::number(height) + QStringLiteral(": ") +
+                                                    overlaps.join(QStringLiteral(", "))));
+        }
+        form_->ApplyWorkArea(QRect(0, 0, 1280, 1024));
+
+        QStringList overlapsDuringTheBox = {QStringLiteral("no box")};
+        form_->SetErrorPresenter(std::make_unique<CallbackErrorPresenter>([&] {
+            // The box's own event loop would lay the window out first.
+            for (int pass = 0; pass < 3; ++pass) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            }
+            overlapsDuringTheBox = OverlappingControls();
+        }));
+        Edit("edMaturityOfLoan")->setText(QStringLiteral("x"));
+        form_->ApplyLanguage(QStringLiteral("de"));
+        QVERIFY2(overlapsDuringTheBox.isEmpty(), qPrintable(overlapsDuringTheBox.join(", ")));
     }
 
     // In every language the buttons under the result and the file buttons stand side by side
@@ -252,6 +387,52 @@ class MainFormTest : public QObject {
                 }
             }
         }
+    }
+
+    // Every caption, check box, radio button and button of the main window and of the fee
+    // dialog shows its whole text, in every language, entry mode and currency.
+    void everyTextFitsItsControl() {
+        TCommEditForm editor(form_.get(), form_->session().strings(), QStringLiteral("."));
+        form_->SetCommissionEditor(&editor);
+        QStringList clipped;
+        const auto check = [&](QWidget* window, const QString& where) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (const QString& name : ClippedTexts(window)) {
+                if (!clipped.contains(name)) clipped << where + QStringLiteral(": ") + name;
+            }
+        };
+        for (const char* language : {"en", "fr", "de", "ru"}) {
+            form_->ApplyLanguage(QString::fromLatin1(language));
+            auto* currencies = Child<QComboBox>("cbCurrencyName");
+            for (int currency = 0; currency < currencies->count(); ++currency) {
+                currencies->setCurrentIndex(currency);
+                for (const char* value : {"sbBaseValue", "sbAnnuityValue"}) {
+                    Button(value)->click();
+                    for (const char* initial : {"sbInitialPercent", "sbInitialValue"}) {
+                        Button(initial)->click();
+                        for (const char* term : {"sbTimeX1", "sbTimeX12"}) {
+                            Button(term)->click();
+                            check(form_.get(), QStringLiteral("%1 %2 %3 %4 %5")
+                                                   .arg(language, currencies->currentText(), value,
+                                                        initial, term));
+                        }
+                    }
+                }
+                editor.SetCurrencyLabels(ToQString(form_->session().CurrencySuffix()));
+                editor.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&editor));
+                for (const char* kind : {"rbAbsValue", "rbRelValue"}) {
+                    editor.findChild<QRadioButton*>(QString::fromLatin1(kind))->setChecked(true);
+                    check(&editor, QStringLiteral("%1 %2 fees %3")
+                                       .arg(language, currencies->currentText(), kind));
+                }
+                editor.hide();
+            }
+            Child<QComboBox>("cbLoanDisbursementMode")->setCurrentIndex(1);
+            check(form_.get(), QString::fromLatin1(language) + QStringLiteral(" differential"));
+            Child<QComboBox>("cbLoanDisbursementMode")->setCurrentIndex(0);
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }
 
     void savedLoanReopensAndAFailedOpenRestoresEverything() {
@@ -297,6 +478,26 @@ class MainFormTest : public QObject {
         QCOMPARE(Edit("edBaseValue")->text(), QStringLiteral("700"));
         QCOMPARE(Label("lbBaseValue"), QStringLiteral("Annuity payment size: (EUR):"));
         QCOMPARE(form_->windowTitle(), QStringLiteral("car.crd - Vantrel"));
+    }
+
+    // The file dialogs open with a filter that shows the files the program saves, in every
+    // language, and keeps the extension that the language's table names.
+    void fileDialogsShowTheSavedFiles() {
+        for (const char* language : {"ru", "en", "fr", "de"}) {
+            form_->ApplyLanguage(QString::fromLatin1(language));
+            for (const bool save : {false, true}) {
+                const std::unique_ptr<QFileDialog> dialog = form_->MakeLoanFileDialog(save);
+                const QString filter = dialog->selectedNameFilter();
+                const QString where =
+                    QStringLiteral("%1 %2: %3").arg(language, save ? "save" : "open", filter);
+                QCOMPARE(filter, dialog->nameFilters().front());
+                QVERIFY2(filter.contains(QStringLiteral("*.crd")), qPrintable(where));
+                QCOMPARE(dialog->defaultSuffix(), QStringLiteral("crd"));
+                if (QString::fromLatin1(language) != QStringLiteral("ru")) {
+                    QVERIFY2(filter.contains(QStringLiteral("*.vtl")), qPrintable(where));
+                }
+            }
+        }
     }
 
     void languageIsStoredReadBackAndKeepsTheSelections() {
@@ -395,6 +596,85 @@ class MainFormTest : public QObject {
     }
 
   private:
+    // Pairs of the first tab's controls that lie over each other, and controls that run out
+    // of their panel.
+    QStringList OverlappingControls() {
+        QStringList found;
+        const auto box = [&](const char* name) {
+            QWidget* widget = Child<QWidget>(name);
+            return QRect(widget->mapTo(form_.get(), QPoint(0, 0)), widget->size());
+        };
+        const auto disjoint = [&](const std::vector<const char*>& names) {
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                for (std::size_t j = i + 1; j < names.size(); ++j) {
+                    if (box(names[i]).intersects(box(names[j]))) {
+                        found << QStringLiteral("%1/%2").arg(names[i], names[j]);
+                    }
+                }
+            }
+        };
+        const auto inside = [&](const char* outer, const std::vector<const char*>& names) {
+            for (const char* name : names) {
+                if (!box(outer).contains(box(name))) {
+                    found << QStringLiteral("%1 out of %2").arg(name, outer);
+                }
+            }
+        };
+        disjoint(
+            {"gbParameters", "wbCommission", "sbLoad", "sbSaveCrd", "sbSaveAsCrd", "gbResult"});
+        disjoint({"wbResult", "sbPreview", "sbPrint", "sbExport", "sbLanguage"});
+        inside("gbResult", {"wbResult", "sbPreview", "sbPrint", "sbExport", "sbLanguage"});
+        inside("gbParameters", {"dtpOpenDate", "btSetCommission", "edBaseValue"});
+        return found;
+    }
+
+    // The named labels, check boxes, radio buttons and buttons shown in `window` whose text
+    // is wider than the room the control gives it.
+    static QStringList ClippedTexts(QWidget* window) {
+        QStringList clipped;
+        const int margin = window->style()->pixelMetric(QStyle::PM_ButtonMargin);
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            // The window's default button has no size: it only carries the Enter key.
+            if (widget->objectName().isEmpty() || !widget->isVisibleTo(window) ||
+                widget->size().isEmpty())
+                continue;
+            const QFontMetrics metrics(widget->font());
+            int needed = 0, room = 0;
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                if (label->text().isEmpty() || label->wordWrap()) continue;
+                needed = metrics.horizontalAdvance(label->text());
+                room = label->contentsRect().width() - 2 * label->margin() - 2 * label->indent();
+            } else if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) {
+                // The style's own size for the indicator and the text.
+                needed = widget->sizeHint().width();
+                room = widget->width();
+            } else if (auto* tool = qobject_cast<QToolButton*>(widget)) {
+                // The text, the icon beside it, and the frame's pixel at each side.
+                if (tool->text().isEmpty()) continue;
+                const bool icon = !tool->icon().isNull();
+                needed = metrics.horizontalAdvance(tool->text()) + 2 +
+                         (icon ? tool->iconSize().width() + 4 : 0);
+                room = tool->width();
+            } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                // A push button's size hint has a least width of its own; the text needs its
+                // frame and margins.
+                if (button->text().isEmpty()) continue;
+                needed = metrics.horizontalAdvance(button->text()) + 2 * margin +
+                         2 * window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+                room = button->width();
+            } else {
+                continue;
+            }
+            if (needed > room) {
+                clipped << QStringLiteral("%1 \"%2\" needs %3, has %4")
+                               .arg(widget->objectName(), widget->property("text").toString())
+                               .arg(needed)
+                               .arg(room);
+            }
+        }
+        return clipped;
+    }
+
     // Where each named widget of the window lies, one line a widget, so that two layouts can be
     // compared to the pixel.
     bool SaveGeometries(const QString& path) {
@@ -427,7 +707,42 @@ class MainFormTest : public QObject {
         if (child == nullptr) qFatal("no child %s", name);
         return child;
     }
+    // Runs `action` and waits until the view `name` shows its new page.
+    template <typename Action>
+    bool WaitForPage(const char* name, Action action) {
+        QSignalSpy shown(View(name), &ReportView::pageShown);
+        action();
+        return shown.count() > 0 || shown.wait(kWaitMs);
+    }
+    // The pixels the view's scroll bars take from its page, across and down; the zoom of a
+    // view may round a pixel either way.
+    int ScrollBarRoom(const char* name) {
+        QVariant result;
+        bool done = false;
+        View(name)->page()->runJavaScript(
+            QStringLiteral(
+                "Math.max(0, window.innerWidth - document.documentElement.clientWidth) +"
+                "Math.max(0, window.innerHeight - document.documentElement.clientHeight)"),
+            [&](const QVariant& value) {
+                result = value;
+                done = true;
+            });
+        if (!QTest::qWaitFor([&] { return done; }, kWaitMs)) return -1;
+        return result.toInt();
+    }
     QLineEdit* Edit(const char* name) { return Child<QLineEdit>(name); }
+    // A mode button of the current mode: shown pressed, not greyed, taking no mouse clicks.
+    bool Chosen(const char* name) {
+        QToolButton* button = Button(name);
+        return button->isEnabled() && button->isChecked() &&
+               button->testAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    // A mode button of another mode: clickable and not pressed.
+    bool Offered(const char* name) {
+        QToolButton* button = Button(name);
+        return button->isEnabled() && !button->isChecked() &&
+               !button->testAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     QToolButton* Button(const char* name) { return Child<QToolButton>(name); }
     ReportView* View(const char* name) { return Child<ReportView>(name); }
     QString Label(const char* name) { return Child<QLabel>(name)->text(); }
