@@ -26,7 +26,7 @@ constexpr int kCaptionWidth = 164;
 constexpr int kNumberWidth = 100;
 constexpr int kSpinWidth = 16;
 constexpr int kModeButtonWidth = 32;
-constexpr int kListWidth = 190;
+constexpr int kListWidth = 186;  // the caption, a gap and the list fill the panel inside its frame
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
