@@ -71,6 +71,19 @@ ReportOutput::ReportOutput(LoanSession& session, QWidget* window, InputReader re
 ReportOutput::~ReportOutput() {
     // The word processor's thread finishes its file before the window goes.
     wordExport_.waitForFinished();
+    ShowBusy(false);
+}
+
+// The commands take seconds (the page, the PDF, the word processor): the busy cursor shows at
+// once that one is under way. It is taken off while the user answers a dialog or a box.
+void ReportOutput::ShowBusy(bool busy) {
+    if (busy == busyCursor_) return;
+    busyCursor_ = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
 }
 
 QPrinter* ReportOutput::printer() {
@@ -95,6 +108,7 @@ void ReportOutput::ShowPrintDocument(const std::string& stylesheet, bool errorWi
     // Another command still uses the hidden view: this one is refused and nothing follows.
     if (Busy()) return;
     if (!readInputs_()) return Finish();
+    ShowBusy(true);
     std::optional<std::string> page;
     if (!session_.CalculationSucceeded()) {
         page = session_.ErrorPage(errorWithText);
@@ -103,6 +117,7 @@ void ReportOutput::ShowPrintDocument(const std::string& stylesheet, bool errorWi
             page = session_.PrintPage(stylesheet);
         } catch (const CalculationError& error) {
             // The variant set could not be built; the command ends here.
+            ShowBusy(false);
             showError_(ToQString(error.what()));
             return Finish();
         }
@@ -126,6 +141,7 @@ bool ReportOutput::Busy() const {
 
 void ReportOutput::Finish() {
     busy_ = false;
+    ShowBusy(false);
     emit finished();
 }
 
@@ -133,7 +149,9 @@ void ReportOutput::PrintReport(const std::string& stylesheet) {
     ShowPrintDocument(stylesheet, true, [this] {
         QPrintDialog dialog(printer(), window_);
         dialog.setObjectName(QStringLiteral("PrintDialog"));
+        ShowBusy(false);
         if (dialog.exec() != QDialog::Accepted) return Finish();
+        ShowBusy(true);
         busy_ = true;
         QPrinter* target = printer();
         RequestPdf(
@@ -156,6 +174,7 @@ void ReportOutput::PreviewReport(const std::string& stylesheet) {
                    [this, guard = QPointer<ReportOutput>(this)](std::optional<QByteArray> pdf) {
                        if (!guard) return;
                        busy_ = false;
+                       ShowBusy(false);
                        if (pdf) ShowPreview(*pdf);
                        Finish();
                    });
@@ -201,6 +220,7 @@ void ReportOutput::PrintOn(QPrinter* target, const QByteArray& pdf) {
         try {
             WriteFileAtomically(LocalPath(pdfFile), std::string_view(pdf.data(), pdf.size()));
         } catch (const std::system_error& failure) {
+            ShowBusy(false);
             showError_(ToQString(failure.what()));
         }
         return;
@@ -213,6 +233,7 @@ void ReportOutput::ExportReport(const std::string& stylesheet, const std::string
     // error page.
     ShowPrintDocument(stylesheet, false, [this, defaultFileName] {
         if (!session_.CalculationSucceeded()) return Finish();
+        ShowBusy(false);
         const QString path = AskExportFileName(DisplayText(defaultFileName));
         if (path.isEmpty()) return Finish();
         if (IsWordDocumentPath(LocalPath(path))) {
@@ -257,7 +278,7 @@ bool ReportOutput::SaveAsHtml(const QString& path) {
 void ReportOutput::SaveAsWordDocument(const QString& path) {
     const std::string page = EncodePageForExport(ToStdString(wbPrint_->CurrentPage()));
     const std::string target = LocalPath(path);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ShowBusy(true);
     disconnect(&wordExport_, nullptr, this, nullptr);
     connect(&wordExport_, &QFutureWatcher<std::exception_ptr>::finished, this,
             [this, path] { WordDocumentWritten(path); });
@@ -274,7 +295,7 @@ void ReportOutput::SaveAsWordDocument(const QString& path) {
 }
 
 void ReportOutput::WordDocumentWritten(const QString& path) {
-    QApplication::restoreOverrideCursor();
+    ShowBusy(false);
     if (const std::exception_ptr failure = wordExport_.result()) {
         try {
             std::rethrow_exception(failure);

@@ -63,6 +63,7 @@ class ReportOutput : public QObject {
     void ShowPreview(const QByteArray& firstPdf);
     void PrintOn(QPrinter* target, const QByteArray& pdf);
     void Finish();
+    void ShowBusy(bool busy);
     QString AskExportFileName(const QString& defaultFileName);
     bool SaveAsHtml(const QString& path);
     void SaveAsWordDocument(const QString& path);
@@ -78,6 +79,7 @@ class ReportOutput : public QObject {
     WordProcessor wordProcessor_;
     QFutureWatcher<std::exception_ptr> wordExport_;
     bool busy_ = false;  // a command waits for the engine or the word processor
+    bool busyCursor_ = false;
 };
 
 }  // namespace vantrel

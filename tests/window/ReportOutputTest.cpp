@@ -362,6 +362,29 @@ class ReportOutputTest : public QObject {
         QCOMPARE(form_->session().PrintPage("VARIANT_SET_XSL"), form_->session().VariantsPage());
     }
 
+    // A command shows the busy cursor at once, takes it off while the user answers its
+    // dialog, and leaves none behind.
+    void commandsShowTheBusyCursorOutsideTheirDialogs() {
+        const auto busy = [] {
+            return QApplication::overrideCursor() != nullptr &&
+                   QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+        };
+        bool busyUnderTheDialog = true;
+        DialogAnswerer<QPrintPreviewDialog> preview([&](QPrintPreviewDialog* dialog) {
+            busyUnderTheDialog = QApplication::overrideCursor() != nullptr;
+            dialog->reject();
+        });
+        bool busyAtOnce = false;
+        QVERIFY(RunCommand([&] {
+            Trigger(QStringLiteral("sbPreview"));
+            busyAtOnce = busy();
+        }));
+        QVERIFY(preview.answered);
+        QVERIFY(busyAtOnce);
+        QVERIFY(!busyUnderTheDialog);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
     // Qt's own dialogs speak the interface language, and English again after it.
     void qtDialogsSpeakTheLanguage() {
         form_->ApplyLanguage(QStringLiteral("de"));
