@@ -2,6 +2,12 @@
 add_library(vantrel_options INTERFACE)
 target_compile_features(vantrel_options INTERFACE cxx_std_20)
 target_compile_options(vantrel_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
+# Debug information and assertion texts name files relative to the project, not by the build
+# machine's paths. The compiler tries the last map first, and the build folder may lie inside
+# the source folder.
+target_compile_options(vantrel_options INTERFACE
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+    -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
 
 option(VANTREL_WERROR "Treat compiler warnings as errors" OFF)
 if(VANTREL_WERROR)
@@ -10,8 +16,11 @@ endif()
 
 option(VANTREL_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
 if(VANTREL_SANITIZE)
-    target_compile_options(vantrel_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
-    target_link_options(vantrel_options INTERFACE -fsanitize=address,undefined)
+    # Every report stops the program, so that a fault cannot scroll by among passing tests.
+    target_compile_options(vantrel_options INTERFACE -fsanitize=address,undefined
+                           -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(vantrel_options INTERFACE -fsanitize=address,undefined
+                        -fno-sanitize-recover=all)
 endif()
 
 # vantrel_embed_files(target NAMESPACE files...): compiles the given files into target as

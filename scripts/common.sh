@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${VANTREL_BUILD_DIR:-$ROOT/build}"
 
-VANTREL_PACKAGES=(g++ cmake ninja-build pkg-config libxml2-dev libxslt1-dev libjpeg62-turbo-dev
+VANTREL_PACKAGES=(g++ cmake ninja-build pkg-config libxml2-dev libxslt1-dev
                   qt6-base-dev qt6-webengine-dev qt6-pdf-dev qt6-translations-l10n libgl-dev
                   xvfb xauth
                   libgtest-dev libgmock-dev libbenchmark-dev python3 fonts-dejavu-core

@@ -1,6 +1,9 @@
 #!/bin/sh
 # Pictures of every tab of the main window and of the print, preview and export dialogs, taken on
 # a virtual X display, and the whole report of a 30-year loan printed to report.pdf.
+# The main window's tab also gets geometry.txt: where each named widget lies, for comparing two
+# layouts to the pixel. SCREEN=1024x600 gives a work area lower than 610 pixels and with it the
+# small-screen layout.
 # Usage: [SCREEN=1024x600] [VANTREL_SCREENSHOT_LANG=ru] scripts/screenshot-window.sh
 #        [build-dir] [output-dir]
 set -eu

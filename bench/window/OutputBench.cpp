@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -23,11 +24,12 @@
 #include <functional>
 #include <vector>
 
+#include "model/Commission.h"
 #include "window/MainForm.h"
+#include "window/ReportOutput.h"
 #include "window/ReportView.h"
 #include "window/ViewPrinting.h"
 #include "window/WebEngineSetup.h"
-#include "model/Commission.h"
 
 using namespace vantrel;
 
@@ -66,6 +68,20 @@ void ChooseFile(QWidget* modal, const QString& path) {
     }
 }
 
+// Starts a print, preview or export command and returns once it is over.
+void RunCommand(TMainForm& form, const std::function<void()>& start) {
+    bool over = false;
+    QEventLoop loop;
+    const QMetaObject::Connection done =
+        QObject::connect(&form.output(), &ReportOutput::finished, &loop, [&] {
+            over = true;
+            loop.quit();
+        });
+    start();
+    if (!over) loop.exec();
+    QObject::disconnect(done);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,7 +99,7 @@ int main(int argc, char** argv) {
     form.ApplyLanguage(QStringLiteral("en"));
     form.show();
     form.FinishStartup({});
-    form.SetFileOpener([](const QString&) {});
+    form.output().SetFileOpener([](const QString&) {});
     TCommission fee;
     fee.Name = "Insurance";
     fee.PaymentPeriod = 1;
@@ -112,18 +128,24 @@ int main(int argc, char** argv) {
             ChooseFile(modal, file);
         });
         if (mode == "pdf") {
-            form.printer()->setOutputFormat(QPrinter::PdfFormat);
-            form.printer()->setOutputFileName(file);
+            form.output().printer()->setOutputFormat(QPrinter::PdfFormat);
+            form.output().printer()->setOutputFileName(file);
         }
         if (mode == "printer") {
-            form.findChild<QToolButton*>(QStringLiteral("sbPreview"))->click();
+            RunCommand(form,
+                       [&] { form.findChild<QToolButton*>(QStringLiteral("sbPreview"))->click(); });
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file);
             QElapsedTimer clock;
             clock.start();
-            PrintViewAsPictures(form.findChild<ReportView*>(QStringLiteral("wbPrint")), &printer,
-                                300);
+            QEventLoop loop;
+            RequestPdf(form.output().printView(), printer.pageLayout(), printer.pageRanges(),
+                       [&](std::optional<QByteArray> pdf) {
+                           if (pdf) PrintPdfAsPictures(*pdf, &printer, 300);
+                           loop.quit();
+                       });
+            loop.exec();
             samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
             pages = QFileInfo(file).size();
             continue;
@@ -133,7 +155,7 @@ int main(int argc, char** argv) {
         const char* button = mode == "pdf"       ? "sbPrint"
                              : mode == "preview" ? "sbPreview"
                                                  : "sbExport";
-        form.findChild<QToolButton*>(QLatin1String(button))->click();
+        RunCommand(form, [&] { form.findChild<QToolButton*>(QLatin1String(button))->click(); });
         samples.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         if (mode != "preview" && QFileInfo(file).size() == 0) {
             std::fprintf(stderr, "%s was not written\n", qPrintable(file));

@@ -8,10 +8,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "window/CommFrame.h"
+#include "window/SpinButton.h"
+#include "window/TextConversions.h"
 
 namespace vantrel {
 
@@ -19,10 +22,6 @@ namespace {
 
 constexpr int kFormWidth = 551;
 constexpr int kFormMinHeight = 525;
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 // Row markers: a filled arrow for the selected fee, a hollow dot for the others.
 QIcon SelectedRowIcon() {
@@ -75,7 +74,7 @@ TCommEditForm::TCommEditForm(QWidget* parent, const TrStrings& strings, QString 
 
     lwCms_ = new QTableWidget(0, 1, this);
     lwCms_->setObjectName(QStringLiteral("lwCms"));
-    lwCms_->setHorizontalHeaderLabels({Text(strings.TrStrCommissionTypes)});
+    lwCms_->setHorizontalHeaderLabels({ToQString(strings.TrStrCommissionTypes)});
     lwCms_->horizontalHeader()->setStretchLastSection(true);
     lwCms_->horizontalHeader()->setSectionsClickable(false);
     lwCms_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -105,9 +104,11 @@ TCommEditForm::TCommEditForm(QWidget* parent, const TrStrings& strings, QString 
     btDelete_ = Button(this, "btDelete", QStringLiteral("Удалить"));
     btUp_ = Button(this, "btUp", QStringLiteral("Вверх"));
     btDown_ = Button(this, "btDown", QStringLiteral("Вниз"));
+    // Enter in a field is OK; Enter on a focused button presses that button, so that Delete,
+    // Move Up and Move Down, which keep the focus, can be repeated from the keyboard.
     btOk_->setDefault(true);
     for (QPushButton* button : {btCancel_, btAdd_, btDelete_, btUp_, btDown_})
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
     BuildLayout();
 
     connect(lwCms_, &QTableWidget::itemSelectionChanged, this,
@@ -183,9 +184,9 @@ TCommission TCommEditForm::GetCommission(int position) const {
 }
 
 void TCommEditForm::SetCurrencyLabels(const QString& suffix) {
-    const std::string currency = suffix.toStdString();
+    const std::string currency = ToStdString(suffix);
     const auto label = [&](const std::string& caption) {
-        return Text(CommissionMoneyLabel(caption, currency));
+        return ToQString(CommissionMoneyLabel(caption, currency));
     };
     frame_->SetMoneyLabels(label(strings_->TrStrCommissionAbsValue),
                            label(strings_->TrStrCommissionRelMinValue),
@@ -200,7 +201,7 @@ void TCommEditForm::showEvent(QShowEvent* event) {
     } else {
         frame_->ResetFrame();
     }
-    lwCms_->setHorizontalHeaderLabels({Text(strings_->TrStrCommissionTypes)});
+    lwCms_->setHorizontalHeaderLabels({ToQString(strings_->TrStrCommissionTypes)});
     if (list_.selected() < 0 && list_.Count() > 0) ChangeSelection(0);
     UpdateButtons();
     QDialog::showEvent(event);
@@ -227,7 +228,7 @@ bool TCommEditForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TCommEditForm::RefreshRows() {
-    syncing_ = true;
+    const QSignalBlocker quiet(lwCms_);  // the program, not the user, changes the list
     lwCms_->setRowCount(list_.Count());
     for (int row = 0; row < list_.Count(); ++row) {
         QTableWidgetItem* item = lwCms_->item(row, 0);
@@ -236,14 +237,13 @@ void TCommEditForm::RefreshRows() {
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             lwCms_->setItem(row, 0, item);
         }
-        item->setText(Text(list_.At(row).Name));
+        item->setText(ToQString(list_.At(row).Name));
     }
-    syncing_ = false;
     SyncTableSelection();
 }
 
 void TCommEditForm::SyncTableSelection() {
-    syncing_ = true;
+    const QSignalBlocker quiet(lwCms_);  // the program, not the user, changes the selection
     const int selected = list_.selected();
     if (selected >= 0) {
         lwCms_->setCurrentCell(selected, 0, QItemSelectionModel::ClearAndSelect);
@@ -254,7 +254,6 @@ void TCommEditForm::SyncTableSelection() {
         if (QTableWidgetItem* item = lwCms_->item(row, 0))
             item->setIcon(row == selected ? selectedIcon_ : otherIcon_);
     }
-    syncing_ = false;
 }
 
 void TCommEditForm::ShowSelection() {
@@ -282,7 +281,7 @@ std::optional<CommFrameError> TCommEditForm::StoreSelectedFee() {
     TCommission fee = list_.At(row);
     if (auto error = frame_->ReadFrame(fee)) return error;
     list_.Store(row, fee);
-    if (QTableWidgetItem* item = lwCms_->item(row, 0)) item->setText(Text(fee.Name));
+    if (QTableWidgetItem* item = lwCms_->item(row, 0)) item->setText(ToQString(fee.Name));
     return std::nullopt;
 }
 
@@ -309,13 +308,13 @@ bool TCommEditForm::ValidateFrame() {
 }
 
 void TCommEditForm::ShowError(const CommFrameError& error) {
-    QString message = Text(error.message);
+    QString message = ToQString(error.message);
     message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox::critical(this, Text(strings_->TrStrApplicationName), message);
+    SpinButton::ReleaseAll(this);
+    QMessageBox::critical(this, ToQString(strings_->TrStrApplicationName), message);
 }
 
 void TCommEditForm::lwCmsSelectionChanged() {
-    if (syncing_) return;
     const QList<QTableWidgetItem*> selected = lwCms_->selectedItems();
     ChangeSelection(selected.isEmpty() ? -1 : selected.first()->row());
 }

@@ -5,8 +5,8 @@
 #include <QString>
 #include <optional>
 
-#include "session/CommissionForm.h"
 #include "localization/TrStrings.h"
+#include "session/CommissionForm.h"
 
 class QGroupBox;
 class QPushButton;
@@ -60,7 +60,6 @@ class TCommEditForm : public QDialog {
 
     const TrStrings* strings_;
     CommissionEditList list_;
-    bool syncing_ = false;  // the program, not the user, is changing the list's selection
     QIcon selectedIcon_;
     QIcon otherIcon_;
 

@@ -8,20 +8,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStringList>
 
-#include "window/UpDownButtons.h"
+#include "window/SpinButton.h"
+#include "window/TextConversions.h"
 
 namespace vantrel {
 
 namespace {
-
-QString Text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-std::string Utf8(const QString& text) {
-    return text.toStdString();
-}
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -47,11 +42,11 @@ QLineEdit* NumberEdit(QWidget* parent, const char* name) {
 
 // Sets a text only when it differs, so that stepping one edit leaves the cursor of the others.
 void SetText(QLineEdit* edit, const std::string& text) {
-    const QString value = Text(text);
+    const QString value = ToQString(text);
     if (edit->text() != value) edit->setText(value);
 }
 
-QWidget* EditWithUpDown(QWidget* parent, QLineEdit* edit, TUpDown* upDown) {
+QWidget* EditWithUpDown(QWidget* parent, QLineEdit* edit, SpinButton* upDown) {
     auto* box = new QWidget(parent);
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -62,10 +57,17 @@ QWidget* EditWithUpDown(QWidget* parent, QLineEdit* edit, TUpDown* upDown) {
     return box;
 }
 
+// The spin of a number edit: two arrows of 17 by 11 pixels.
+SpinButton* SpinBeside(QWidget* parent, const char* name) {
+    auto* spin = Named(new SpinButton(parent), name);
+    spin->setFixedSize(17, 22);
+    return spin;
+}
+
 }  // namespace
 
 TCommFrame::TCommFrame(QWidget* parent, const TrStrings& strings, QString decimalSeparator)
-    : QWidget(parent), strings_(&strings), decimalSeparator_(Utf8(decimalSeparator)) {
+    : QWidget(parent), strings_(&strings), decimalSeparator_(ToStdString(decimalSeparator)) {
     setObjectName(QStringLiteral("CommFrame"));
     BuildControls();
     BuildLayout();
@@ -74,15 +76,13 @@ TCommFrame::TCommFrame(QWidget* parent, const TrStrings& strings, QString decima
     connect(cbPaymentBind_, &QComboBox::currentIndexChanged, this, [this] { ApplyRules(); });
     connect(rbAbsValue_, &QRadioButton::toggled, this, [this] { ApplyRules(); });
     connect(ckAddToCreditSize_, &QCheckBox::toggled, this, [this] { ApplyRules(); });
-    connect(cbName_, &QComboBox::editTextChanged, this, [this] {
-        if (!showing_) emit nameEdited();
-    });
-    const std::pair<TUpDown*, CommField> upDowns[] = {{udAbsValue_, CommField::AbsValue},
-                                                      {udRelValue_, CommField::RelValue},
-                                                      {udRelMinValue_, CommField::RelMinValue},
-                                                      {udRelMaxValue_, CommField::RelMaxValue}};
+    connect(cbName_, &QComboBox::editTextChanged, this, &TCommFrame::nameEdited);
+    const std::pair<SpinButton*, CommField> upDowns[] = {{udAbsValue_, CommField::AbsValue},
+                                                         {udRelValue_, CommField::RelValue},
+                                                         {udRelMinValue_, CommField::RelMinValue},
+                                                         {udRelMaxValue_, CommField::RelMaxValue}};
     for (const auto& [upDown, field] : upDowns) {
-        connect(upDown, &TUpDown::stepped, this, [this, field](bool up) { Step(field, up); });
+        connect(upDown, &SpinButton::stepped, this, [this, field](bool up) { Step(field, up); });
     }
     for (QLineEdit* edit : {edAbsValue_, edRelValue_, edRelMinValue_, edRelMaxValue_}) {
         edit->installEventFilter(this);
@@ -94,7 +94,7 @@ void TCommFrame::BuildControls() {
     cbName_ = Named(new QComboBox(this), "cbName");
     cbName_->setEditable(true);
     cbName_->setInsertPolicy(QComboBox::NoInsert);  // a typed name is not offered to others
-    for (const std::string& name : BuiltInCommissionNames()) cbName_->addItem(Text(name));
+    for (const std::string& name : BuiltInCommissionNames()) cbName_->addItem(ToQString(name));
     lbName_->setBuddy(cbName_);
 
     lbPaymentPeriod_ =
@@ -119,7 +119,7 @@ void TCommFrame::BuildControls() {
                         "rbAbsValue");
     lbAbsValue_ = Label(this, "lbAbsValue", QStringLiteral("Величина комиссии:"));
     edAbsValue_ = NumberEdit(this, "edAbsValue");
-    udAbsValue_ = Named(new TUpDown(this), "udAbsValue");
+    udAbsValue_ = SpinBeside(this, "udAbsValue");
 
     rbRelValue_ = Named(new QRadioButton(QStringLiteral("Относительная величина комиссии:"), this),
                         "rbRelValue");
@@ -131,13 +131,13 @@ void TCommFrame::BuildControls() {
               QStringLiteral("базовая величина кредита")});
     lbRelValue_ = Label(this, "lbRelValue", QStringLiteral("Величина комиссии (%):"));
     edRelValue_ = NumberEdit(this, "edRelValue");
-    udRelValue_ = Named(new TUpDown(this), "udRelValue");
+    udRelValue_ = SpinBeside(this, "udRelValue");
     lbRelMinValue_ = Label(this, "lbRelMinValue", QStringLiteral("Минимальная сумма:"));
     edRelMinValue_ = NumberEdit(this, "edRelMinValue");
-    udRelMinValue_ = Named(new TUpDown(this), "udRelMinValue");
+    udRelMinValue_ = SpinBeside(this, "udRelMinValue");
     lbRelMaxValue_ = Label(this, "lbRelMaxValue", QStringLiteral("Максимальная сумма:"));
     edRelMaxValue_ = NumberEdit(this, "edRelMaxValue");
-    udRelMaxValue_ = Named(new TUpDown(this), "udRelMaxValue");
+    udRelMaxValue_ = SpinBeside(this, "udRelMaxValue");
 
     lbAbsValue_->setBuddy(edAbsValue_);
     lbRelBaseValue_->setBuddy(cbRelBaseValue_);
@@ -185,25 +185,28 @@ void TCommFrame::BuildLayout() {
 
 CommFrameState TCommFrame::State() const {
     CommFrameState state;
-    state.nameText = Utf8(cbName_->currentText());
+    state.nameText = ToStdString(cbName_->currentText());
     state.paymentPeriodIndex = cbPaymentPeriod_->currentIndex();
     state.paymentBindIndex = cbPaymentBind_->currentIndex();
     state.shortLastPeriod = ckShortLastPeriod_->isChecked();
     state.addToCreditSize = ckAddToCreditSize_->isChecked();
     state.absValueChecked = rbAbsValue_->isChecked();
     state.relValueChecked = rbRelValue_->isChecked();
-    state.absValueText = Utf8(edAbsValue_->text());
+    state.absValueText = ToStdString(edAbsValue_->text());
     state.relBaseValueIndex = cbRelBaseValue_->currentIndex();
-    state.relValueText = Utf8(edRelValue_->text());
-    state.relMinValueText = Utf8(edRelMinValue_->text());
-    state.relMaxValueText = Utf8(edRelMaxValue_->text());
+    state.relValueText = ToStdString(edRelValue_->text());
+    state.relMinValueText = ToStdString(edRelMinValue_->text());
+    state.relMaxValueText = ToStdString(edRelMaxValue_->text());
     return state;
 }
 
 void TCommFrame::ShowState(const CommFrameState& state, const CommFrameEnabling& enabling) {
-    const bool wasShowing = showing_;
-    showing_ = true;
-    if (cbName_->currentText() != Text(state.nameText)) cbName_->setEditText(Text(state.nameText));
+    // The controls are filled by the program, not the user: no name edit is reported, and a fee
+    // being shown gets the rules once it is complete.
+    const QSignalBlocker name(cbName_), period(cbPaymentPeriod_), bind(cbPaymentBind_),
+        absolute(rbAbsValue_), addToCredit(ckAddToCreditSize_);
+    if (cbName_->currentText() != ToQString(state.nameText))
+        cbName_->setEditText(ToQString(state.nameText));
     cbPaymentPeriod_->setCurrentIndex(state.paymentPeriodIndex);
     cbPaymentBind_->setCurrentIndex(state.paymentBindIndex);
     ckShortLastPeriod_->setChecked(state.shortLastPeriod);
@@ -230,18 +233,16 @@ void TCommFrame::ShowState(const CommFrameState& state, const CommFrameEnabling&
              udRelMinValue_, lbRelMaxValue_, edRelMaxValue_, udRelMaxValue_})
         widget->setEnabled(enabling.relValue);
     cbRelBaseValue_->setEnabled(enabling.relBaseValue);
-    showing_ = wasShowing;
 }
 
 void TCommFrame::ApplyRules() {
-    if (showing_) return;  // a fee being shown gets the rules once it is complete
     CommFrameState state = State();
     const CommFrameEnabling enabling = ApplyCommFrameRules(state);
     ShowState(state, enabling);
 }
 
 void TCommFrame::ResetFrame() {
-    CommFrameState state = ResetCommFrame(Utf8(cbName_->itemText(0)));
+    CommFrameState state = ResetCommFrame(ToStdString(cbName_->itemText(0)));
     const CommFrameEnabling enabling = ApplyCommFrameRules(state);
     ShowState(state, enabling);
 }
@@ -306,13 +307,10 @@ void TCommFrame::FocusField(CommField field) {
 void TCommFrame::Step(CommField field, bool up) {
     CommFrameState state = State();
     StepCommField(state, field, up, decimalSeparator_);
-    const bool wasShowing = showing_;
-    showing_ = true;
     SetText(edAbsValue_, state.absValueText);
     SetText(edRelValue_, state.relValueText);
     SetText(edRelMinValue_, state.relMinValueText);
     SetText(edRelMaxValue_, state.relMaxValueText);
-    showing_ = wasShowing;
 }
 
 bool TCommFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "session/CommissionForm.h"
 #include "localization/TrStrings.h"
+#include "session/CommissionForm.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,7 +16,7 @@ class QRadioButton;
 
 namespace vantrel {
 
-class TUpDown;
+class SpinButton;
 
 // The details of one fee: name, period, due time, flags and the fixed or percentage value.
 // It shows a fee, applies the dependency rules between its controls as they change and reads
@@ -57,7 +57,6 @@ class TCommFrame : public QWidget {
 
     const TrStrings* strings_;
     std::string decimalSeparator_;
-    bool showing_ = false;  // the controls are being filled by the program, not the user
 
     QLabel* lbName_;
     QComboBox* cbName_;
@@ -70,19 +69,19 @@ class TCommFrame : public QWidget {
     QRadioButton* rbAbsValue_;
     QLabel* lbAbsValue_;
     QLineEdit* edAbsValue_;
-    TUpDown* udAbsValue_;
+    SpinButton* udAbsValue_;
     QRadioButton* rbRelValue_;
     QLabel* lbRelBaseValue_;
     QComboBox* cbRelBaseValue_;
     QLabel* lbRelValue_;
     QLineEdit* edRelValue_;
-    TUpDown* udRelValue_;
+    SpinButton* udRelValue_;
     QLabel* lbRelMinValue_;
     QLineEdit* edRelMinValue_;
-    TUpDown* udRelMinValue_;
+    SpinButton* udRelMinValue_;
     QLabel* lbRelMaxValue_;
     QLineEdit* edRelMaxValue_;
-    TUpDown* udRelMaxValue_;
+    SpinButton* udRelMaxValue_;
 };
 
 }  // namespace vantrel

@@ -5,33 +5,29 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "session/LoanSession.h"
-#include "presentation/WordDocumentExport.h"
+#include "window/CommEditForm.h"
 
-class QAction;
-class QActionGroup;
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
+class QFileDialog;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPrinter;
-class QPushButton;
 class QTabWidget;
 class QToolButton;
 
 namespace vantrel {
 
-class ReportView;
+class ErrorPresenter;
+class InputsPanel;
+class ReportOutput;
+class ReportViews;
+class ResultPanel;
 class TCommEditForm;
-class UpDownButton;
 
 // The main window: the loan inputs on the first tab, the result and report views, the file and
-// language buttons. All state and rules live in the session model; the window copies the
-// field texts into it before each operation and shows its state afterwards.
+// language buttons. All state and rules live in the session model; the window copies the field
+// texts into it before each operation and shows its state afterwards. The inputs, the report
+// views and the output commands are parts of their own; the window puts them together.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 
@@ -46,6 +42,8 @@ class TMainForm : public QMainWindow {
 
     // The fee dialog, created after the window; the window does not own it.
     void SetCommissionEditor(TCommEditForm* editor);
+    // Where error messages go; the standard error box unless replaced.
+    void SetErrorPresenter(std::unique_ptr<ErrorPresenter> presenter);
 
     // Stores the language, applies its tables, keeps the currency and repayment type and
     // refreshes everything composed from translated texts.
@@ -58,9 +56,12 @@ class TMainForm : public QMainWindow {
     bool LoadLoanFile(const QString& path);
     // Saves to `path` after a recalculation; failures are shown in the error box.
     bool SaveLoanFile(const QString& path);
+    // The Open (or Save) dialog for loan-conditions files, not yet shown. Its first filter,
+    // the one selected, shows the files this program saves.
+    std::unique_ptr<QFileDialog> MakeLoanFileDialog(bool save);
 
     // The layout for a desktop work area lower than 610 pixels: the window takes the whole
-    // height at the top of the screen, the fee summary gets shorter, the result view scrolls.
+    // height at the top of the screen, the fee summary gets shorter.
     void ApplyWorkArea(const QRect& workArea);
 
     // The window title: the file name of the last opened or saved file, " - ", the program name.
@@ -68,35 +69,20 @@ class TMainForm : public QMainWindow {
 
     LoanSession& session() { return session_; }
     const QString& languageCode() const { return languageCode_; }
+    // Print, preview and export of the reports.
+    ReportOutput& output() { return *output_; }
 
-    // Print, preview and export of one report, by its print stylesheet (PRINT_XSL for the whole
-    // report). Export asks for a file and writes an HTML page, or a Word document when the
-    // name ends in ".doc"; the file then opens on the desktop.
-    void PrintReport(const std::string& stylesheet);
-    void PreviewReport(const std::string& stylesheet);
-    void ExportReport(const std::string& stylesheet, const std::string& defaultFileName);
-    // The printer of print and preview; its settings last as long as the window.
-    QPrinter* printer();
-    // Opens an exported file; by default the desktop's application for its type does.
-    using FileOpener = std::function<void(const QString&)>;
-    void SetFileOpener(FileOpener opener);
-    WordProcessor& wordProcessor() { return wordProcessor_; }
-
-    // The pieces of the start-up sequence and the handlers, reachable for tests.
+    // Reads the fields and recalculates, as Enter does.
     void Recalculate();
-    void btSetCommissionClick();
 
   signals:
-    // A validation error box is about to be shown (the field already has the focus).
+    // A validation error is about to be shown (the field already has the focus).
     void validationFailed(const QString& message);
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildWindow();
-    void BuildInputs(QGroupBox* box);
-    void BuildMenus();
+    void BuildMainTab();
+    void BuildLanguageMenu();
     void ConnectHandlers();
 
     // Runs a session operation on the current field texts and shows the outcome; a
@@ -106,71 +92,38 @@ class TMainForm : public QMainWindow {
     void PushFields();
     void ReportValidationError(const ValidationError& error);
     void ShowError(const QString& message, const QString& caption);
+    void ShowError(const QString& message);
 
+    void FieldLeft();
     void RefreshInputCaptions();
-    void RefreshResult();
-    void RefreshCommissionSummary();
-    void RefreshAbout();
-    void RefreshPaySchedule();
-    void RefreshPayCommission();
-    void RefreshVariantSet();
-    void RefreshCurrentTab();
-    void FitButtonsToCaptions();
+    void FitButtons();
     void LayOut();
 
-    void SpinClick(InputField field, bool up);
+    // Opens the fee dialog and takes its list on OK.
+    void btSetCommissionClick();
     void sbSaveCrdClick();
     void sbSaveAsCrdClick();
     void sbLoadClick();
     QString AskFileName(bool save);
 
-    bool BuildPrintDocument(const std::string& stylesheet, bool errorWithText);
-    void PrintOn(QPrinter* target);
-    QString AskExportFileName(const QString& defaultFileName);
-    bool SaveViewAsHtml(ReportView* view, const QString& path);
-    bool SaveViewAsWordDocument(ReportView* view, const QString& path);
-
     LoanSession session_;
     QString languageCode_ = QStringLiteral("EN");
-    TCommEditForm* commEditForm_ = nullptr;
-    QPointer<QWidget> commEditWindow_;  // the same dialog, null once it is gone
+    QPointer<TCommEditForm> commEditForm_;  // null once the dialog is gone
+    std::unique_ptr<ErrorPresenter> errorPresenter_;
     bool startRefused_ = false;
-    bool reportingError_ = false;  // an error box is up: focus changes start nothing
-    bool pushing_ = false;         // widgets are being set from the session
-
-    // Widgets, named as their objectName.
-    QLabel* banner_ = nullptr;
-    QTabWidget* pageControl1_ = nullptr;
-    QWidget *tsMain_ = nullptr, *tsPayShedule_ = nullptr, *tsPayCommission_ = nullptr,
-            *tsVariants_ = nullptr, *tsAbout_ = nullptr;
-    QGroupBox *gbParameters_ = nullptr, *gbResult_ = nullptr;
-    QLabel *lbCurrencyName_ = nullptr, *lbBaseValue_ = nullptr, *lbRelativeNumber_ = nullptr,
-           *lbMaturityOfLoan_ = nullptr, *lbLoanInterestRate_ = nullptr,
-           *lbLoanDisbursementMode_ = nullptr, *lbOpenDate_ = nullptr, *lbSetCommission_ = nullptr;
-    QComboBox *cbCurrencyName_ = nullptr, *cbCurrency_ = nullptr,
-              *cbLoanDisbursementMode_ = nullptr;
-    QLineEdit *edBaseValue_ = nullptr, *edRelativeNumber_ = nullptr, *edMaturityOfLoan_ = nullptr,
-              *edLoanInterestRate_ = nullptr;
-    UpDownButton *udBaseValue_ = nullptr, *udRelativeNumber_ = nullptr,
-                 *udMaturityOfLoan_ = nullptr, *udLoanInterestRate_ = nullptr;
-    QToolButton *sbBaseValue_ = nullptr, *sbAnnuityValue_ = nullptr, *sbInitialPercent_ = nullptr,
-                *sbInitialValue_ = nullptr, *sbTimeX1_ = nullptr, *sbTimeX12_ = nullptr;
-    QDateEdit* dtpOpenDate_ = nullptr;
-    QPushButton *btSetCommission_ = nullptr, *btUpdate_ = nullptr;
-    QToolButton *sbLoad_ = nullptr, *sbSaveCrd_ = nullptr, *sbSaveAsCrd_ = nullptr,
-                *sbPreview_ = nullptr, *sbPrint_ = nullptr, *sbExport_ = nullptr,
-                *sbLanguage_ = nullptr;
-    ReportView *wbResult_ = nullptr, *wbCommission_ = nullptr, *wbPaySchedule_ = nullptr,
-               *wbPayCommission_ = nullptr, *wbVariantSet_ = nullptr, *wbAbout_ = nullptr,
-               *wbPrint_ = nullptr;
-    QMenu *pmResult_ = nullptr, *pmPayShedule_ = nullptr, *pmPayCommission_ = nullptr,
-          *pmVariantSet_ = nullptr, *pmLanguage_ = nullptr;
-    // Holders of the file dialogs' filter texts, named after the dialogs.
-    QObject *openDialog_ = nullptr, *saveCrdlDialog_ = nullptr, *htmlSaveDialog_ = nullptr;
+    // An error box is up. The box takes the focus from the field it is about; that is no
+    // leaving of the field and must not start another recalculation (and another box).
+    bool reportingError_ = false;
     int commissionSummaryShrink_ = 0;
-    std::unique_ptr<QPrinter> printer_;
-    FileOpener fileOpener_;
-    WordProcessor wordProcessor_;
+
+    QTabWidget* pageControl1_ = nullptr;
+    QWidget* tsMain_ = nullptr;
+    InputsPanel* inputs_ = nullptr;
+    ReportOutput* output_ = nullptr;
+    ReportViews* views_ = nullptr;
+    ResultPanel* result_ = nullptr;
+    QToolButton *sbLoad_ = nullptr, *sbSaveCrd_ = nullptr, *sbSaveAsCrd_ = nullptr;
+    QMenu* pmLanguage_ = nullptr;
 };
 
 }  // namespace vantrel

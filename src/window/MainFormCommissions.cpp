@@ -1,23 +1,24 @@
 // The exchange of the fee list between the main window and the fee dialog.
 #include <QDialog>
 
-#include "window/MainForm.h"
 #include "window/CommEditForm.h"
+#include "window/MainForm.h"
+#include "window/ReportViews.h"
+#include "window/TextConversions.h"
 
 namespace vantrel {
 
 void TMainForm::SetCommissionEditor(TCommEditForm* editor) {
     commEditForm_ = editor;
-    commEditWindow_ = editor;
 }
 
 void TMainForm::btSetCommissionClick() {
-    if (commEditWindow_) {
+    if (commEditForm_) {
         PullFields();
         // The dialog is reused: its list is refilled each time, so a cancelled editing leaves
         // nothing behind, and the fees come back only on OK.
         TCommEditForm& editor = *commEditForm_;
-        editor.SetCurrencyLabels(QString::fromStdString(session_.CurrencySuffix()));
+        editor.SetCurrencyLabels(ToQString(session_.CurrencySuffix()));
         editor.ClearCommissions();
         for (const TCommission& fee : session_.commissions()) editor.AddCommission(fee);
         if (editor.exec() == QDialog::Accepted) {
@@ -28,7 +29,7 @@ void TMainForm::btSetCommissionClick() {
             session_.SetCommissions(std::move(edited));
         }
     }
-    RefreshCommissionSummary();
+    views_->RefreshCommissionSummary();
     Recalculate();
 }
 

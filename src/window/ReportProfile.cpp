@@ -9,8 +9,8 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlSchemeHandler>
 
-#include "window/WebEngineSetup.h"
 #include "resources/Resources.h"
+#include "window/WebEngineSetup.h"
 
 namespace vantrel {
 

@@ -113,7 +113,11 @@ ReportView::ReportView(QWidget* parent)
     LoadEmptyPage();
 }
 
-ReportView::~ReportView() = default;
+// The page dies with the base classes, after this class is gone, and its dying may still
+// answer a pending write or report a load: nothing of it may reach this class any more.
+ReportView::~ReportView() {
+    disconnect(page_, nullptr, this, nullptr);
+}
 
 void ReportView::LoadEmptyPage() {
     ready_ = false;
@@ -154,9 +158,10 @@ void ReportView::WritePage(const QString& html) {
         QJsonDocument(QJsonArray{html, ViewStyleRules()}).toJson(QJsonDocument::Compact);
     const QString script =
         QLatin1String(kWritePageScript) + QString::fromUtf8(arguments) + QLatin1Char(')');
-    QPointer<ReportView> self(this);
-    page_->runJavaScript(script, [self](const QVariant&) {
-        if (self) emit self->pageShown();
+    // A pointer guard would not do: it is cleared only when the last base class is gone,
+    // while the page answers its pending calls before that.
+    page_->runJavaScript(script, [this, alive = std::weak_ptr<void>(lifetime_)](const QVariant&) {
+        if (!alive.expired()) emit pageShown();
     });
 }
 

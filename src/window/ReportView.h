@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWebEngineView>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace vantrel {
@@ -70,6 +71,8 @@ class ReportView : public QWebEngineView {
     bool ready_ = false;
     std::optional<QString> heldPage_;
     std::optional<QString> lastPage_;
+    // Expires when this class is destroyed, before the base classes and the page go.
+    std::shared_ptr<void> lifetime_ = std::make_shared<char>();
 };
 
 }  // namespace vantrel

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "session/LoanSession.h"
+#include "window/TextConversions.h"
 
 namespace vantrel {
 
@@ -24,7 +25,7 @@ void WriteSettingString(const QString& name, const QString& text) {
 
 QString FirstStartLanguage() {
     const QString code = QLocale::languageToCode(QLocale::system().language());
-    return QString::fromStdString(LanguageForLocale(code.toStdString()));
+    return ToQString(LanguageForLocale(ToStdString(code)));
 }
 
 int BrowserMajorVersion() {

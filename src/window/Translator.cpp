@@ -10,17 +10,13 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "window/TextConversions.h"
+
 namespace vantrel {
 namespace {
 
-QString ToQt(const std::string& text) {
-    // Tables break lines with CR LF; Qt widgets break on LF alone.
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 bool MatchesName(const QObject* object, const std::string& name) {
-    return SameName(object->objectName().toStdString(), name);
+    return SameName(ToStdString(object->objectName()), name);
 }
 
 QObject* FindComponent(QObject* owner, const std::string& name) {
@@ -75,7 +71,7 @@ void SetItems(QObject* target, const std::vector<ComponentTranslation::ListItem>
     auto* combo = qobject_cast<QComboBox*>(target);
     if (combo == nullptr) return;
     for (const ComponentTranslation::ListItem& item : items) {
-        if (item.index < combo->count()) combo->setItemText(item.index, ToQt(item.value));
+        if (item.index < combo->count()) combo->setItemText(item.index, DisplayText(item.value));
     }
 }
 
@@ -84,15 +80,15 @@ void SetItems(QObject* target, const std::vector<ComponentTranslation::ListItem>
 void ApplyComponentTranslation(QObject* target, const ComponentTranslation& element) {
     for (const ComponentTranslation::Property& property : element.properties) {
         if (SameName(property.name, "Caption")) {
-            SetCaption(target, ToQt(property.value));
+            SetCaption(target, DisplayText(property.value));
         } else if (SameName(property.name, "Hint")) {
-            SetHint(target, ToQt(property.value));
+            SetHint(target, DisplayText(property.value));
         } else if (SameName(property.name, "Filter")) {
-            target->setProperty(kFilterProperty, ToQt(property.value));
+            target->setProperty(kFilterProperty, DisplayText(property.value));
         } else if (SameName(property.name, "Checked")) {
             SetChecked(target, property.value);
         } else if (SameName(property.name, "Name")) {
-            if (!property.value.empty()) target->setObjectName(ToQt(property.value));
+            if (!property.value.empty()) target->setObjectName(DisplayText(property.value));
         }
     }
     SetItems(target, element.items);

@@ -1,43 +1,18 @@
 #include "window/ViewPrinting.h"
 
-#include <QEventLoop>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrinter>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QWebEngineView>
+#include <memory>
+#include <utility>
 
 #include "window/ReportView.h"
 
 namespace vantrel {
 namespace {
-
-// A local event loop that ends when the awaited answer arrives, or when the time runs out.
-// Input events are held back so that no command starts while one is waiting.
-class Waiter {
-  public:
-    void Done() {
-        done_ = true;
-        loop_.quit();
-    }
-    bool Wait(std::optional<std::chrono::milliseconds> timeLimit = std::nullopt) {
-        QTimer timer;
-        if (timeLimit) {
-            timer.setSingleShot(true);
-            QObject::connect(&timer, &QTimer::timeout, &loop_, &QEventLoop::quit);
-            timer.start(*timeLimit);
-        }
-        while (!done_ && (!timeLimit || timer.isActive())) {
-            loop_.exec(QEventLoop::ExcludeUserInputEvents);
-        }
-        return done_;
-    }
-
-  private:
-    QEventLoop loop_;
-    bool done_ = false;
-};
 
 // The engine's pictures are transparent where the page is empty; a printer wants paper white.
 QImage OnWhitePaper(const QImage& picture) {
@@ -51,40 +26,49 @@ QImage OnWhitePaper(const QImage& picture) {
 
 }  // namespace
 
-bool ShowPageAndWait(ReportView* view, const QString& html, std::chrono::milliseconds timeLimit) {
-    Waiter waiter;
-    const QMetaObject::Connection shown =
-        QObject::connect(view, &ReportView::pageShown, view, [&waiter] { waiter.Done(); });
+void ShowPageThen(ReportView* view, const QString& html, std::chrono::milliseconds timeLimit,
+                  QObject* context, std::function<void(bool shown)> then) {
+    // Whichever comes first, the page or the end of the time, answers; the other is dropped.
+    struct Wait {
+        std::function<void(bool)> then;
+        QMetaObject::Connection shown;
+    };
+    auto wait = std::make_shared<Wait>();
+    wait->then = std::move(then);
+    auto* timer = new QTimer(context);
+    timer->setSingleShot(true);
+    const auto answer = [wait, timer](bool shown) {
+        if (!wait->then) return;
+        QObject::disconnect(wait->shown);
+        timer->stop();
+        timer->deleteLater();  // takes its connection, and with it this answer, along
+        const std::function<void(bool)> reply = std::exchange(wait->then, nullptr);
+        reply(shown);
+    };
+    wait->shown =
+        QObject::connect(view, &ReportView::pageShown, context, [answer] { answer(true); });
+    QObject::connect(timer, &QTimer::timeout, context, [answer] { answer(false); });
+    timer->start(timeLimit);
     view->ShowPage(html);
-    const bool ok = waiter.Wait(timeLimit);
-    QObject::disconnect(shown);
-    return ok;
 }
 
-std::optional<QByteArray> PrintViewToPdf(QWebEngineView* view, const QPageLayout& layout,
-                                         const QPageRanges& ranges) {
+void RequestPdf(QWebEngineView* view, const QPageLayout& layout, const QPageRanges& ranges,
+                std::function<void(std::optional<QByteArray> pdf)> then) {
     // The engine always answers, with an empty PDF when it failed.
-    Waiter waiter;
-    QByteArray result;
     view->printToPdf(
-        [&](const QByteArray& pdf) {
-            result = pdf;
-            waiter.Done();
+        [then = std::move(then)](const QByteArray& pdf) {
+            then(pdf.isEmpty() ? std::nullopt : std::optional<QByteArray>(pdf));
         },
         layout, ranges);
-    waiter.Wait();
-    if (result.isEmpty()) return std::nullopt;
-    return result;
 }
 
-bool PrintViewAsPictures(QWebEngineView* view, QPrinter* printer, int dpi) {
-    const std::optional<QByteArray> pdf =
-        PrintViewToPdf(view, printer->pageLayout(), printer->pageRanges());
-    if (!pdf) return false;
-    QTemporaryFile file;
-    if (!file.open() || file.write(*pdf) != pdf->size() || !file.flush()) return false;
+bool PrintPdfAsPictures(const QByteArray& pdf, QPrinter* printer, int dpi) {
+    QBuffer buffer;
+    buffer.setData(pdf);
+    if (!buffer.open(QIODevice::ReadOnly)) return false;
     QPdfDocument document;
-    if (document.load(file.fileName()) != QPdfDocument::Error::None) return false;
+    document.load(&buffer);
+    if (document.status() != QPdfDocument::Status::Ready) return false;
 
     printer->setResolution(dpi);
     QPainter painter;

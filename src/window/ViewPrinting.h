@@ -5,8 +5,10 @@
 #include <QPageRanges>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <optional>
 
+class QObject;
 class QPrinter;
 class QWebEngineView;
 
@@ -14,17 +16,20 @@ namespace vantrel {
 
 class ReportView;
 
-// Shows `html` in `view` and returns once the page is in place, or false when that takes longer
-// than `timeLimit`. The window keeps painting meanwhile; user input waits.
-bool ShowPageAndWait(ReportView* view, const QString& html, std::chrono::milliseconds timeLimit);
+// Shows `html` in `view` and calls `then` once: with true when the page is in place, with false
+// when that takes longer than `timeLimit`. Returns at once; `then` is not called once `context`
+// is gone.
+void ShowPageThen(ReportView* view, const QString& html, std::chrono::milliseconds timeLimit,
+                  QObject* context, std::function<void(bool shown)> then);
 
-// The view's page as a PDF with real text, laid out on `layout`; nullopt when the engine fails.
-std::optional<QByteArray> PrintViewToPdf(QWebEngineView* view, const QPageLayout& layout,
-                                         const QPageRanges& ranges);
+// Asks the engine for the view's page as a PDF with real text, laid out on `layout`, and calls
+// `then` with it, or with nullopt when the engine fails. Returns at once.
+void RequestPdf(QWebEngineView* view, const QPageLayout& layout, const QPageRanges& ranges,
+                std::function<void(std::optional<QByteArray> pdf)> then);
 
-// Prints the view's page on `printer` (a real printer or a preview), each sheet as a picture
-// made at `dpi`; returns when done. The sheets are laid out as in the PDF, margins included.
-// False when the engine or the printer fails.
-bool PrintViewAsPictures(QWebEngineView* view, QPrinter* printer, int dpi);
+// Prints the pages of `pdf` on `printer` (a real printer or a preview), each sheet as a picture
+// made at `dpi`. The sheets are laid out as in the PDF, margins included. False when the PDF
+// does not open or the printer fails.
+bool PrintPdfAsPictures(const QByteArray& pdf, QPrinter* printer, int dpi);
 
 }  // namespace vantrel

@@ -3,25 +3,29 @@
 #include <QDate>
 #include <QLocale>
 
+#include "documents/AtomicFile.h"
 #include "session/DialogFilter.h"
+#include "window/CommEditForm.h"
 #include "window/MainForm.h"
 #include "window/Settings.h"
+#include "window/TextConversions.h"
 #include "window/WebEngineSetup.h"
-#include "window/CommEditForm.h"
+#include "window/WindowDates.h"
 
 int main(int argc, char** argv) {
+    vantrel::IgnoreFileSizeLimitSignal();  // a file-size limit fails the save, with a message
     using namespace vantrel;
     ConfigureWebEngineProcess();
     QApplication application(argc, argv);
 
     const QLocale locale = QLocale::system();
     const DocumentFormatSettings display = DisplaySettingsFromLocale(
-        locale.decimalPoint().toStdString(), locale.dateFormat(QLocale::ShortFormat).toStdString());
+        ToStdString(locale.decimalPoint()), ToStdString(locale.dateFormat(QLocale::ShortFormat)));
     const QDate today = QDate::currentDate();
-    TMainForm form(Date{static_cast<int>(QDate(1899, 12, 30).daysTo(today))}, display);
+    TMainForm form(FromQDate(today), display);
     if (form.StartRefused()) return 1;
     TCommEditForm commissionEditor(&form, form.session().strings(),
-                                   QString::fromStdString(display.decimalSeparator));
+                                   ToQString(display.decimalSeparator));
     form.SetCommissionEditor(&commissionEditor);
 
     QString language = ReadSettingString(QStringLiteral("Language"));

@@ -15,9 +15,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "localization/TrStrings.h"
 #include "window/CommEditForm.h"
 #include "window/CommFrame.h"
-#include "localization/TrStrings.h"
 
 using namespace vantrel;
 
@@ -291,6 +291,39 @@ class CommEditFormTest : public QObject {
         QCOMPARE(form->CommissionCount(), 0);
         QCOMPARE(SelectedRow(), -1);
         QVERIFY(!Find<QWidget>("CommFrame")->isEnabled());
+    }
+
+    // Enter on a focused button presses that button, so that the list operations, which keep
+    // the focus, repeat from the keyboard; Enter in a field is OK.
+    void enterPressesTheFocusedButton() {
+        Open({FixedFee("A", 1), FixedFee("B", 2), FixedFee("C", 3), FixedFee("D", 4)});
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        Find<QPushButton>("btDown")->click();
+        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>("btDown"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(form->isVisible());
+        QCOMPARE(SelectedRow(), 2);
+        QCOMPARE(List()->item(2, 0)->text(), QStringLiteral("A"));
+
+        Find<QPushButton>("btUp")->click();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QVERIFY(form->isVisible());
+        QCOMPARE(SelectedRow(), 0);
+
+        Find<QPushButton>("btDelete")->click();
+        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>("btDelete"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->CommissionCount(), 2);
+
+        QLineEdit* amount = Find<QLineEdit>("edAbsValue");
+        amount->setFocus();
+        QTRY_VERIFY(amount->hasFocus());
+        QTest::keyClick(amount, Qt::Key_Return);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->result(), int(QDialog::Accepted));
+        QCOMPARE(form->CommissionCount(), 2);
     }
 
     void currencyLabelsAndColumnCaptionComeFromTheStrings() {

@@ -24,17 +24,21 @@
 #include <memory>
 
 #include "WindowTestSupport.h"
+#include "model/Commission.h"
+#include "presentation/ReportRenderer.h"
 #include "window/MainForm.h"
+#include "window/ReportOutput.h"
 #include "window/ReportView.h"
 #include "window/ViewPrinting.h"
 #include "window/WebEngineSetup.h"
-#include "model/Commission.h"
-#include "presentation/ReportRenderer.h"
 
 using namespace vantrel;
 using namespace vantrel::testing;
 
 namespace {
+
+// Commands wait for the engine and the word processor; a slow machine may take long.
+constexpr int kCommandWaitMs = 60000;
 
 // Answers the next modal dialog of type T with `answer` as soon as it is up, as a user would.
 // Any other dialog that comes up is recorded and closed.
@@ -109,8 +113,10 @@ class ReportOutputTest : public QObject {
         form_ = ShowEnglishMainForm();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         form_->FinishStartup({});
+        errors_ = {};
+        form_->SetErrorPresenter(std::make_unique<RecordingErrorPresenter>(errors_));
         opened_.clear();
-        form_->SetFileOpener([this](const QString& path) { opened_ << path; });
+        form_->output().SetFileOpener([this](const QString& path) { opened_ << path; });
         folder_ = std::make_unique<QTemporaryDir>();
     }
 
@@ -162,7 +168,7 @@ class ReportOutputTest : public QObject {
             preset = QFileInfo(dialog->selectedFiles().value(0)).completeBaseName();
             ChooseFile(dialog, chosen);
         });
-        Trigger(command);
+        QVERIFY(RunCommand([&] { Trigger(command); }));
         QVERIFY(answerer.answered);
         QCOMPARE(preset, defaultName);
         const QString written = chosen + QStringLiteral(".htm");
@@ -186,26 +192,27 @@ class ReportOutputTest : public QObject {
     }
     void docNamesMakeAWordDocument() {
         QFETCH(QString, name);
-        form_->wordProcessor().program = FakeWordProcessor();
+        form_->output().wordProcessor().program = FakeWordProcessor();
         const QString chosen = folder_->filePath(name);
         DialogAnswerer<QFileDialog> answerer(
             [&](QFileDialog* dialog) { ChooseFile(dialog, chosen); });
-        Button("sbExport")->click();
+        QVERIFY(RunCommand([&] { Button("sbExport")->click(); }));
         QVERIFY(answerer.answered);
-        QCOMPARE(answerer.boxes, QStringList());
+        QCOMPARE(errors_.texts, QStringList());
         QVERIFY(ReadFile(chosen).startsWith("\xD0\xCF\x11\xE0"));
         QCOMPARE(opened_, QStringList{chosen});
     }
 
     void missingWordProcessorIsNamed() {
-        form_->wordProcessor().program = QStringLiteral("vantrel-no-word-processor").toStdString();
+        form_->output().wordProcessor().program =
+            QStringLiteral("vantrel-no-word-processor").toStdString();
         const QString chosen = folder_->filePath(QStringLiteral("report.doc"));
         DialogAnswerer<QFileDialog> answerer(
             [&](QFileDialog* dialog) { ChooseFile(dialog, chosen); });
-        Button("sbExport")->click();
-        QCOMPARE(answerer.boxes, QStringList{QString::fromStdString(
-                                     form_->session().strings().TrStrCreateNoMsWordError)});
-        QVERIFY(answerer.boxes.value(0).contains(QStringLiteral("LibreOffice")));
+        QVERIFY(RunCommand([&] { Button("sbExport")->click(); }));
+        QCOMPARE(errors_.texts, QStringList{QString::fromStdString(
+                                    form_->session().strings().TrStrCreateNoMsWordError)});
+        QVERIFY(errors_.texts.value(0).contains(QStringLiteral("LibreOffice")));
         QVERIFY(!QFile::exists(chosen));
         QVERIFY(opened_.isEmpty());
     }
@@ -216,20 +223,20 @@ class ReportOutputTest : public QObject {
         const QString chosen = QStringLiteral("/proc/vantrel-report.htm");
         DialogAnswerer<QFileDialog> answerer(
             [&](QFileDialog* dialog) { ChooseFile(dialog, chosen); });
-        Button("sbExport")->click();
-        QCOMPARE(answerer.boxes.size(), 1);
+        QVERIFY(RunCommand([&] { Button("sbExport")->click(); }));
+        QCOMPARE(errors_.texts.size(), 1);
         QVERIFY(!QFile::exists(chosen));
         QVERIFY(opened_.isEmpty());
     }
 
     void printToAnUnwritablePdfGivesTheErrorBox() {
         const QString pdf = QStringLiteral("/proc/vantrel-report.pdf");
-        form_->printer()->setOutputFormat(QPrinter::PdfFormat);
-        form_->printer()->setOutputFileName(pdf);
+        form_->output().printer()->setOutputFormat(QPrinter::PdfFormat);
+        form_->output().printer()->setOutputFileName(pdf);
         DialogAnswerer<QPrintDialog> answerer([](QPrintDialog* dialog) { dialog->accept(); });
-        Button("sbPrint")->click();
+        QVERIFY(RunCommand([&] { Button("sbPrint")->click(); }));
         QVERIFY(answerer.answered);
-        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(errors_.texts.size(), 1);
         QVERIFY(!QFile::exists(pdf));
     }
 
@@ -239,8 +246,7 @@ class ReportOutputTest : public QObject {
         Edit("edRelativeNumber")->setText(QStringLiteral("100"));
         {
             DialogAnswerer<QDialog> watcher([](QDialog* dialog) { dialog->reject(); });
-            Button("sbExport")->click();
-            QTest::qWait(200);
+            QVERIFY(RunCommand([&] { Button("sbExport")->click(); }));
             QVERIFY(!watcher.answered);
         }
         QVERIFY(!form_->session().CalculationSucceeded());
@@ -254,7 +260,7 @@ class ReportOutputTest : public QObject {
             QTRY_VERIFY(dialog->findChild<QPrintPreviewWidget*>()->pageCount() == 1);
             dialog->reject();
         });
-        Button("sbPreview")->click();
+        QVERIFY(RunCommand([&] { Button("sbPreview")->click(); }));
         QVERIFY(preview.answered);
         const QString errorPage = QString::fromStdString(form_->session().ErrorPage(true));
         QCOMPARE(PrintView()->CurrentPage(), errorPage);
@@ -266,15 +272,15 @@ class ReportOutputTest : public QObject {
     void printToPdfKeepsTheText() {
         Edit("edMaturityOfLoan")->setText(QStringLiteral("360"));
         const QString pdf = folder_->filePath(QStringLiteral("report.pdf"));
-        form_->printer()->setOutputFormat(QPrinter::PdfFormat);
-        form_->printer()->setOutputFileName(pdf);
+        form_->output().printer()->setOutputFormat(QPrinter::PdfFormat);
+        form_->output().printer()->setOutputFileName(pdf);
         DialogAnswerer<QPrintDialog> answerer([](QPrintDialog* dialog) { dialog->accept(); });
         QElapsedTimer clock;
         clock.start();
-        Button("sbPrint")->click();
+        QVERIFY(RunCommand([&] { Button("sbPrint")->click(); }));
         qInfo("whole report, 360 months, printed to PDF in %lld ms", clock.elapsed());
         QVERIFY(answerer.answered);
-        QCOMPARE(answerer.boxes, QStringList());
+        QCOMPARE(errors_.texts, QStringList());
         QVERIFY(ReadFile(pdf).startsWith("%PDF"));
 
         const QString text = PdfText(pdf);
@@ -297,17 +303,22 @@ class ReportOutputTest : public QObject {
         {
             DialogAnswerer<QPrintPreviewDialog> preview(
                 [](QPrintPreviewDialog* dialog) { dialog->reject(); });
-            Button("sbPreview")->click();
+            QVERIFY(RunCommand([&] { Button("sbPreview")->click(); }));
             QVERIFY(preview.answered);
         }
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder_->filePath(QStringLiteral("pictures.pdf")));
         printer.setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
-        QVERIFY(PrintViewAsPictures(PrintView(), &printer, 100));
-        const std::optional<QByteArray> vector =
-            PrintViewToPdf(PrintView(), printer.pageLayout(), {});
+        std::optional<QByteArray> vector;
+        bool answered = false;
+        RequestPdf(PrintView(), printer.pageLayout(), {}, [&](std::optional<QByteArray> pdf) {
+            vector = std::move(pdf);
+            answered = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, kCommandWaitMs);
         QVERIFY(vector);
+        QVERIFY(PrintPdfAsPictures(*vector, &printer, 100));
 
         QPdfDocument pictures, pages;
         QCOMPARE(pictures.load(printer.outputFileName()), QPdfDocument::Error::None);
@@ -344,11 +355,34 @@ class ReportOutputTest : public QObject {
             QTRY_VERIFY(dialog->findChild<QPrintPreviewWidget*>()->pageCount() >= 1);
             dialog->reject();
         });
-        Trigger(QStringLiteral("pmiVariantSetPreview"));
+        QVERIFY(RunCommand([&] { Trigger(QStringLiteral("pmiVariantSetPreview")); }));
         QVERIFY(preview.answered);
         QCOMPARE(PrintView()->CurrentPage(),
                  QString::fromStdString(*form_->session().PrintPage("VARIANT_SET_XSL")));
         QCOMPARE(form_->session().PrintPage("VARIANT_SET_XSL"), form_->session().VariantsPage());
+    }
+
+    // A command shows the busy cursor at once, takes it off while the user answers its
+    // dialog, and leaves none behind.
+    void commandsShowTheBusyCursorOutsideTheirDialogs() {
+        const auto busy = [] {
+            return QApplication::overrideCursor() != nullptr &&
+                   QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+        };
+        bool busyUnderTheDialog = true;
+        DialogAnswerer<QPrintPreviewDialog> preview([&](QPrintPreviewDialog* dialog) {
+            busyUnderTheDialog = QApplication::overrideCursor() != nullptr;
+            dialog->reject();
+        });
+        bool busyAtOnce = false;
+        QVERIFY(RunCommand([&] {
+            Trigger(QStringLiteral("sbPreview"));
+            busyAtOnce = busy();
+        }));
+        QVERIFY(preview.answered);
+        QVERIFY(busyAtOnce);
+        QVERIFY(!busyUnderTheDialog);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
     // Qt's own dialogs speak the interface language, and English again after it.
@@ -360,7 +394,7 @@ class ReportOutputTest : public QObject {
                 title = dialog->windowTitle();
                 dialog->reject();
             });
-            Button("sbPreview")->click();
+            QVERIFY(RunCommand([&] { Button("sbPreview")->click(); }));
             QVERIFY(preview.answered);
         }
         QCOMPARE(title, QStringLiteral("Druckvorschau"));
@@ -420,17 +454,17 @@ class ReportOutputTest : public QObject {
                 grabLater(dialog, QStringLiteral("preview.png"));
                 dialog->reject();
             });
-            Button("sbPreview")->click();
+            QVERIFY(RunCommand([&] { Button("sbPreview")->click(); }));
             QVERIFY(preview.answered);
         }
         {
-            form_->printer()->setOutputFormat(QPrinter::PdfFormat);
-            form_->printer()->setOutputFileName(dir + QStringLiteral("/report.pdf"));
+            form_->output().printer()->setOutputFormat(QPrinter::PdfFormat);
+            form_->output().printer()->setOutputFileName(dir + QStringLiteral("/report.pdf"));
             DialogAnswerer<QPrintDialog> print([&](QPrintDialog* dialog) {
                 grabLater(dialog, QStringLiteral("print.png"));
                 dialog->accept();
             });
-            Button("sbPrint")->click();
+            QVERIFY(RunCommand([&] { Button("sbPrint")->click(); }));
             QVERIFY(print.answered);
         }
         {
@@ -438,7 +472,7 @@ class ReportOutputTest : public QObject {
                 grabLater(dialog, QStringLiteral("export.png"));
                 dialog->reject();
             });
-            Button("sbExport")->click();
+            QVERIFY(RunCommand([&] { Button("sbExport")->click(); }));
             QVERIFY(save.answered);
         }
     }
@@ -453,6 +487,13 @@ class ReportOutputTest : public QObject {
     QLineEdit* Edit(const char* name) { return Child<QLineEdit>(name); }
     QToolButton* Button(const char* name) { return Child<QToolButton>(name); }
     ReportView* PrintView() { return Child<ReportView>("wbPrint"); }
+
+    // Starts an output command and waits for it to be over; false when it does not end.
+    bool RunCommand(const std::function<void()>& start) {
+        QSignalSpy finished(&form_->output(), &ReportOutput::finished);
+        start();
+        return !finished.isEmpty() || finished.wait(kCommandWaitMs);
+    }
 
     void Trigger(const QString& command) {
         if (command.startsWith(QLatin1String("sb"))) {
@@ -487,6 +528,7 @@ class ReportOutputTest : public QObject {
     QTemporaryDir settingsDir_;
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<TMainForm> form_;
+    RecordingErrorPresenter::Shown errors_;
     QStringList opened_;
 };
 

@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "presentation/MessagePage.h"
 #include "window/ReportView.h"
 #include "window/WebEngineSetup.h"
-#include "presentation/MessagePage.h"
 
 using vantrel::ReportView;
 
@@ -120,6 +120,21 @@ class ReportViewTest : public QObject {
         QVERIFY(shown.wait(kWaitMs));
         QCOMPARE(BodyText(view), QStringLiteral("second"));
         QCOMPARE(shown.count(), 1);
+    }
+
+    // A view closed while a page is still being written says nothing more: the page, which
+    // goes after the view's own part is gone, must not signal through it.
+    void aViewClosedDuringAWriteStaysSilent() {
+        auto* view = new ReportView;
+        QVERIFY(Show(*view, "<BODY>first</BODY>"));
+        int shownAfterClose = 0;
+        bool closing = false;
+        connect(view, &ReportView::pageShown, [&] { shownAfterClose += closing ? 1 : 0; });
+        view->ShowPage("<BODY>second</BODY>");
+        closing = true;
+        delete view;
+        QTest::qWait(200);  // any late answer of the browser process
+        QCOMPARE(shownAfterClose, 0);
     }
 
     void theLastPageComesBackAfterTheBrowserProcessDied() {

@@ -11,11 +11,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "window/MainForm.h"
-#include "window/WebEngineSetup.h"
-#include "window/CommEditForm.h"
 #include "localization/Translation.h"
 #include "localization/WindowTranslation.h"
+#include "window/CommEditForm.h"
+#include "window/MainForm.h"
+#include "window/WebEngineSetup.h"
 
 using namespace vantrel;
 

@@ -1,14 +1,37 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+#include <QWidget>
 #include <memory>
 
-#include "window/MainForm.h"
 #include "support/PointSettings.h"
+#include "window/ErrorPresenter.h"
+#include "window/MainForm.h"
 
 namespace vantrel::testing {
 
 // The start date every window test uses.
 inline const Date kToday = MakeDate(2009, 1, 15);
+
+// Keeps the error messages the window shows instead of putting up boxes, with the widget that
+// had the window's focus when each was shown.
+class RecordingErrorPresenter : public ErrorPresenter {
+  public:
+    struct Shown {
+        QStringList texts, captions, focused;
+    };
+    explicit RecordingErrorPresenter(Shown& shown) : shown_(shown) {}
+    void ShowError(QWidget* owner, const QString& caption, const QString& message) override {
+        shown_.texts << message;
+        shown_.captions << caption;
+        QWidget* focused = owner != nullptr ? owner->focusWidget() : nullptr;
+        shown_.focused << (focused != nullptr ? focused->objectName() : QString());
+    }
+
+  private:
+    Shown& shown_;
+};
 
 // A main window in English, shown; its start-up is left to the test.
 inline std::unique_ptr<TMainForm> ShowEnglishMainForm() {

@@ -1,0 +1,323 @@
+#include "window/InputsPanel.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "window/SpinButton.h"
+#include "window/TextConversions.h"
+#include "window/WindowDates.h"
+
+namespace vantrel {
+namespace {
+
+// The rows' sizes in pixels; the captions are cut rather than pushing the fields aside.
+constexpr int kRowHeight = 22;
+constexpr int kRowGap = 7;
+constexpr int kCaptionWidth = 164;
+constexpr int kNumberWidth = 100;
+constexpr int kSpinWidth = 16;
+constexpr int kModeButtonWidth = 32;
+constexpr int kListWidth = 186;  // the caption, a gap and the list fill the panel inside its frame
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
+    const QString value = ToQString(text);
+    if (edit->text() != value) edit->setText(value);
+}
+
+QToolButton* MakeModeButton(QWidget* parent, const char* name, const QString& caption,
+                            const QString& hint) {
+    auto* button = Named(new QToolButton(parent), name);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);  // a typed value stays in its field until read
+    button->setFixedSize(kModeButtonWidth, kRowHeight);
+    // The current mode's button shows pressed; the window sets which one that is.
+    button->setCheckable(true);
+    return button;
+}
+
+}  // namespace
+
+InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Параметры:"), parent) {
+    setObjectName(QStringLiteral("gbParameters"));
+    BuildRows();
+}
+
+void InputsPanel::BuildRows() {
+    auto* grid = new QGridLayout(this);
+    // The frame and the title take 3 pixels at the sides and 19 at the top: the captions start
+    // 8 pixels from the left edge, the first row 22 from the top.
+    grid->setContentsMargins(5, 3, 3, 3);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(kRowGap);
+    int row = 0;
+    const auto addCaption = [&](const char* name, const QString& text) {
+        auto* label = Named(new QLabel(text, this), name);
+        label->setFixedSize(kCaptionWidth, kRowHeight);
+        grid->addWidget(label, row, 0, Qt::AlignTop);
+        return label;
+    };
+    // A field that does not fill its row keeps its width; the row's rest stays empty.
+    const auto addField = [&](QWidget* field) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(0);
+        line->addWidget(field);
+        line->addStretch(1);
+        grid->addLayout(line, row, 1);
+        return line;
+    };
+    const auto addNumberRow = [&](InputFieldBinding binding, const char* caption,
+                                  const QString& captionText, const char* edit, const char* spin,
+                                  std::vector<ModeButton> modes) {
+        binding.caption = addCaption(caption, captionText);
+        binding.edit = Named(new QLineEdit(this), edit);
+        binding.edit->setFixedSize(kNumberWidth, kRowHeight);
+        binding.edit->installEventFilter(this);
+        binding.focusTarget = binding.edit;
+        binding.spin = Named(new SpinButton(this), spin);
+        binding.spin->setFixedSize(kSpinWidth, kRowHeight);
+        auto* line = new QHBoxLayout;
+        line->setSpacing(0);
+        line->addWidget(binding.edit);
+        line->addSpacing(1);
+        line->addWidget(binding.spin);
+        for (std::size_t i = 0; i < modes.size(); ++i) {
+            line->addSpacing(i == 0 ? 5 : 2);
+            line->addWidget(modes[i].button);
+        }
+        line->addStretch(1);
+        grid->addLayout(line, row, 1);
+        binding.modes = std::move(modes);
+        const InputField field = binding.field;
+        connect(binding.spin, &SpinButton::stepped, this,
+                [this, field](bool up) { emit spinClicked(field, up); });
+        fields_.push_back(std::move(binding));
+        ++row;
+    };
+
+    addCaption("lbCurrencyName", QStringLiteral("Валюта:"));
+    cbCurrencyName_ = Named(new QComboBox(this), "cbCurrencyName");
+    cbCurrencyName_->setFixedSize(kListWidth, kRowHeight);
+    addField(cbCurrencyName_);
+    cbCurrency_ = Named(new QComboBox(this), "cbCurrency");
+    cbCurrency_->hide();
+    // The form's own list, in its own order; every translation table rewrites both lists.
+    const std::pair<const char*, QString> currencies[] = {
+        {"RUB", QStringLiteral("Российский рубль")},
+        {"USD", QStringLiteral("Доллар США")},
+        {"EUR", QStringLiteral("Евро")},
+        {"GBP", QStringLiteral("Фунт стерлингов")},
+        {"CHF", QStringLiteral("Швейцарский франк")},
+        {"SEK", QStringLiteral("Шведская крона")},
+        {"UAH", QStringLiteral("Гривна")},
+        {"JPY", QStringLiteral("Иена")}};
+    for (const auto& [code, name] : currencies) {
+        cbCurrency_->addItem(QString::fromLatin1(code));
+        cbCurrencyName_->addItem(QString::fromLatin1(code) + QStringLiteral(" - ") + name);
+    }
+    ++row;
+
+    addNumberRow({.field = InputField::BaseValue,
+                  .text = &LoanSession::baseValueText,
+                  .captionText = &LoanSession::BaseValueCaption,
+                  .modesOffered = &LoanSession::ValueButtonsVisible},
+                 "lbBaseValue", QString(), "edBaseValue", "udBaseValue",
+                 {{MakeModeButton(this, "sbBaseValue", QStringLiteral("\u03a3"),
+                                  QStringLiteral("Ввод базовой величины")),
+                   &LoanSession::SwitchToBaseValueInput,
+                   [](const InputModes& m) { return m.value == ValueMode::BaseValueInput; }},
+                  {MakeModeButton(this, "sbAnnuityValue", QStringLiteral("A"),
+                                  QStringLiteral("Ввод величины аннуитетного платежа")),
+                   &LoanSession::SwitchToAnnuityValueInput,
+                   [](const InputModes& m) { return m.value == ValueMode::AnnuityValueInput; }}});
+    addNumberRow({.field = InputField::RelativeNumber,
+                  .text = &LoanSession::relativeNumberText,
+                  .captionText = &LoanSession::RelativeNumberCaption},
+                 "lbRelativeNumber", QString(), "edRelativeNumber", "udRelativeNumber",
+                 {{MakeModeButton(
+                       this, "sbInitialPercent", QStringLiteral("%"),
+                       QStringLiteral(
+                           "Ввод величины первоначального взноса в процентах от базовой величины")),
+                   &LoanSession::SwitchToPercentInput,
+                   [](const InputModes& m) { return m.initial == InitialMode::PercentInput; }},
+                  {MakeModeButton(this, "sbInitialValue", QStringLiteral("123"),
+                                  QStringLiteral("Ввод суммы первоначального взноса в рублях")),
+                   &LoanSession::SwitchToAmountInput,
+                   [](const InputModes& m) { return m.initial == InitialMode::AmountInput; }}});
+    addNumberRow({.field = InputField::MaturityOfLoan,
+                  .text = &LoanSession::maturityText,
+                  .captionText = &LoanSession::MaturityCaption},
+                 "lbMaturityOfLoan", QString(), "edMaturityOfLoan", "udMaturityOfLoan",
+                 {{MakeModeButton(this, "sbTimeX1", QStringLiteral("x1"),
+                                  QStringLiteral("Ввод срока погашения кредита в месяцах")),
+                   &LoanSession::SwitchToMonthsInput,
+                   [](const InputModes& m) { return m.time == TimeMode::MonthsInput; }},
+                  {MakeModeButton(this, "sbTimeX12", QStringLiteral("x12"),
+                                  QStringLiteral("Ввод срока погашения кредита в годах")),
+                   &LoanSession::SwitchToYearsInput,
+                   [](const InputModes& m) { return m.time == TimeMode::YearsInput; }}});
+    addNumberRow({.field = InputField::LoanInterestRate, .text = &LoanSession::rateText},
+                 "lbLoanInterestRate", QStringLiteral("Процентная ставка (%):"),
+                 "edLoanInterestRate", "udLoanInterestRate", {});
+
+    InputFieldBinding repaymentType{.field = InputField::LoanDisbursementMode};
+    repaymentType.caption = addCaption("lbLoanDisbursementMode", QStringLiteral("Вид платежей:"));
+    cbLoanDisbursementMode_ = Named(new QComboBox(this), "cbLoanDisbursementMode");
+    cbLoanDisbursementMode_->setFixedSize(kListWidth, kRowHeight);
+    cbLoanDisbursementMode_->addItems(
+        {QStringLiteral("аннуитетные"), QStringLiteral("дифференцированные"),
+         QStringLiteral("единовременно"), QStringLiteral("только проценты")});
+    addField(cbLoanDisbursementMode_);
+    repaymentType.focusTarget = cbLoanDisbursementMode_;
+    fields_.push_back(repaymentType);
+    ++row;
+
+    addCaption("lbOpenDate", QStringLiteral("Дата выдачи кредита:"));
+    dtpOpenDate_ = Named(new QDateEdit(this), "dtpOpenDate");
+    dtpOpenDate_->setFixedSize(kNumberWidth, kRowHeight);
+    dtpOpenDate_->setCalendarPopup(true);
+    // A later start would put payment dates past the year 9999.
+    dtpOpenDate_->setMaximumDate(ToQDate(LatestStartDate()));
+    QString datePattern = QLocale::system().dateFormat(QLocale::ShortFormat);
+    if (!datePattern.contains(QStringLiteral("yyyy"))) {
+        datePattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    }
+    dtpOpenDate_->setDisplayFormat(datePattern);
+    addField(dtpOpenDate_);
+    ++row;
+
+    addCaption("lbSetCommission", QStringLiteral("Комиссионные сборы:"));
+    btSetCommission_ =
+        Named(new QPushButton(QStringLiteral("Установить..."), this), "btSetCommission");
+    btSetCommission_->setFixedSize(kNumberWidth, kRowHeight + 2);
+    addField(btSetCommission_);
+    ++row;
+    grid->setRowStretch(row, 1);
+
+    // The window's default button has no size and no place: it only carries the Enter key.
+    btUpdate_ = Named(new QPushButton(QStringLiteral("Рассчитать"), this), "btUpdate");
+    btUpdate_->setGeometry(0, 0, 0, 0);
+    btUpdate_->setFocusPolicy(Qt::NoFocus);
+
+    connect(cbCurrencyName_, &QComboBox::currentIndexChanged, this,
+            [this] { emit currencyChanged(); });
+    connect(cbLoanDisbursementMode_, &QComboBox::currentIndexChanged, this,
+            &InputsPanel::repaymentTypeChanged);
+    connect(dtpOpenDate_, &QDateEdit::dateChanged, this, [this] { emit openDateChanged(); });
+}
+
+void InputsPanel::Pull(LoanSession& session) const {
+    for (const InputFieldBinding& binding : fields_) {
+        if (binding.edit != nullptr) session.*binding.text = ToStdString(binding.edit->text());
+    }
+    // The currency is known by its code in the hidden parallel list.
+    const int currency = cbCurrencyName_->currentIndex();
+    if (currency < 0 || currency >= cbCurrency_->count() ||
+        !session.SelectCurrency(ToStdString(cbCurrency_->itemText(currency)))) {
+        session.currencyIndex = -1;
+    }
+    session.repaymentTypeIndex = cbLoanDisbursementMode_->currentIndex();
+    session.openDate = FromQDate(dtpOpenDate_->date());
+}
+
+void InputsPanel::Push(const LoanSession& session) {
+    const std::vector<QSignalBlocker> blockers = BlockInputSignals();
+    for (const InputFieldBinding& binding : fields_) {
+        if (binding.edit != nullptr) SetTextIfChanged(binding.edit, session.*binding.text);
+        if (binding.captionText != nullptr) {
+            binding.caption->setText(DisplayText((session.*binding.captionText)()));
+        }
+        const bool offered = binding.modesOffered == nullptr || (session.*binding.modesOffered)();
+        for (const ModeButton& mode : binding.modes) {
+            if (binding.modesOffered != nullptr) mode.button->setVisible(offered);
+            // The current mode shows as chosen, not as unavailable, and takes no clicks.
+            const bool current = mode.isCurrent(session.modes());
+            mode.button->setEnabled(offered);
+            mode.button->setChecked(current);
+            mode.button->setAttribute(Qt::WA_TransparentForMouseEvents, current);
+        }
+    }
+    cbCurrencyName_->setCurrentIndex(cbCurrency_->findText(
+        ToQString(session.CurrencyCode()), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    cbLoanDisbursementMode_->setCurrentIndex(session.repaymentTypeIndex);
+    const std::string hint = session.RepaymentTypeHint();
+    if (!hint.empty()) cbLoanDisbursementMode_->setToolTip(DisplayText(hint));
+    dtpOpenDate_->setDate(ToQDate(session.openDate));
+}
+
+bool InputsPanel::FocusField(InputField field) {
+    for (const InputFieldBinding& binding : fields_) {
+        if (binding.field != field) continue;
+        binding.focusTarget->setFocus(Qt::OtherFocusReason);
+        if (binding.edit != nullptr) binding.edit->selectAll();
+        return true;
+    }
+    return false;
+}
+
+void InputsPanel::SelectFirstCurrency() {
+    const QSignalBlocker blocker(cbCurrencyName_);
+    cbCurrencyName_->setCurrentIndex(0);
+}
+
+std::vector<QSignalBlocker> InputsPanel::BlockInputSignals() {
+    std::vector<QSignalBlocker> blockers;
+    for (QObject* input :
+         {static_cast<QObject*>(cbCurrencyName_), static_cast<QObject*>(cbLoanDisbursementMode_),
+          static_cast<QObject*>(dtpOpenDate_)}) {
+        blockers.emplace_back(input);
+    }
+    return blockers;
+}
+
+const InputFieldBinding* InputsPanel::BindingOfEdit(const QObject* edit) const {
+    for (const InputFieldBinding& binding : fields_) {
+        if (binding.edit != nullptr && binding.edit == edit) return &binding;
+    }
+    return nullptr;
+}
+
+bool InputsPanel::eventFilter(QObject* watched, QEvent* event) {
+    const InputFieldBinding* binding = BindingOfEdit(watched);
+    if (binding == nullptr) return QGroupBox::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut) {
+        // A box, a popup or another application taking the focus is no leaving of the field.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            emit fieldLeft();
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        // The arrows and page keys step the field like its spin; the field still gets the key.
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_PageUp:
+                emit spinClicked(binding->field, true);
+                break;
+            case Qt::Key_Down:
+            case Qt::Key_PageDown:
+                emit spinClicked(binding->field, false);
+                break;
+            default:
+                break;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+}  // namespace vantrel

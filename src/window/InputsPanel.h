@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QSignalBlocker>
+#include <vector>
+
+#include "window/InputFieldBinding.h"
+
+class QComboBox;
+class QDateEdit;
+class QPushButton;
+
+namespace vantrel {
+
+// The loan's inputs (group box gbParameters): currency, the four number fields with their
+// spins, captions and mode buttons, the repayment type, the start date and the fee button.
+// It shows and reads the session's texts; what the inputs do is the window's business, told
+// by the signals.
+class InputsPanel : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    explicit InputsPanel(QWidget* parent = nullptr);
+
+    const InputFieldTable& fields() const { return fields_; }
+
+    // Copies the typed texts and the selections into the session.
+    void Pull(LoanSession& session) const;
+    // Shows the session's texts, selections, captions and entry modes; no signal is emitted.
+    void Push(const LoanSession& session);
+    // Moves the focus to the field the session refused; false when no widget shows it.
+    bool FocusField(InputField field);
+    // Selects the first currency of the list without a signal.
+    void SelectFirstCurrency();
+    // Holds back the signals of every input while a translation table rewrites their texts.
+    std::vector<QSignalBlocker> BlockInputSignals();
+
+    QPushButton* commissionButton() const { return btSetCommission_; }
+    // The window's default button: Enter anywhere presses it.
+    QPushButton* updateButton() const { return btUpdate_; }
+
+  signals:
+    // The user left a number field for another one of the window.
+    void fieldLeft();
+    void spinClicked(InputField field, bool up);
+    void currencyChanged();
+    void repaymentTypeChanged(int index);
+    void openDateChanged();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildRows();
+    const InputFieldBinding* BindingOfEdit(const QObject* edit) const;
+
+    InputFieldTable fields_;
+    QComboBox* cbCurrencyName_ = nullptr;
+    QComboBox* cbCurrency_ = nullptr;  // the currency codes, parallel to cbCurrencyName
+    QComboBox* cbLoanDisbursementMode_ = nullptr;
+    QDateEdit* dtpOpenDate_ = nullptr;
+    QPushButton* btSetCommission_ = nullptr;
+    QPushButton* btUpdate_ = nullptr;
+};
+
+}  // namespace vantrel

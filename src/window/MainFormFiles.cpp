@@ -1,0 +1,136 @@
+// Opening and saving loan-conditions files from the main window.
+#include <QFileDialog>
+#include <QToolButton>
+
+#include "session/DialogFilter.h"
+#include "window/MainForm.h"
+#include "window/ReportViews.h"
+#include "window/TextConversions.h"
+#include "window/Translator.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr auto kLoanFileSuffix = "crd";
+
+// The translated filters may name another extension than the one the program saves: the
+// first filter also shows the saved files, so that they are there when the dialog opens.
+void AddSavedExtension(QStringList& filters) {
+    const QString pattern = QStringLiteral("*.") + QLatin1String(kLoanFileSuffix);
+    if (filters.isEmpty()) {
+        filters << pattern;
+        return;
+    }
+    QString& first = filters.front();
+    const qsizetype open = first.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = first.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open) {
+        filters.prepend(pattern);
+        return;
+    }
+    const QStringList patterns =
+        first.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!patterns.contains(pattern) && !patterns.contains(QStringLiteral("*"))) {
+        first.insert(close, QLatin1Char(' ') + pattern);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> TMainForm::MakeLoanFileDialog(bool save) {
+    const QObject* holder =
+        findChild<QObject*>(save ? QStringLiteral("SaveCrdlDialog") : QStringLiteral("OpenDialog"));
+    QStringList filters;
+    for (const std::string& filter :
+         NameFiltersFromDialogFilter(ToStdString(holder->property(kFilterProperty).toString()))) {
+        filters << ToQString(filter);
+    }
+    AddSavedExtension(filters);
+    auto dialog = std::make_unique<QFileDialog>(this);
+    dialog->setNameFilters(filters);
+    dialog->selectNameFilter(filters.front());
+    dialog->setDefaultSuffix(QLatin1String(kLoanFileSuffix));
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save && !session_.currentFileName().empty()) {
+        dialog->selectFile(FromLocalPath(session_.currentFileName()));
+    }
+    return dialog;
+}
+
+QString TMainForm::AskFileName(bool save) {
+    const std::unique_ptr<QFileDialog> dialog = MakeLoanFileDialog(save);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    return dialog->selectedFiles().front();
+}
+
+bool TMainForm::LoadLoanFile(const QString& path) {
+    PullFields();
+    try {
+        session_.LoadLoanFile(LocalPath(path));
+    } catch (const std::exception&) {
+        // Every input is back as it was before the attempt.
+        PushFields();
+        views_->RefreshResult();
+        const TrStrings& s = session_.strings();
+        ShowError(DisplayText(s.TrStrLoadFileError), DisplayText(s.TrStrAttention));
+        return false;
+    }
+    PushFields();
+    views_->RefreshCommissionSummary();
+    UpdateWindowCaption();
+    views_->RefreshResult();
+    return true;
+}
+
+bool TMainForm::SaveLoanFile(const QString& path) {
+    PullFields();
+    try {
+        session_.SaveLoanFile(LocalPath(path));
+    } catch (const ValidationError& error) {
+        PushFields();
+        ReportValidationError(error);
+        return false;
+    } catch (const std::exception& failure) {
+        // A refused save (the loan does not calculate) or a file that cannot be written.
+        PushFields();
+        views_->RefreshResult();
+        ShowError(ToQString(failure.what()));
+        return false;
+    }
+    PushFields();
+    views_->RefreshResult();
+    UpdateWindowCaption();
+    return true;
+}
+
+void TMainForm::sbSaveCrdClick() {
+    if (!Run([this] { session_.Recalculate(); })) return;
+    if (!session_.CalculationSucceeded()) {
+        ShowError(DisplayText(session_.strings().TrStrSaveFileError));
+        return;
+    }
+    if (!session_.currentFileName().empty()) {
+        SaveLoanFile(FromLocalPath(session_.currentFileName()));
+    } else {
+        sbSaveAsCrdClick();
+    }
+}
+
+void TMainForm::sbSaveAsCrdClick() {
+    if (!Run([this] { session_.Recalculate(); })) return;
+    if (!session_.CalculationSucceeded()) {
+        ShowError(DisplayText(session_.strings().TrStrSaveFileError));
+        return;
+    }
+    const QString path = AskFileName(true);
+    if (!path.isEmpty()) SaveLoanFile(path);
+}
+
+void TMainForm::sbLoadClick() {
+    const QString path = AskFileName(false);
+    if (!path.isEmpty()) LoadLoanFile(path);
+}
+
+}  // namespace vantrel

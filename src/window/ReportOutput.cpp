@@ -1,0 +1,311 @@
+#include "window/ReportOutput.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+#include <system_error>
+
+#include "documents/AtomicFile.h"
+#include "engine/CalculationError.h"
+#include "presentation/ReportExport.h"
+#include "presentation/ReportRenderer.h"
+#include "session/DialogFilter.h"
+#include "window/ReportView.h"
+#include "window/TextConversions.h"
+#include "window/Translator.h"
+#include "window/ViewPrinting.h"
+
+namespace vantrel {
+namespace {
+
+constexpr std::chrono::seconds kPageTimeLimit{30};
+// Sheets printed as pictures are made at this resolution: sharp text on paper, and a 360-month
+// report in a few seconds rather than half a minute at 1200 dpi. The preview's pictures are
+// only looked at on a screen and need less.
+constexpr int kPictureDpi = 300;
+constexpr int kPreviewDpi = 150;
+
+void OpenOnDesktop(const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString WordExportMessage(const WordExportError& error, const TrStrings& s) {
+    switch (error.failure()) {
+        case WordExportFailure::TemporaryFile:
+            return DisplayText(s.TrStrCreateTempFileError);
+        case WordExportFailure::NoWordProcessor:
+            return DisplayText(s.TrStrCreateNoMsWordError);
+        case WordExportFailure::Conversion:
+            return DisplayText(s.TrStrCreateMsWordDocError);
+        case WordExportFailure::Storing:
+            break;
+    }
+    return DisplayText(s.TrStrCreateMsWordDocError) + QStringLiteral("\n\n") +
+           ToQString(error.what());
+}
+
+}  // namespace
+
+ReportOutput::ReportOutput(LoanSession& session, QWidget* window, InputReader readInputs,
+                           ErrorSink showError)
+    : QObject(window),
+      session_(session),
+      window_(window),
+      readInputs_(std::move(readInputs)),
+      showError_(std::move(showError)),
+      wbPrint_(new ReportView(window)) {
+    wbPrint_->setObjectName(QStringLiteral("wbPrint"));
+    wbPrint_->SetScrollBars(false);
+    wbPrint_->setGeometry(0, 0, 0, 0);
+    wbPrint_->hide();
+    SetFileOpener(nullptr);
+}
+
+ReportOutput::~ReportOutput() {
+    // The word processor's thread finishes its file before the window goes.
+    wordExport_.waitForFinished();
+    ShowBusy(false);
+}
+
+// The commands take seconds (the page, the PDF, the word processor): the busy cursor shows at
+// once that one is under way. It is taken off while the user answers a dialog or a box.
+void ReportOutput::ShowBusy(bool busy) {
+    if (busy == busyCursor_) return;
+    busyCursor_ = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+QPrinter* ReportOutput::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The pages' own margins are a few pixels; a sheet needs a white border.
+        printer_->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    }
+    return printer_.get();
+}
+
+void ReportOutput::SetFileOpener(FileOpener opener) {
+    fileOpener_ = opener ? std::move(opener) : FileOpener(OpenOnDesktop);
+}
+
+// Puts the page of `stylesheet` into wbPrint, or the calculation's error page, and goes on with
+// `then` once it is in place. The commands read the fields first, as leaving a field would, so
+// the report shows what is typed. Nothing follows, and the command is over, when a field does
+// not read or the page fails.
+void ReportOutput::ShowPrintDocument(const std::string& stylesheet, bool errorWithText,
+                                     std::function<void()> then) {
+    // Another command still uses the hidden view: this one is refused and nothing follows.
+    if (Busy()) return;
+    if (!readInputs_()) return Finish();
+    ShowBusy(true);
+    std::optional<std::string> page;
+    if (!session_.CalculationSucceeded()) {
+        page = session_.ErrorPage(errorWithText);
+    } else {
+        try {
+            page = session_.PrintPage(stylesheet);
+        } catch (const CalculationError& error) {
+            // The variant set could not be built; the command ends here.
+            ShowBusy(false);
+            showError_(ToQString(error.what()));
+            return Finish();
+        }
+    }
+    if (!page) return Finish();
+    busy_ = true;
+    ShowPageThen(wbPrint_, ToQString(*page), kPageTimeLimit, this,
+                 [this, then = std::move(then)](bool shown) {
+                     busy_ = false;
+                     if (shown) {
+                         then();
+                     } else {
+                         Finish();
+                     }
+                 });
+}
+
+bool ReportOutput::Busy() const {
+    return busy_ || wordExport_.isRunning();
+}
+
+void ReportOutput::Finish() {
+    busy_ = false;
+    ShowBusy(false);
+    emit finished();
+}
+
+void ReportOutput::PrintReport(const std::string& stylesheet) {
+    ShowPrintDocument(stylesheet, true, [this] {
+        QPrintDialog dialog(printer(), window_);
+        dialog.setObjectName(QStringLiteral("PrintDialog"));
+        ShowBusy(false);
+        if (dialog.exec() != QDialog::Accepted) return Finish();
+        ShowBusy(true);
+        busy_ = true;
+        QPrinter* target = printer();
+        RequestPdf(
+            wbPrint_, target->pageLayout(), target->pageRanges(),
+            [this, target, guard = QPointer<ReportOutput>(this)](std::optional<QByteArray> pdf) {
+                if (!guard) return;
+                if (pdf) PrintOn(target, *pdf);
+                Finish();
+            });
+    });
+}
+
+// The preview paints its pages while it asks for them and cannot wait: the sheets come from a
+// PDF made beforehand for the printer's page layout. When the preview's own page setup changes
+// the layout, it first shows the sheets it has and is updated once the new PDF is there.
+void ReportOutput::PreviewReport(const std::string& stylesheet) {
+    ShowPrintDocument(stylesheet, true, [this] {
+        busy_ = true;
+        RequestPdf(wbPrint_, printer()->pageLayout(), printer()->pageRanges(),
+                   [this, guard = QPointer<ReportOutput>(this)](std::optional<QByteArray> pdf) {
+                       if (!guard) return;
+                       busy_ = false;
+                       ShowBusy(false);
+                       if (pdf) ShowPreview(*pdf);
+                       Finish();
+                   });
+    });
+}
+
+void ReportOutput::ShowPreview(const QByteArray& firstPdf) {
+    QPrintPreviewDialog dialog(printer(), window_);
+    dialog.setObjectName(QStringLiteral("PreviewDialog"));
+    QPointer<QPrintPreviewWidget> preview = dialog.findChild<QPrintPreviewWidget*>();
+    struct Sheets {
+        QByteArray pdf;
+        QPageLayout layout;
+        bool requested = false;
+    };
+    auto sheets = std::make_shared<Sheets>(Sheets{firstPdf, printer()->pageLayout()});
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this, sheets, preview](QPrinter* target) {
+                PrintPdfAsPictures(sheets->pdf, target, kPreviewDpi);
+                if (target->pageLayout().isEquivalentTo(sheets->layout) || sheets->requested) {
+                    return;
+                }
+                sheets->requested = true;
+                sheets->layout = target->pageLayout();
+                RequestPdf(wbPrint_, sheets->layout, target->pageRanges(),
+                           [sheets, preview](std::optional<QByteArray> pdf) {
+                               sheets->requested = false;
+                               if (!pdf || !preview) return;
+                               sheets->pdf = *pdf;
+                               preview->updatePreview();
+                           });
+            });
+    dialog.exec();
+}
+
+// A PDF file gets the engine's own PDF, with real text; printers get pictures of the sheets,
+// which is all they can take from the engine.
+void ReportOutput::PrintOn(QPrinter* target, const QByteArray& pdf) {
+    const QString pdfFile = target->outputFileName();
+    if (target->outputFormat() == QPrinter::PdfFormat && !pdfFile.isEmpty()) {
+        // The file is replaced whole or not at all; a file that cannot be written is reported
+        // as an export's is.
+        try {
+            WriteFileAtomically(LocalPath(pdfFile), std::string_view(pdf.data(), pdf.size()));
+        } catch (const std::system_error& failure) {
+            ShowBusy(false);
+            showError_(ToQString(failure.what()));
+        }
+        return;
+    }
+    PrintPdfAsPictures(pdf, target, kPictureDpi);
+}
+
+void ReportOutput::ExportReport(const std::string& stylesheet, const std::string& defaultFileName) {
+    // With a calculation error nothing is exported: no dialog, and wbPrint keeps an empty
+    // error page.
+    ShowPrintDocument(stylesheet, false, [this, defaultFileName] {
+        if (!session_.CalculationSucceeded()) return Finish();
+        ShowBusy(false);
+        const QString path = AskExportFileName(DisplayText(defaultFileName));
+        if (path.isEmpty()) return Finish();
+        if (IsWordDocumentPath(LocalPath(path))) {
+            SaveAsWordDocument(path);  // finishes when the word processor is done
+        } else {
+            if (SaveAsHtml(path)) fileOpener_(path);
+            Finish();
+        }
+    });
+}
+
+QString ReportOutput::AskExportFileName(const QString& defaultFileName) {
+    const QObject* holder = window_->findChild<QObject*>(QStringLiteral("HtmlSaveDialog"));
+    QStringList filters;
+    for (const std::string& filter :
+         NameFiltersFromDialogFilter(ToStdString(holder->property(kFilterProperty).toString()))) {
+        filters << ToQString(filter);
+    }
+    QFileDialog dialog(window_);
+    dialog.setObjectName(QStringLiteral("HtmlSaveDialog"));
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QStringLiteral("htm"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(defaultFileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+bool ReportOutput::SaveAsHtml(const QString& path) {
+    try {
+        WriteHtmlExport(ToStdString(wbPrint_->CurrentPage()), LocalPath(path));
+    } catch (const std::system_error& failure) {
+        showError_(ToQString(failure.what()));
+        return false;
+    }
+    return true;
+}
+
+// The word processor takes seconds: it runs on a worker thread while the window goes on
+// painting; the result is taken up when the thread is done.
+void ReportOutput::SaveAsWordDocument(const QString& path) {
+    const std::string page = EncodePageForExport(ToStdString(wbPrint_->CurrentPage()));
+    const std::string target = LocalPath(path);
+    ShowBusy(true);
+    disconnect(&wordExport_, nullptr, this, nullptr);
+    connect(&wordExport_, &QFutureWatcher<std::exception_ptr>::finished, this,
+            [this, path] { WordDocumentWritten(path); });
+    busy_ = true;
+    wordExport_.setFuture(
+        QtConcurrent::run([page, target, processor = wordProcessor_]() -> std::exception_ptr {
+            try {
+                WriteWordDocumentExport(page, target, processor);
+            } catch (const WordExportError&) {
+                return std::current_exception();
+            }
+            return nullptr;
+        }));
+}
+
+void ReportOutput::WordDocumentWritten(const QString& path) {
+    ShowBusy(false);
+    if (const std::exception_ptr failure = wordExport_.result()) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const WordExportError& error) {
+            showError_(WordExportMessage(error, session_.strings()));
+        }
+    } else {
+        fileOpener_(path);
+    }
+    Finish();
+}
+
+}  // namespace vantrel

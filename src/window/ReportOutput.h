@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "presentation/WordDocumentExport.h"
+#include "session/LoanSession.h"
+
+class QPrinter;
+class QWidget;
+
+namespace vantrel {
+
+class ReportView;
+
+// Print, print preview and export of the reports, all through a hidden view of their own
+// (wbPrint). Print and preview take a report by its print stylesheet (PRINT_XSL for the whole
+// report). Export asks for a file and writes an HTML page, or a Word document when the name
+// ends in ".doc"; the file then opens on the desktop. A command may end after it returned
+// (the page is laid out, the PDF made and the word processor run beside the window); finished()
+// tells when it is over. A command given while another is still running is refused.
+class ReportOutput : public QObject {
+    Q_OBJECT
+
+  public:
+    // Reads the window's fields into the session and recalculates, as leaving a field would;
+    // false when a field does not read (the window has shown why).
+    using InputReader = std::function<bool()>;
+    // Shows an error message under the program's name.
+    using ErrorSink = std::function<void(const QString& message)>;
+    // Opens an exported file; by default the desktop's application for its type does.
+    using FileOpener = std::function<void(const QString&)>;
+
+    ReportOutput(LoanSession& session, QWidget* window, InputReader readInputs,
+                 ErrorSink showError);
+    ~ReportOutput() override;
+
+    void PrintReport(const std::string& stylesheet);
+    void PreviewReport(const std::string& stylesheet);
+    void ExportReport(const std::string& stylesheet, const std::string& defaultFileName);
+
+    // The printer of print and preview; its settings last as long as the window.
+    QPrinter* printer();
+    void SetFileOpener(FileOpener opener);
+    WordProcessor& wordProcessor() { return wordProcessor_; }
+    ReportView* printView() const { return wbPrint_; }
+
+  signals:
+    // A print, preview or export command is over, whatever its outcome.
+    void finished();
+
+  private:
+    // True while a command waits for the engine or the word processor; others are refused
+    // meanwhile, as they would use the same hidden view.
+    bool Busy() const;
+    void ShowPrintDocument(const std::string& stylesheet, bool errorWithText,
+                           std::function<void()> then);
+    void ShowPreview(const QByteArray& firstPdf);
+    void PrintOn(QPrinter* target, const QByteArray& pdf);
+    void Finish();
+    void ShowBusy(bool busy);
+    QString AskExportFileName(const QString& defaultFileName);
+    bool SaveAsHtml(const QString& path);
+    void SaveAsWordDocument(const QString& path);
+    void WordDocumentWritten(const QString& path);
+
+    LoanSession& session_;
+    QWidget* window_;
+    InputReader readInputs_;
+    ErrorSink showError_;
+    ReportView* wbPrint_;
+    std::unique_ptr<QPrinter> printer_;
+    FileOpener fileOpener_;
+    WordProcessor wordProcessor_;
+    QFutureWatcher<std::exception_ptr> wordExport_;
+    bool busy_ = false;  // a command waits for the engine or the word processor
+    bool busyCursor_ = false;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,170 @@
+#include "window/ReportViews.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QVBoxLayout>
+#include <tuple>
+
+#include "engine/CalculationError.h"
+#include "window/ReportOutput.h"
+#include "window/ReportView.h"
+#include "window/TextConversions.h"
+
+namespace vantrel {
+namespace {
+
+// A report that cannot be rendered leaves the view as it was.
+void Show(ReportView* view, const std::optional<std::string>& page) {
+    if (page) view->ShowPage(ToQString(*page));
+}
+
+ReportView* FillPage(QWidget* page, const char* name, bool scrollBars) {
+    ReportView* view = MakeReportView(name, page, scrollBars);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    return view;
+}
+
+QMenu* MakeMenu(QWidget* owner, const char* name) {
+    auto* menu = new QMenu(owner);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction* AddItem(QMenu* menu, const std::string& name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(ToQString(name));
+    return action;
+}
+
+}  // namespace
+
+ReportView* MakeReportView(const char* name, QWidget* parent, bool scrollBars) {
+    auto* view = new ReportView(parent);
+    view->setObjectName(QString::fromLatin1(name));
+    view->SetScrollBars(scrollBars);
+    return view;
+}
+
+ReportViews::ReportViews(LoanSession& session, ReportOutput& output, const Pages& pages,
+                         QWidget* owner)
+    : QObject(owner),
+      session_(session),
+      // The result and the fee summary scroll when their page does not fit (huge amounts,
+      // many fees); their pages show a scroll bar only then.
+      wbResult_(MakeReportView("wbResult", nullptr, true)),
+      wbCommission_(MakeReportView("wbCommission", nullptr, true)),
+      wbPaySchedule_(FillPage(pages.schedule, "wbPaySchedule", true)),
+      wbPayCommission_(FillPage(pages.feePayments, "wbPayCommission", true)),
+      wbVariantSet_(FillPage(pages.variants, "wbVariantSet", true)),
+      wbAbout_(FillPage(pages.about, "wbAbout", false)) {
+    // The result table was laid out for a small dialog font; the desktop's fonts are larger,
+    // so the view shows it a little smaller to keep every row in sight.
+    wbResult_->setZoomFactor(0.88);
+    BuildMenus(output, owner);
+}
+
+void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
+    // Each report view's menu prints, previews and exports that report.
+    const auto addOutputItems = [&](QMenu* menu, const std::string& prefix,
+                                    const std::string& stylesheet,
+                                    std::string TrStrings::*fileName) {
+        ReportOutput* target = &output;
+        connect(AddItem(menu, prefix + "Print", QStringLiteral("Печать...")), &QAction::triggered,
+                target, [target, stylesheet] { target->PrintReport(stylesheet); });
+        connect(AddItem(menu, prefix + "Preview", QStringLiteral("Просмотр...")),
+                &QAction::triggered, target,
+                [target, stylesheet] { target->PreviewReport(stylesheet); });
+        connect(AddItem(menu, prefix + "Save", QStringLiteral("Экспорт...")), &QAction::triggered,
+                target, [this, target, stylesheet, fileName] {
+                    target->ExportReport(stylesheet, session_.strings().*fileName);
+                });
+    };
+
+    QMenu* pmResult = MakeMenu(owner, "pmResult");
+    addOutputItems(pmResult, "pmiResult", "PRINT_RESULT_XSL",
+                   &TrStrings::TrStrSaveToFileTermsOfCredit);
+    wbResult_->SetPopupMenu(pmResult);
+    wbCommission_->SetPopupMenu(pmResult);
+
+    QMenu* pmPayShedule = MakeMenu(owner, "pmPayShedule");
+    addOutputItems(pmPayShedule, "pmiPayShedule", "PRINT_PAY_SHEDULE_XSL",
+                   &TrStrings::TrStrSaveToFileRepaymentSchedule);
+    pmPayShedule->addSeparator();
+    auto* groupPeriods = new QActionGroup(pmPayShedule);
+    for (const auto& [months, name, caption] :
+         {std::tuple{0, "pmiGroupPeriod0", QStringLiteral("Без группировки")},
+          std::tuple{3, "pmiGroupPeriod3", QStringLiteral("Группировать по 3 мес.")},
+          std::tuple{6, "pmiGroupPeriod6", QStringLiteral("Группировать по 6 мес.")},
+          std::tuple{12, "pmiGroupPeriod12", QStringLiteral("Группировать по 12 мес.")},
+          std::tuple{36, "pmiGroupPeriod36", QStringLiteral("Группировать по 36 мес.")}}) {
+        QAction* action = AddItem(pmPayShedule, name, caption);
+        action->setCheckable(true);
+        action->setChecked(months == 0);
+        groupPeriods->addAction(action);
+        connect(action, &QAction::triggered, this, [this, months = months] {
+            session_.groupPeriod = months;
+            RefreshPaySchedule();
+        });
+    }
+    wbPaySchedule_->SetPopupMenu(pmPayShedule);
+
+    QMenu* pmPayCommission = MakeMenu(owner, "pmPayCommission");
+    addOutputItems(pmPayCommission, "pmiPayCommission", "PRINT_PAY_COMMISSION_XSL",
+                   &TrStrings::TrStrSaveToFileCommission);
+    wbPayCommission_->SetPopupMenu(pmPayCommission);
+
+    QMenu* pmVariantSet = MakeMenu(owner, "pmVariantSet");
+    addOutputItems(pmVariantSet, "pmiVariantSet", "VARIANT_SET_XSL",
+                   &TrStrings::TrStrSaveToFileRepaymentVariants);
+    pmVariantSet->addSeparator();
+    auto* variantPeriods = new QActionGroup(pmVariantSet);
+    for (const auto& [months, name, caption] :
+         {std::tuple{1, "pmiVariantSetPeriod1", QStringLiteral("Период 1 мес.")},
+          std::tuple{2, "pmiVariantSetPeriod2", QStringLiteral("Период 2 мес.")},
+          std::tuple{3, "pmiVariantSetPeriod3", QStringLiteral("Период 3 мес.")},
+          std::tuple{6, "pmiVariantSetPeriod6", QStringLiteral("Период 6 мес.")}}) {
+        QAction* action = AddItem(pmVariantSet, name, caption);
+        action->setCheckable(true);
+        action->setChecked(months == 1);
+        variantPeriods->addAction(action);
+        connect(action, &QAction::triggered, this, [this, months = months] {
+            session_.variantPeriod = months;
+            RefreshVariantSet();
+        });
+    }
+    wbVariantSet_->SetPopupMenu(pmVariantSet);
+}
+
+void ReportViews::RefreshResult() {
+    Show(wbResult_, session_.ResultPage());
+}
+void ReportViews::RefreshCommissionSummary() {
+    Show(wbCommission_, session_.CommissionSummaryPage());
+}
+void ReportViews::RefreshAbout() {
+    Show(wbAbout_, session_.AboutPage());
+}
+void ReportViews::RefreshPaySchedule() {
+    Show(wbPaySchedule_, session_.SchedulePage());
+}
+void ReportViews::RefreshPayCommission() {
+    Show(wbPayCommission_, session_.FeePaymentsPage());
+}
+
+void ReportViews::RefreshVariantSet() {
+    try {
+        Show(wbVariantSet_, session_.VariantsPage());
+    } catch (const CalculationError&) {
+        // The set is abandoned; the view keeps its page.
+    }
+}
+
+void ReportViews::RefreshPage(const QWidget* page) {
+    if (page == wbPaySchedule_->parentWidget()) RefreshPaySchedule();
+    if (page == wbPayCommission_->parentWidget()) RefreshPayCommission();
+    if (page == wbVariantSet_->parentWidget()) RefreshVariantSet();
+}
+
+}  // namespace vantrel

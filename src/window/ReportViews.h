@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+
+#include "session/LoanSession.h"
+
+class QMenu;
+class QWidget;
+
+namespace vantrel {
+
+class ReportOutput;
+class ReportView;
+
+// The report views of the window and their popup menus: the result and the fee summary on the
+// first tab, the schedule, fee payments, variants and about pages on the others. Each view
+// shows the session's page for it; each menu prints, previews and exports its report.
+class ReportViews : public QObject {
+    Q_OBJECT
+
+  public:
+    // The report tabs' pages get their views here; the first tab's two views are placed by the
+    // window.
+    struct Pages {
+        QWidget* schedule;
+        QWidget* feePayments;
+        QWidget* variants;
+        QWidget* about;
+    };
+    ReportViews(LoanSession& session, ReportOutput& output, const Pages& pages, QWidget* owner);
+
+    ReportView* result() const { return wbResult_; }
+    ReportView* commissionSummary() const { return wbCommission_; }
+
+    void RefreshResult();
+    void RefreshCommissionSummary();
+    void RefreshAbout();
+    void RefreshPaySchedule();
+    void RefreshPayCommission();
+    void RefreshVariantSet();
+    // Rebuilds the report of the tab that holds `page`, if it holds one.
+    void RefreshPage(const QWidget* page);
+
+  private:
+    void BuildMenus(ReportOutput& output, QWidget* owner);
+
+    LoanSession& session_;
+    ReportView *wbResult_, *wbCommission_, *wbPaySchedule_, *wbPayCommission_, *wbVariantSet_,
+        *wbAbout_;
+};
+
+// A report view named `name`, with scroll bars when `scrollBars`.
+ReportView* MakeReportView(const char* name, QWidget* parent, bool scrollBars);
+
+}  // namespace vantrel
