@@ -55,7 +55,7 @@ std::string FindProgram(const std::string& name) {
 }
 
 ProgramOutcome RunProgram(const std::vector<std::string>& arguments,
-                          std::chrono::milliseconds timeLimit) {
+                          std::chrono::milliseconds timeLimit, std::stop_token stop) {
     ProgramOutcome outcome;
     if (arguments.empty()) {
         outcome.error = ENOENT;
@@ -113,6 +113,10 @@ ProgramOutcome RunProgram(const std::vector<std::string>& arguments,
         if (std::chrono::steady_clock::now() >= deadline) {
             KillGroup(pid);
             return {ProgramOutcome::Kind::TimedOut, 0, 0};
+        }
+        if (stop.stop_requested()) {
+            KillGroup(pid);
+            return {ProgramOutcome::Kind::Cancelled, 0, 0};
         }
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::milliseconds(25));

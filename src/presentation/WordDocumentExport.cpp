@@ -107,6 +107,8 @@ std::string DescribeOutcome(const ProgramOutcome& outcome) {
             return "the word processor was stopped by signal " + std::to_string(outcome.status);
         case ProgramOutcome::Kind::TimedOut:
             return "the word processor did not finish in time";
+        case ProgramOutcome::Kind::Cancelled:
+            return "the word processor was stopped on request";
         case ProgramOutcome::Kind::NotStarted:
             return std::string("the word processor could not be started: ") +
                    std::strerror(outcome.error);
@@ -117,7 +119,7 @@ std::string DescribeOutcome(const ProgramOutcome& outcome) {
 }  // namespace
 
 void WriteWordDocumentExport(std::string_view exportedPage, const std::string& targetPath,
-                             const WordProcessor& processor) {
+                             const WordProcessor& processor, std::stop_token stop) {
     const PrivateFolder folder(TemporaryRoot(processor));
     const fs::path page = folder.path() / "vantrel.htm";
     const fs::path profile = folder.path() / "profile";
@@ -142,7 +144,10 @@ void WriteWordDocumentExport(std::string_view exportedPage, const std::string& t
         {program, "-env:UserInstallation=" + FileUrl(profile), "--headless", "--norestore",
          "--nologo", "--nodefault", "--nolockcheck", "--infilter=HTML (StarWriter)", "--convert-to",
          "doc:MS Word 97", "--outdir", output.string(), page.string()},
-        processor.timeLimit);
+        processor.timeLimit, stop);
+    if (outcome.kind == ProgramOutcome::Kind::Cancelled || stop.stop_requested()) {
+        throw WordExportError(WordExportFailure::Cancelled, "the conversion was cancelled");
+    }
     if (outcome.kind == ProgramOutcome::Kind::NotStarted &&
         (outcome.error == ENOENT || outcome.error == EACCES)) {
         throw WordExportError(WordExportFailure::NoWordProcessor, DescribeOutcome(outcome));

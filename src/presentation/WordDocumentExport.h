@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@ enum class WordExportFailure {
     NoWordProcessor,  // the word processor is not installed
     Conversion,       // it ran but gave no document
     Storing,          // the document could not be written to the chosen file
+    Cancelled,        // the user stopped it; nothing was written
 };
 
 class WordExportError : public std::runtime_error {
@@ -40,8 +42,10 @@ class WordExportError : public std::runtime_error {
 // removed afterwards, whatever happens. The word processor runs headless with no shell between,
 // never sees the target path, and must finish within the time limit. The result counts only
 // when it is a non-empty compound document (it starts with D0 CF 11 E0); it then replaces the
-// target atomically. On failure the target is untouched and WordExportError says why.
+// target atomically. On failure the target is untouched and WordExportError says why. A stop
+// requested through `stop` ends the word processor with its helpers and fails as Cancelled,
+// unless the document is already being stored.
 void WriteWordDocumentExport(std::string_view exportedPage, const std::string& targetPath,
-                             const WordProcessor& processor);
+                             const WordProcessor& processor, std::stop_token stop = {});
 
 }  // namespace vantrel

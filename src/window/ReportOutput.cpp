@@ -45,6 +45,7 @@ QString WordExportMessage(const WordExportError& error, const TrStrings& s) {
         case WordExportFailure::Conversion:
             return DisplayText(s.TrStrCreateMsWordDocError);
         case WordExportFailure::Storing:
+        case WordExportFailure::Cancelled:
             break;
     }
     return DisplayText(s.TrStrCreateMsWordDocError) + QStringLiteral("\n\n") +

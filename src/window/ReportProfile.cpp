@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
@@ -66,10 +65,6 @@ QWebEngineProfile* CreateReportProfile() {
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
     settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
-    // The pages ask for Tahoma and Arial, which Linux desktops rarely have; the engine would
-    // fall back to its serif default. The desktop's own sans-serif font reads as intended.
-    settings->setFontFamily(QWebEngineSettings::StandardFont,
-                            QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     settings->setAttribute(QWebEngineSettings::HyperlinkAuditingEnabled, false);
     settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
     settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);

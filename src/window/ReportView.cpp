@@ -166,12 +166,10 @@ void ReportView::WritePage(const QString& html) {
 }
 
 // The view's own rules, kept in one style element at the end of every page: no text
-// selection, scroll bars only where the view has them, and centred tables: the pages' own
-// "MARGIN: 0px" would otherwise override align="center" in this engine.
+// selection, and scroll bars only where the view has them. Fonts and centring are the pages'
+// own, so a browser, print and the word processor show the same.
 QString ReportView::ViewStyleRules() const {
-    QString rules = QStringLiteral(
-        "*{-webkit-user-select:none;user-select:none}"
-        "table[align=center]{margin-left:auto!important;margin-right:auto!important}");
+    QString rules = QStringLiteral("*{-webkit-user-select:none;user-select:none}");
     if (!scrollBars_) rules += QStringLiteral("::-webkit-scrollbar{display:none}");
     return rules;
 }

@@ -8,6 +8,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <stop_token>
+#include <string>
+#include <thread>
 
 #include "PageTestSupport.h"
 #include "presentation/ChildProcess.h"
@@ -224,6 +227,35 @@ INSTANTIATE_TEST_SUITE_P(
                       FakeCase{"hangs", "sleep 30"},
                       FakeCase{"hangs_in_a_child", "sleep 30 & wait"}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+// Cancel ends a conversion still running, with the helpers it started: the chosen file keeps
+// its content and the private folder is gone.
+TEST_F(WordDocumentExportTest, ACancelledConversionEndsAtOnceAndLeavesNothing) {
+    const fs::path helperStarted = File("helper-started");
+    processor_.program = FakeProgram("touch '" + helperStarted.string() +
+                                     "'; sleep 30 & wait; mkdir -p \"$out\"; "
+                                     "printf '\\320\\317\\021\\340' > \"$out/vantrel.doc\"");
+    std::ofstream(File("old.doc")) << "old";
+    std::stop_source cancel;
+    std::thread user([&] {
+        while (!fs::exists(helperStarted)) std::this_thread::sleep_for(5ms);
+        cancel.request_stop();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    WordExportFailure failure = WordExportFailure::TemporaryFile;
+    try {
+        WriteWordDocumentExport("<html></html>", File("old.doc").string(), processor_,
+                                cancel.get_token());
+        ADD_FAILURE() << "the export succeeded";
+    } catch (const WordExportError& error) {
+        failure = error.failure();
+    }
+    user.join();
+    EXPECT_EQ(failure, WordExportFailure::Cancelled);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    EXPECT_EQ(ReadAll(File("old.doc")), "old");
+    ExpectNothingLeftBehind();
+}
 
 TEST_F(WordDocumentExportTest, ADocumentThatCannotBeStoredFailsWithoutLeftovers) {
     processor_.program = FakeProgram(
