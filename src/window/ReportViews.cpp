@@ -3,7 +3,8 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QVBoxLayout>
-#include <tuple>
+#include <functional>
+#include <initializer_list>
 
 #include "engine/CalculationError.h"
 #include "window/ReportOutput.h"
@@ -36,6 +37,28 @@ QAction* AddItem(QMenu* menu, const std::string& name, const QString& caption) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(ToQString(name));
     return action;
+}
+
+// One choice of a view's period menu: the months it sets, its item's name and caption.
+struct PeriodItem {
+    int months;
+    const char* name;
+    QString caption;
+};
+
+// Adds `items` as a group of radio items, `checked` the one marked at first; choosing one
+// calls `choose` with its months.
+void AddPeriodItems(QMenu* menu, std::initializer_list<PeriodItem> items, int checked,
+                    const std::function<void(int)>& choose) {
+    auto* group = new QActionGroup(menu);
+    for (const PeriodItem& item : items) {
+        QAction* action = AddItem(menu, item.name, item.caption);
+        action->setCheckable(true);
+        action->setChecked(item.months == checked);
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, menu,
+                         [choose, months = item.months] { choose(months); });
+    }
 }
 
 }  // namespace
@@ -92,22 +115,16 @@ void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
     addOutputItems(pmPayShedule, "pmiPayShedule", "PRINT_PAY_SHEDULE_XSL",
                    &TrStrings::TrStrSaveToFileRepaymentSchedule);
     pmPayShedule->addSeparator();
-    auto* groupPeriods = new QActionGroup(pmPayShedule);
-    for (const auto& [months, name, caption] :
-         {std::tuple{0, "pmiGroupPeriod0", QStringLiteral("Без группировки")},
-          std::tuple{3, "pmiGroupPeriod3", QStringLiteral("Группировать по 3 мес.")},
-          std::tuple{6, "pmiGroupPeriod6", QStringLiteral("Группировать по 6 мес.")},
-          std::tuple{12, "pmiGroupPeriod12", QStringLiteral("Группировать по 12 мес.")},
-          std::tuple{36, "pmiGroupPeriod36", QStringLiteral("Группировать по 36 мес.")}}) {
-        QAction* action = AddItem(pmPayShedule, name, caption);
-        action->setCheckable(true);
-        action->setChecked(months == 0);
-        groupPeriods->addAction(action);
-        connect(action, &QAction::triggered, this, [this, months = months] {
-            session_.groupPeriod = months;
-            RefreshPaySchedule();
-        });
-    }
+    AddPeriodItems(pmPayShedule,
+                   {{0, "pmiGroupPeriod0", QStringLiteral("Без группировки")},
+                    {3, "pmiGroupPeriod3", QStringLiteral("Группировать по 3 мес.")},
+                    {6, "pmiGroupPeriod6", QStringLiteral("Группировать по 6 мес.")},
+                    {12, "pmiGroupPeriod12", QStringLiteral("Группировать по 12 мес.")},
+                    {36, "pmiGroupPeriod36", QStringLiteral("Группировать по 36 мес.")}},
+                   0, [this](int months) {
+                       session_.groupPeriod = months;
+                       RefreshPaySchedule();
+                   });
     wbPaySchedule_->SetPopupMenu(pmPayShedule);
 
     QMenu* pmPayCommission = MakeMenu(owner, "pmPayCommission");
@@ -119,21 +136,15 @@ void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
     addOutputItems(pmVariantSet, "pmiVariantSet", "VARIANT_SET_XSL",
                    &TrStrings::TrStrSaveToFileRepaymentVariants);
     pmVariantSet->addSeparator();
-    auto* variantPeriods = new QActionGroup(pmVariantSet);
-    for (const auto& [months, name, caption] :
-         {std::tuple{1, "pmiVariantSetPeriod1", QStringLiteral("Период 1 мес.")},
-          std::tuple{2, "pmiVariantSetPeriod2", QStringLiteral("Период 2 мес.")},
-          std::tuple{3, "pmiVariantSetPeriod3", QStringLiteral("Период 3 мес.")},
-          std::tuple{6, "pmiVariantSetPeriod6", QStringLiteral("Период 6 мес.")}}) {
-        QAction* action = AddItem(pmVariantSet, name, caption);
-        action->setCheckable(true);
-        action->setChecked(months == 1);
-        variantPeriods->addAction(action);
-        connect(action, &QAction::triggered, this, [this, months = months] {
-            session_.variantPeriod = months;
-            RefreshVariantSet();
-        });
-    }
+    AddPeriodItems(pmVariantSet,
+                   {{1, "pmiVariantSetPeriod1", QStringLiteral("Период 1 мес.")},
+                    {2, "pmiVariantSetPeriod2", QStringLiteral("Период 2 мес.")},
+                    {3, "pmiVariantSetPeriod3", QStringLiteral("Период 3 мес.")},
+                    {6, "pmiVariantSetPeriod6", QStringLiteral("Период 6 мес.")}},
+                   1, [this](int months) {
+                       session_.variantPeriod = months;
+                       RefreshVariantSet();
+                   });
     wbVariantSet_->SetPopupMenu(pmVariantSet);
 }
 
