@@ -74,7 +74,7 @@ TrStrings::TrStrings() {
     TrStrCreateTempFileError = "Ошибка создания временного файла.";
     TrStrCreateNoMsWordError =
         "Ошибка создания документа LibreOffice. Для создания документа на компьютере должен "
-        "быть установлен LibreOffice.";
+        "быть установлен текстовый процессор LibreOffice (пакет Debian libreoffice-writer).";
     TrStrCreateMsWordDocError = "Ошибка создания документа LibreOffice.";
     TrStrNoCommission = "Комиссионные сборы отсутствуют.";
 
@@ -158,6 +158,9 @@ TrStrings::TrStrings() {
 
     // Names the character set of every generated document; Russian texts need windows-1251.
     TrStrXmlEncoding = "windows-1251";
+
+    // Followed by the gone files' paths, one a line.
+    TrStrRecentFileMissing = "Не найдено и удалено из списка недавних файлов:";
 }
 
 std::string* TrStrings::Find(std::string_view name) {

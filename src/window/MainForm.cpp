@@ -24,6 +24,7 @@
 #include "window/InputsPanel.h"
 #include "window/LanguageFlags.h"
 #include "window/QtDialogsLanguage.h"
+#include "window/RecentFilesMenu.h"
 #include "window/ReportOutput.h"
 #include "window/ReportView.h"
 #include "window/ReportViews.h"
@@ -174,12 +175,16 @@ void TMainForm::BuildMainTab() {
     sbLoad_ = MakeCommandButton("sbLoad", tsMain_, QStringLiteral("Открыть"));
     sbSaveCrd_ = MakeCommandButton("sbSaveCrd", tsMain_, QStringLiteral("Сохранить"));
     sbSaveAsCrd_ = MakeCommandButton("sbSaveAsCrd", tsMain_, QStringLiteral("Сохранить как ..."));
+    sbRecent_ = MakeCommandButton("sbRecent", tsMain_, QStringLiteral("Недавние"));
+    recentFiles_ = new RecentFilesMenu(sbRecent_, this);
     result_ = new ResultPanel(views_->result(), tsMain_);
     result_->setFixedWidth(kResultWidth);
     Colour(result_, kPanelColour);
 
     auto* fileButtons = new ButtonRowLayout(kButtonGap);
-    for (QToolButton* button : {sbLoad_, sbSaveCrd_, sbSaveAsCrd_}) fileButtons->addWidget(button);
+    for (QToolButton* button : {sbLoad_, sbSaveCrd_, sbSaveAsCrd_, sbRecent_}) {
+        fileButtons->addWidget(button);
+    }
     auto* left = new QVBoxLayout;
     left->setSpacing(0);
     left->addWidget(inputs_);
@@ -253,6 +258,8 @@ void TMainForm::ConnectHandlers() {
     connect(sbLoad_, &QToolButton::clicked, this, &TMainForm::sbLoadClick);
     connect(sbSaveCrd_, &QToolButton::clicked, this, &TMainForm::sbSaveCrdClick);
     connect(sbSaveAsCrd_, &QToolButton::clicked, this, &TMainForm::sbSaveAsCrdClick);
+    connect(recentFiles_, &RecentFilesMenu::openRequested, this, &TMainForm::LoadLoanFile);
+    connect(recentFiles_, &RecentFilesMenu::filesMissing, this, &TMainForm::RecentFilesMissing);
     connect(result_->printButton(), &QToolButton::clicked, output_,
             [this] { output_->PrintReport("PRINT_XSL"); });
     connect(result_->previewButton(), &QToolButton::clicked, output_,
@@ -365,7 +372,7 @@ void TMainForm::LayOut() {
 }
 
 void TMainForm::FitButtons() {
-    FitButtonsToCaptions(font(), {sbLoad_, sbSaveCrd_, sbSaveAsCrd_}, kPanelWidth);
+    FitButtonsToCaptions(font(), {sbLoad_, sbSaveCrd_, sbSaveAsCrd_, sbRecent_}, kPanelWidth);
     FitButtonsToCaptions(font(),
                          {result_->previewButton(), result_->printButton(), result_->exportButton(),
                           result_->languageButton()},

@@ -19,6 +19,7 @@ namespace vantrel {
 
 class ErrorPresenter;
 class InputsPanel;
+class RecentFilesMenu;
 class ReportOutput;
 class ReportViews;
 class ResultPanel;
@@ -75,6 +76,9 @@ class TMainForm : public QMainWindow {
     // Reads the fields and recalculates, as Enter does.
     void Recalculate();
 
+    // The files opened or saved last, under the "Recent" button.
+    RecentFilesMenu& recentFiles() { return *recentFiles_; }
+
   signals:
     // A validation error is about to be shown (the field already has the focus).
     void validationFailed(const QString& message);
@@ -105,6 +109,8 @@ class TMainForm : public QMainWindow {
     void sbSaveAsCrdClick();
     void sbLoadClick();
     QString AskFileName(bool save);
+    // Files of the recent list are gone: they have left the list, the user is told which.
+    void RecentFilesMissing(const QStringList& paths);
 
     LoanSession session_;
     QString languageCode_ = QStringLiteral("EN");
@@ -123,6 +129,8 @@ class TMainForm : public QMainWindow {
     ReportViews* views_ = nullptr;
     ResultPanel* result_ = nullptr;
     QToolButton *sbLoad_ = nullptr, *sbSaveCrd_ = nullptr, *sbSaveAsCrd_ = nullptr;
+    QToolButton* sbRecent_ = nullptr;
+    RecentFilesMenu* recentFiles_ = nullptr;
     QMenu* pmLanguage_ = nullptr;
 };
 

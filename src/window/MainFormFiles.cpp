@@ -1,9 +1,11 @@
 // Opening and saving loan-conditions files from the main window.
+#include <QDir>
 #include <QFileDialog>
 #include <QToolButton>
 
 #include "session/DialogFilter.h"
 #include "window/MainForm.h"
+#include "window/RecentFilesMenu.h"
 #include "window/ReportViews.h"
 #include "window/TextConversions.h"
 #include "window/Translator.h"
@@ -81,6 +83,7 @@ bool TMainForm::LoadLoanFile(const QString& path) {
     views_->RefreshCommissionSummary();
     UpdateWindowCaption();
     views_->RefreshResult();
+    recentFiles_->Remember(path);
     return true;
 }
 
@@ -102,6 +105,7 @@ bool TMainForm::SaveLoanFile(const QString& path) {
     PushFields();
     views_->RefreshResult();
     UpdateWindowCaption();
+    recentFiles_->Remember(path);
     return true;
 }
 
@@ -131,6 +135,12 @@ void TMainForm::sbSaveAsCrdClick() {
 void TMainForm::sbLoadClick() {
     const QString path = AskFileName(false);
     if (!path.isEmpty()) LoadLoanFile(path);
+}
+
+void TMainForm::RecentFilesMissing(const QStringList& paths) {
+    QString message = DisplayText(session_.strings().TrStrRecentFileMissing);
+    for (const QString& path : paths) message += QLatin1Char('\n') + QDir::toNativeSeparators(path);
+    ShowError(message);
 }
 
 }  // namespace vantrel

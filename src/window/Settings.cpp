@@ -23,6 +23,27 @@ void WriteSettingString(const QString& name, const QString& text) {
     settings.sync();
 }
 
+QStringList ReadSettingStringList(const QString& name) {
+    const QSettings settings(kSettingsOrganization, kSettingsApplication);
+    const QVariant value = settings.value(name);
+    // A list of one entry reads back as a plain text from the INI format.
+    if (value.typeId() == QMetaType::QString) return {value.toString()};
+    if (value.typeId() != QMetaType::QStringList && value.typeId() != QMetaType::QVariantList) {
+        return {};
+    }
+    QStringList texts;
+    for (const QVariant& entry : value.toList()) {
+        if (entry.typeId() == QMetaType::QString) texts << entry.toString();
+    }
+    return texts;
+}
+
+void WriteSettingStringList(const QString& name, const QStringList& texts) {
+    QSettings settings(kSettingsOrganization, kSettingsApplication);
+    settings.setValue(name, texts);
+    settings.sync();
+}
+
 QString FirstStartLanguage() {
     const QString code = QLocale::languageToCode(QLocale::system().language());
     return ToQString(LanguageForLocale(ToStdString(code)));

@@ -110,8 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "For the program to execute correctly the version of Qt WebEngine should be "
                   "6.0 or above."},
         KnownText{"TrStrCreateNoMsWordError",
-                  "Create LibreOffice document error. To create a document LibreOffice must be "
-                  "installed on your computer."},
+                  "Create LibreOffice document error. To create a document LibreOffice's writer "
+                  "must be installed on your computer (Debian package libreoffice-writer)."},
+        KnownText{"TrStrRecentFileMissing", "No longer found, and taken off the recent files:"},
         KnownText{
             "TrStrAboutEMail",
             "E-mail: <a href=\"mailto:vantrel@dunmere.example\">vantrel@dunmere.example</a>"}),

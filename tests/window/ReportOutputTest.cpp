@@ -213,6 +213,8 @@ class ReportOutputTest : public QObject {
         QCOMPARE(errors_.texts, QStringList{QString::fromStdString(
                                     form_->session().strings().TrStrCreateNoMsWordError)});
         QVERIFY(errors_.texts.value(0).contains(QStringLiteral("LibreOffice")));
+        // The package to install is named.
+        QVERIFY(errors_.texts.value(0).contains(QStringLiteral("libreoffice-writer")));
         QVERIFY(!QFile::exists(chosen));
         QVERIFY(opened_.isEmpty());
     }
