@@ -12,9 +12,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://vantrel.dunmere.example/)
+# The summary is the first line of the description; this is the rest.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Vantrel shows what a loan costs: describe a purchase financed by a loan
+    "Vantrel shows what a loan costs: describe a purchase financed by a loan
 (currency, price or affordable monthly payment, down payment, term, rate,
 repayment type, start date, bank fees and insurances) and see the payment
 calendar with interest on actual days, the schedule, the fee payments, the
@@ -23,10 +23,9 @@ chosen one. Reports print, preview and export to HTML or Word 97 documents.
 .
 The package holds the window (vantrel) and a command-line tool that writes
 the same reports without a display (vantrel-report).")
-# The libraries the programs link come from dpkg-shlibdeps; the browser engine's helper
-# process is a program of its own that no library names.
+# The dependencies come from dpkg-shlibdeps, which also names the browser engine's helper
+# process (libqt6webenginecore6-bin) through the engine library's shlibs entry.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6webenginecore6-bin")
 # Word 97 export runs LibreOffice's writer; Qt's own dialogs speak the chosen language with
 # its translations; exported files open through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer, qt6-translations-l10n, xdg-utils")

@@ -15,7 +15,7 @@ dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
 
 echo "== lintian"
 # Errors fail the build; warnings are shown.
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 echo "lintian: no errors"
 
 echo "== apt-get install"
@@ -29,8 +29,10 @@ example="$ROOT/examples/example.crd"
 echo "vantrel-report: computes $example"
 # The window opens the example as a double-click would and keeps running until stopped.
 status=0
-QT_QPA_PLATFORM=offscreen timeout 20 /usr/bin/vantrel "$example" || status=$?
+window_log="$PACKAGE_DIR/vantrel-window.log"
+QT_QPA_PLATFORM=offscreen timeout 20 /usr/bin/vantrel "$example" >"$window_log" 2>&1 || status=$?
 if [ $status -ne 124 ]; then
+    cat "$window_log" >&2
     echo "vantrel stopped by itself with status $status" >&2
     exit 1
 fi
@@ -40,8 +42,9 @@ echo "== desktop integration"
 default="$(xdg-mime query default application/x-vantrel-loan)"
 echo "xdg-mime query default application/x-vantrel-loan: $default"
 [ "$default" = example.dunmere.Vantrel.desktop ]
-grep -qx "application/x-vantrel-loan:\*.crd" /usr/share/mime/globs
-echo "shared-mime-info: *.crd is application/x-vantrel-loan"
+filetype="$(xdg-mime query filetype "$example")"
+echo "xdg-mime query filetype $(basename "$example"): $filetype"
+[ "$filetype" = application/x-vantrel-loan ]
 [ -f /usr/share/icons/hicolor/48x48/apps/example.dunmere.Vantrel.png ]
 echo "icon: in the hicolor theme"
 echo "== $deb built, checked and installed"
