@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -137,6 +138,27 @@ class RecentFilesMenuTest : public QObject {
                      QString::fromUtf8(c.button));
             QCOMPARE(MenuAction("pmiRecentClear")->text(), QString::fromUtf8(c.clear));
         }
+    }
+
+    // VANTREL_SCREENSHOT_DIR names a folder for a picture of the open menu with two files, in
+    // the language VANTREL_SCREENSHOT_LANG (English when unset).
+    void screenshots() {
+        const QString dir = qEnvironmentVariable("VANTREL_SCREENSHOT_DIR");
+        if (dir.isEmpty()) QSKIP("VANTREL_SCREENSHOT_DIR not set");
+        QString language = qEnvironmentVariable("VANTREL_SCREENSHOT_LANG");
+        if (language.isEmpty()) language = QStringLiteral("en");
+        SavedLoan("house.crd", "250000");
+        SavedLoan("car.crd", "12000");
+        form_->ApplyLanguage(language);
+        auto* button = form_->findChild<QToolButton*>(QStringLiteral("sbRecent"));
+        bool saved = false;
+        QTimer::singleShot(1000, form_.get(), [&] {
+            QMenu* menu = form_->recentFiles().menu();
+            saved = menu->grab().save(dir + QStringLiteral("/recent-menu.png"));
+            menu->close();
+        });
+        button->showMenu();  // returns when the menu closes
+        QVERIFY(saved);
     }
 
   private:
