@@ -292,7 +292,7 @@ class ChartFrame {
         out_ += "<line x1=\"" + Coordinate(kLeft) + "\" y1=\"" + base + "\" x2=\"" +
                 Coordinate(kWidth - kRight) + "\" y2=\"" + base +
                 "\" stroke=\"black\" stroke-width=\"1\"/>\n";
-        out_ += "</svg>\n";
+        out_ += "</svg>\n</div>\n";
     }
 
     double Y(double value) const {
@@ -344,8 +344,10 @@ class ChartsWriter {
         return series + " (" + input_.sets[set].label + ")";
     }
 
+    // Opens the block of one chart, which a printed page does not split from its heading; the
+    // frame closes it.
     void Heading(const std::string& title) {
-        *out_ += "<P><b>";
+        *out_ += "<div class=\"chart\" style=\"PAGE-BREAK-INSIDE: avoid\">\n<P><b>";
         AppendEscaped(*out_, title);
         *out_ += "</b></P>\n";
     }

@@ -39,7 +39,7 @@ TEST_F(ChartsOfSession, WholeReportCarriesThemAfterTheSchedule) {
     const XmlTree tree = XmlTree::FromPage(*page);
     ASSERT_TRUE(tree.ok());
     EXPECT_EQ(tree.Count("//*[local-name()='svg']"), 3);
-    EXPECT_EQ(tree.Count("//*[local-name()='svg'][2]//*[@class='bar']"), 12);
+    EXPECT_EQ(tree.Count("(//*[local-name()='svg'])[2]//*[@class='bar']"), 12);
     // The other print pages stay without them.
     for (const char* name :
          {"PRINT_RESULT_XSL", "PRINT_PAY_SHEDULE_XSL", "PRINT_PAY_COMMISSION_XSL"}) {
