@@ -21,6 +21,7 @@ constexpr double kCharWidth = 6.6;  // an average glyph of the 11 px sans-serif,
 constexpr int kValueIntervals = 5;
 constexpr int kDateTicks = 7;
 constexpr int kBarLabels = 7;
+constexpr size_t kMostFeesNamed = 12;  // in the tooltip of one bar
 
 // Colours that stay apart when printed in grey: dark (about 21 % grey), middle (38 %) and light
 // (65 %); the second set of a comparison is dashed besides.
@@ -516,7 +517,11 @@ class ChartsWriter {
                 *out_ += '\n';
                 AppendEscaped(*out_, *name + ": " + Money(value));
             }
-            for (size_t f = 0; f < bar.feeCharges.size() && f < input_.feeNames.size(); ++f) {
+            // The fees by name, as long as a tooltip can show them all.
+            const size_t charged = static_cast<size_t>(std::count_if(
+                bar.feeCharges.begin(), bar.feeCharges.end(), [](double v) { return v != 0; }));
+            const size_t named = charged <= kMostFeesNamed ? input_.feeNames.size() : 0;
+            for (size_t f = 0; f < bar.feeCharges.size() && f < named; ++f) {
                 if (bar.feeCharges[f] == 0) continue;
                 *out_ += "\n\u2022 ";
                 AppendEscaped(*out_, input_.feeNames[f] + ": " + Money(bar.feeCharges[f]));

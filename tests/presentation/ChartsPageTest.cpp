@@ -209,6 +209,23 @@ TEST(ChartsText, UserTextIsEscaped) {
     EXPECT_TRUE(tree.Holds(Svg(1) + "//*[local-name()='text'][normalize-space()='U<S>&D']"));
 }
 
+TEST(ChartsText, TooManyFeesForATooltipAreSummedOnly) {
+    const auto firstBar = [](size_t count) {
+        CommissionList fees(count);
+        for (size_t i = 0; i < count; ++i) {
+            fees[i].Name = "Fee " + std::to_string(i + 1);
+            fees[i].AbsValue = 10;
+        }
+        LoanSession session = Calculated({"", "8000", "12", kAnnuity, 12, 12}, fees);
+        const XmlTree tree = XmlTree::FromPage(*BuildChartsFragment(InputOf(session)));
+        return tree.String("(" + Svg(2) + "//*[@class='bar'])[1]/*");
+    };
+    EXPECT_TRUE(Contains(firstBar(12), "Fees: 120.00 USD"));
+    EXPECT_TRUE(Contains(firstBar(12), "Fee 12: 10.00 USD"));
+    EXPECT_TRUE(Contains(firstBar(13), "Fees: 130.00 USD"));
+    EXPECT_FALSE(Contains(firstBar(13), "Fee 1:"));
+}
+
 TEST(ChartsInputCheck, NonFiniteAmountsDrawNothing) {
     LoanSession session = Calculated({"", "8000", "12", kAnnuity, 12, 12});
     for (const double bad :
