@@ -408,13 +408,21 @@ class ChartsWriter {
             *out_ += "\"/>\n";
         }
 
-        // Invisible bands that the view's pointer finds; their titles show as tooltips.
+        // Invisible bands that the view's pointer finds; their titles show as tooltips. A long
+        // loan gets one every 12 payments, as its bars: a band per month would cost the view
+        // more time to build than the rest of the page.
         *out_ += "<g class=\"hover\" fill=\"black\" fill-opacity=\"0\">\n";
         const std::vector<Point>& dates = longest->points;
-        for (size_t i = 0; i < dates.size(); ++i) {
+        const size_t step = dates.size() > kMostBarsPerPayment + 1 ? 12 : 1;
+        std::vector<size_t> shown;
+        for (size_t i = 0; i < dates.size(); i += step) shown.push_back(i);
+        if (shown.back() + 1 != dates.size()) shown.push_back(dates.size() - 1);
+        for (size_t k = 0; k < shown.size(); ++k) {
+            const size_t i = shown[k];
             const double at = x(dates[i].date);
-            const double left = i == 0 ? at : (x(dates[i - 1].date) + at) / 2;
-            const double right = i + 1 == dates.size() ? at : (at + x(dates[i + 1].date)) / 2;
+            const double left = k == 0 ? at : (x(dates[shown[k - 1]].date) + at) / 2;
+            const double right =
+                k + 1 == shown.size() ? at : (at + x(dates[shown[k + 1]].date)) / 2;
             *out_ += "<rect x=\"" + Coordinate(std::min(left, at - 2)) + "\" y=\"" +
                      Coordinate(frame.top()) + "\" width=\"" +
                      Coordinate(std::max(right - left, 4.0)) + "\" height=\"" +

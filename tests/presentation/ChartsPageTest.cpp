@@ -105,7 +105,11 @@ TEST_P(Charts, ShowTheWholeLoan) {
     EXPECT_TRUE(Contains(tree.String("(" + hover + ")[1]"),
                          "Balance: " + Trimmed(FormatMoney(amount, session.display)) + " USD"));
     EXPECT_TRUE(Contains(tree.String("(" + hover + ")[last()]"), "Balance: 0.00 USD"));
-    EXPECT_EQ(tree.Count(hover), loan.payments + 1);
+    // A hover band per date, or per 12 payments and the last one for a long loan.
+    const int bands = loan.payments <= kMostBarsPerPayment
+                          ? loan.payments + 1
+                          : loan.payments / 12 + 1 + (loan.payments % 12 != 0 ? 1 : 0);
+    EXPECT_EQ(tree.Count(hover), bands);
 
     // Every chart's value ticks increase evenly upwards; its dates go left to right.
     for (int n = 1; n <= 3; ++n) {
