@@ -330,7 +330,7 @@ class ChartsWriter {
     }
 
   private:
-    std::string Date(vantrel::Date date) const {
+    std::string DateText(Date date) const {
         return FormatDate(date, input_.format.shortDateFormat, input_.format.dateSeparator);
     }
     std::string Money(double value) const {
@@ -357,7 +357,7 @@ class ChartsWriter {
     // names the date and the value of every line there.
     bool LineChart(const std::vector<Line>& lines) {
         double low = 0, high = 0;
-        vantrel::Date first = lines.front().points.front().date, last = first;
+        Date first = lines.front().points.front().date, last = first;
         const Line* longest = &lines.front();
         for (const Line& line : lines) {
             for (const Point& p : line.points) {
@@ -378,13 +378,13 @@ class ChartsWriter {
         }
         ChartFrame frame(*out_, legend, *ticks, input_.currency, input_.format);
         const double days = std::max(1, DaysBetween(first, last));
-        const auto x = [&](vantrel::Date date) {
+        const auto x = [&](Date date) {
             return kLeft + (kWidth - kLeft - kRight) * DaysBetween(first, date) / days;
         };
 
         *out_ += "<g class=\"dates\">\n";
-        for (const vantrel::Date tick : MonthTicks(first, last, kDateTicks)) {
-            frame.DateLabel(x(tick), Date(tick));
+        for (const Date tick : MonthTicks(first, last, kDateTicks)) {
+            frame.DateLabel(x(tick), DateText(tick));
         }
         *out_ += "</g>\n";
 
@@ -427,7 +427,7 @@ class ChartsWriter {
                      Coordinate(frame.top()) + "\" width=\"" +
                      Coordinate(std::max(right - left, 4.0)) + "\" height=\"" +
                      Coordinate(kPlotHeight) + "\"><title>";
-            AppendEscaped(*out_, Date(dates[i].date));
+            AppendEscaped(*out_, DateText(dates[i].date));
             for (const Line& line : lines) {
                 // A shorter line (a loan repaid early) keeps its last value.
                 const Point& p = line.points[std::min(i, line.points.size() - 1)];
@@ -508,7 +508,7 @@ class ChartsWriter {
 
         *out_ += "<g class=\"dates\">\n";
         for (size_t i = 0; i < bars.size(); i += labelEvery) {
-            frame.DateLabel(kLeft + band * (i + 0.5), Date(bars[i].first));
+            frame.DateLabel(kLeft + band * (i + 0.5), DateText(bars[i].first));
         }
         *out_ += "</g>\n";
 
@@ -516,8 +516,8 @@ class ChartsWriter {
             const Bar& bar = bars[i];
             const double x = kLeft + band * (i + 0.5) - width / 2;
             *out_ += "<g class=\"bar\"><title>";
-            std::string when = Date(bar.first);
-            if (bar.last != bar.first) when += " \u2013 " + Date(bar.last);
+            std::string when = DateText(bar.first);
+            if (bar.last != bar.first) when += " \u2013 " + DateText(bar.last);
             AppendEscaped(*out_, when);
             for (const auto& [name, value] : {std::pair{&input_.texts.principal, bar.principal},
                                               std::pair{&input_.texts.interest, bar.interest},
