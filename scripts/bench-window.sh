@@ -2,6 +2,7 @@
 # Speed and memory of the window on Qt's offscreen platform:
 #   refresh   leaving a changed rate field -> new result page shown, median of 50 (<= 30 ms)
 #   variants  variants tab of a 360-month loan in annuity-payment input, median of 20 (<= 100 ms)
+#   charts    charts tab of a 360-month loan shown after a recalculation, median of 20 (<= 16 ms)
 #   startup   process start -> first result page shown, median of 10 launches (<= 1.0 s)
 #   memory    Pss of the process and its browser processes after 200 and 1000 recalculations
 #             (<= 350 MB, growth < 10 %)
@@ -33,6 +34,7 @@ run() {
 echo "platform: $QT_QPA_PLATFORM, $(nproc) cores"
 run refresh "$@"
 run variants "$@"
+run charts "$@"
 
 # Start-up: from just before the launch to the moment the program has the first result page.
 samples=()

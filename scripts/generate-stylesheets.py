@@ -828,6 +828,12 @@ def schedule_section(v):
                     schedule_table(v, False))
 
 
+def charts_section():
+    """The charts the program drew for the whole report (a `charts` part of the document), as
+    they are; a document without them prints as before."""
+    return El("xsl:copy-of", {"select": "charts/node()"})
+
+
 def fee_payments_section(v, cls):
     return choose(when("not(commissions/commission)", paragraph(Text(v["no_fees"]))),
                   otherwise(paragraph(bold(Text(v["head_fees"]))),
@@ -868,7 +874,7 @@ REPORTS = [
      lambda v: for_each("credit/variant_set", variant_table(v))),
     ("PRINT_XSL", "title_report", _PRINT_RULES, True,
      lambda v: for_each("credit", loan_terms_sections(v), schedule_section(v),
-                        fee_payments_section(v, "result_cms"))),
+                        charts_section(), fee_payments_section(v, "result_cms"))),
     ("PRINT_RESULT_XSL", "title_report", _PRINT_RESULT_RULES, False,
      lambda v: for_each("credit", loan_terms_sections(v))),
     ("PRINT_PAY_SHEDULE_XSL", "title_schedule",

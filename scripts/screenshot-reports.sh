@@ -85,6 +85,7 @@ render print "$loan" --document print:PRINT_XSL --group 3
 render about --document about
 render error --down-percent 100 --document result
 render no-fees --document fees
+render charts "$loan" --document chart
 
 missing=0
 for page in "$out"/*.htm; do
@@ -101,8 +102,10 @@ for page in "$out"/*.htm; do
     profile=$(mktemp -d /tmp/vantrel-chromium.XXXXXX)
     width=1100
     [[ $name == result || $name == commission ]] && width=330
+    height=900
+    [[ $name == charts ]] && height=1050  # the three charts, one below the other
     flags=(--headless --disable-gpu --disable-background-networking --disable-component-update
-           --disable-sync --no-first-run --user-data-dir="$profile" --window-size="$width,900"
+           --disable-sync --no-first-run --user-data-dir="$profile" --window-size="$width,$height"
            --screenshot="$out/$name.png")
     [[ $(id -u) -eq 0 ]] && flags+=(--no-sandbox)
     "$browser" "${flags[@]}" "file://$shown" >/dev/null 2>&1 || true

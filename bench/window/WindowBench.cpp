@@ -1,6 +1,7 @@
 // Speed and memory of the window, measured on the offscreen platform:
 //   refresh   a changed rate field is left -> new result page shown (50 runs)
 //   variants  the variants tab of a 360-month loan in annuity-payment input (20 runs)
+//   charts    the charts tab of a 360-month loan shown after a recalculation (20 runs)
 //   startup   prints the wall-clock time when the first result page is shown, then exits
 //   memory    Pss of the process and its browser processes after 200 and 1000 recalculations
 // With --plain a bare ReportView shows the session's pages instead of the main window.
@@ -168,6 +169,9 @@ class Subject {
     virtual ReportView* VariantsView() = 0;
     virtual void ShowVariants() = 0;
     virtual void LeaveVariants() = 0;
+    virtual ReportView* ChartsView() = 0;
+    virtual void ShowCharts() = 0;
+    virtual void LeaveCharts() = 0;
 };
 
 class PlainSubject : public Subject {
@@ -176,8 +180,10 @@ class PlainSubject : public Subject {
         session_.programPath = QCoreApplication::applicationFilePath().toStdString();
         result_.resize(360, 420);
         variants_.resize(744, 450);
+        charts_.resize(744, 450);
         result_.show();
         variants_.show();
+        charts_.show();
         session_.Recalculate();
         result_.ShowPage(QString::fromStdString(session_.ResultPage().value_or("")));
     }
@@ -196,11 +202,17 @@ class PlainSubject : public Subject {
         if (auto page = session_.VariantsPage()) variants_.ShowPage(QString::fromStdString(*page));
     }
     void LeaveVariants() override {}
+    ReportView* ChartsView() override { return &charts_; }
+    void ShowCharts() override {
+        if (auto page = session_.ChartsPage()) charts_.ShowPage(QString::fromStdString(*page));
+    }
+    void LeaveCharts() override {}
 
   private:
     vantrel::LoanSession session_;
     ReportView result_;
     ReportView variants_;
+    ReportView charts_;
 };
 
 class MainFormSubject : public Subject {
@@ -218,10 +230,12 @@ class MainFormSubject : public Subject {
         annuityValue_ = Find<QToolButton>("sbAnnuityValue");
         result_ = Find<ReportView>("wbResult");
         variants_ = Find<ReportView>("wbVariantSet");
+        chartsTab_ = Find<QWidget>("tsCharts");
+        charts_ = Find<ReportView>("wbCharts");
     }
     bool Complete() const {
         return rate_ && maturity_ && baseValue_ && tabs_ && variantsTab_ && annuityValue_ &&
-               result_ && variants_;
+               result_ && variants_ && chartsTab_ && charts_;
     }
     ReportView* ResultView() override { return result_; }
     void ChangeRate(const QString& rate) override { Type(rate_, rate, baseValue_); }
@@ -232,6 +246,9 @@ class MainFormSubject : public Subject {
     ReportView* VariantsView() override { return variants_; }
     void ShowVariants() override { tabs_->setCurrentWidget(variantsTab_); }
     void LeaveVariants() override { tabs_->setCurrentIndex(0); }
+    ReportView* ChartsView() override { return charts_; }
+    void ShowCharts() override { tabs_->setCurrentWidget(chartsTab_); }
+    void LeaveCharts() override { tabs_->setCurrentIndex(0); }
 
   private:
     template <typename W>
@@ -254,6 +271,8 @@ class MainFormSubject : public Subject {
     QWidget* variantsTab_;
     QToolButton* annuityValue_;
     ReportView *result_, *variants_;
+    QWidget* chartsTab_;
+    ReportView* charts_;
 };
 
 std::unique_ptr<Subject> MakeSubject(bool plain) {
@@ -301,6 +320,26 @@ int RunVariants(Subject& subject) {
     return 0;
 }
 
+// The charts tab is rebuilt when it is shown, after each recalculation in the loan-terms tab.
+int RunCharts(Subject& subject) {
+    subject.PrepareLongAnnuityLoan();
+    Settle(500);
+    std::vector<double> samples;
+    for (int run = 0; run < 20; ++run) {
+        subject.ChangeRate(RateOfRun(run));
+        Settle(100);
+        samples.push_back(TimeUntilPageShown(subject.ChartsView(), [&] { subject.ShowCharts(); }));
+        Settle(20);
+        subject.LeaveCharts();
+        Settle(50);
+    }
+    Report("charts tab, 360 months, after a recalculation", samples, 16);
+    subject.ShowCharts();
+    Settle(300);
+    std::printf("  charts page shown: %s\n", qPrintable(ShownText(subject.ChartsView(), 200)));
+    return 0;
+}
+
 int RunMemory(Subject& subject) {
     int processes = 0;
     long previous = 0;
@@ -335,8 +374,10 @@ int main(int argc, char** argv) {
     const QStringList arguments = app.arguments();
     const QString mode = arguments.value(1);
     const bool plain = arguments.contains("--plain");
-    if (mode != "refresh" && mode != "variants" && mode != "startup" && mode != "memory") {
-        std::fprintf(stderr, "usage: %s refresh|variants|startup|memory [--plain]\n", argv[0]);
+    if (mode != "refresh" && mode != "variants" && mode != "startup" && mode != "memory" &&
+        mode != "charts") {
+        std::fprintf(stderr, "usage: %s refresh|variants|startup|memory|charts [--plain]\n",
+                     argv[0]);
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IONBF, 0);
@@ -355,5 +396,6 @@ int main(int argc, char** argv) {
     Settle(300);
     if (mode == "refresh") return RunRefresh(*subject);
     if (mode == "variants") return RunVariants(*subject);
+    if (mode == "charts") return RunCharts(*subject);
     return RunMemory(*subject);
 }

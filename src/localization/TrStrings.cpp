@@ -156,6 +156,21 @@ TrStrings::TrStrings() {
         "Значение должно быть больше или равно нулю.";
     TrStrCommissionError10 = "Минимальная сумма комиссии превышает максимальную.";
 
+    // The charts of the loan.
+    TrStrSaveToFileCharts = "Vantrel - Графики кредита";
+    TrStrChartBalanceTitle = "Остаток задолженности";
+    TrStrChartPaymentsTitle = "Платежи: основной долг, проценты и комиссии";
+    TrStrChartCostTitle = "Стоимость кредита, уплаченная к дате";
+    TrStrChartBalance = "Остаток долга";
+    TrStrChartPrincipal = "Основной долг";
+    TrStrChartInterest = "Проценты";
+    TrStrChartFees = "Комиссии";
+    TrStrChartInterestPaid = "Уплачено процентов";
+    TrStrChartFeesPaid = "Уплачено комиссий";
+    TrStrChartPerYear = "один столбец на 12 платежей";
+    TrStrChartAsScheduled = "по графику";
+    TrStrChartWithExtras = "с досрочными погашениями";
+
     // Names the character set of every generated document; Russian texts need windows-1251.
     TrStrXmlEncoding = "windows-1251";
 

@@ -103,7 +103,8 @@ constexpr std::array kDocuments = {NamedKind{"result", DocumentKind::Result},
                                    NamedKind{"fees", DocumentKind::Fees},
                                    NamedKind{"variants", DocumentKind::Variants},
                                    NamedKind{"conditions", DocumentKind::Conditions},
-                                   NamedKind{"about", DocumentKind::About}};
+                                   NamedKind{"about", DocumentKind::About},
+                                   NamedKind{"chart", DocumentKind::Chart}};
 
 }  // namespace
 
@@ -188,6 +189,9 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
     if (options.html && options.document == DocumentKind::Conditions) {
         throw UsageError("--html: the loan-conditions file is not shown in a view");
     }
+    if (!options.html && options.document == DocumentKind::Chart) {
+        throw UsageError("--document chart: the charts are a page only; add --html");
+    }
     if (positional.size() > 1) throw UsageError("more than one loan-conditions file given");
     if (!positional.empty()) options.loanFile = positional.front();
     return options;
@@ -222,6 +226,7 @@ Output:
                               about (the About page), or print:NAME with NAME one of
                               PRINT_XSL, PRINT_RESULT_XSL, PRINT_PAY_SHEDULE_XSL,
                               PRINT_PAY_COMMISSION_XSL, VARIANT_SET_XSL
+                              or chart (the charts of the loan; with --html only)
   --html                      write the HTML page the view shows instead of the XML
                               document, in the character set its meta element names (as
                               an HTML export); a failed calculation writes the error page

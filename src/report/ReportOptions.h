@@ -22,7 +22,17 @@ struct ModedText {
 };
 
 // The document or page the tool writes (--document).
-enum class DocumentKind { Result, Commission, Schedule, Fees, Variants, Conditions, About, Print };
+enum class DocumentKind {
+    Result,
+    Commission,
+    Schedule,
+    Fees,
+    Variants,
+    Conditions,
+    About,
+    Print,
+    Chart,  // the charts of the loan; a page only
+};
 
 struct ReportOptions {
     std::optional<std::string> loanFile;

@@ -112,6 +112,9 @@ std::string BuildPage(const ReportOptions& options, LoanSession& session) {
             break;
         case DocumentKind::Conditions:
             break;  // refused with --html when the options are read
+        case DocumentKind::Chart:
+            page = session.ChartsPage();
+            break;
     }
     if (!page) throw RenderFailed();
     return EncodePageForExport(*page);

@@ -130,6 +130,11 @@ class LoanSession {
     std::string ErrorPage(bool withText) const;
     // A complete page around a body fragment, styled by ABOUT_CSS.
     std::string MessagePage(std::string_view bodyFragment) const;
+    // The charts of the loan (balance, payments, cost so far) drawn from its schedule, or the
+    // error page; nullopt when an amount cannot be drawn. PrintPage(kChartsPageName) gives it
+    // too, and the whole report (PRINT_XSL) carries the charts after the schedule.
+    std::optional<std::string> ChartsPage();
+    static constexpr std::string_view kChartsPageName = "CHARTS";
 
     // --- Files ------------------------------------------------------------------------------
     // Writes the loan conditions after a recalculation; throws SaveRefused when the calculation
@@ -151,6 +156,8 @@ class LoanSession {
     // The variant set of the user's loan, which stays as it is; a CalculationError that ends
     // the set is passed on with the text the user sees.
     LoanVariants Variants() const;
+    // The print document of the whole report with the charts inside, for PRINT_XSL to place.
+    std::optional<std::string> PrintDocumentWithCharts();
 
     CalculationState state_;
     TrStrings strings_;

@@ -49,6 +49,12 @@ std::optional<std::string> LoanSession::VariantsPage() {
 
 std::optional<std::string> LoanSession::PrintPage(std::string_view stylesheetName) {
     if (!CalculationSucceeded()) return ErrorPage(true);
+    if (stylesheetName == kChartsPageName) return ChartsPage();
+    if (stylesheetName == "PRINT_XSL") {
+        const std::optional<std::string> document = PrintDocumentWithCharts();
+        if (!document) return std::nullopt;
+        return RenderReport(*document, languageCode_, stylesheetName);
+    }
     return RenderReport(PrintDocument(stylesheetName), languageCode_, stylesheetName);
 }
 

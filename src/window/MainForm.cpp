@@ -140,6 +140,7 @@ void TMainForm::BuildWindow() {
     pages.schedule = addPage("tsPayShedule", QStringLiteral("График погашения кредита"));
     pages.feePayments = addPage("tsPayCommission", QStringLiteral("Комиссионные сборы"));
     pages.variants = addPage("tsVariants", QStringLiteral("Варианты"));
+    pages.charts = addPage("tsCharts", QStringLiteral("Графики"));
     pages.about = addPage("tsAbout", QStringLiteral("О программе"));
 
     output_ = new ReportOutput(

@@ -85,6 +85,7 @@ ReportViews::ReportViews(LoanSession& session, ReportOutput& output, const Pages
     // The result table was laid out for a small dialog font; the desktop's fonts are larger,
     // so the view shows it a little smaller to keep every row in sight.
     wbResult_->setZoomFactor(0.88);
+    if (pages.charts != nullptr) wbCharts_ = FillPage(pages.charts, "wbCharts", true);
     BuildMenus(output, owner);
 }
 
@@ -146,6 +147,13 @@ void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
                        RefreshVariantSet();
                    });
     wbVariantSet_->SetPopupMenu(pmVariantSet);
+
+    if (wbCharts_ != nullptr) {
+        QMenu* pmCharts = MakeMenu(owner, "pmCharts");
+        addOutputItems(pmCharts, "pmiCharts", std::string(LoanSession::kChartsPageName),
+                       &TrStrings::TrStrSaveToFileCharts);
+        wbCharts_->SetPopupMenu(pmCharts);
+    }
 }
 
 void ReportViews::RefreshResult() {
@@ -172,10 +180,15 @@ void ReportViews::RefreshVariantSet() {
     }
 }
 
+void ReportViews::RefreshCharts() {
+    if (wbCharts_ != nullptr) Show(wbCharts_, session_.ChartsPage());
+}
+
 void ReportViews::RefreshPage(const QWidget* page) {
     if (page == wbPaySchedule_->parentWidget()) RefreshPaySchedule();
     if (page == wbPayCommission_->parentWidget()) RefreshPayCommission();
     if (page == wbVariantSet_->parentWidget()) RefreshVariantSet();
+    if (wbCharts_ != nullptr && page == wbCharts_->parentWidget()) RefreshCharts();
 }
 
 }  // namespace vantrel

@@ -26,6 +26,7 @@ class ReportViews : public QObject {
         QWidget* feePayments;
         QWidget* variants;
         QWidget* about;
+        QWidget* charts = nullptr;
     };
     ReportViews(LoanSession& session, ReportOutput& output, const Pages& pages, QWidget* owner);
 
@@ -38,6 +39,7 @@ class ReportViews : public QObject {
     void RefreshPaySchedule();
     void RefreshPayCommission();
     void RefreshVariantSet();
+    void RefreshCharts();
     // Rebuilds the report of the tab that holds `page`, if it holds one.
     void RefreshPage(const QWidget* page);
 
@@ -47,6 +49,7 @@ class ReportViews : public QObject {
     LoanSession& session_;
     ReportView *wbResult_, *wbCommission_, *wbPaySchedule_, *wbPayCommission_, *wbVariantSet_,
         *wbAbout_;
+    ReportView* wbCharts_ = nullptr;
 };
 
 // A report view named `name`, with scroll bars when `scrollBars`.

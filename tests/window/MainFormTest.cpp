@@ -113,7 +113,13 @@ class MainFormTest : public QObject {
         QCOMPARE(Label("lbMaturityOfLoan"), QStringLiteral("Loan term (months):"));
         QCOMPARE(Label("lbLoanInterestRate"), QStringLiteral("Loan interest rate(%):"));
         QCOMPARE(Child<QGroupBox>("gbParameters")->title(), QStringLiteral("Parameters:"));
-        QCOMPARE(Child<QTabWidget>("PageControl1")->tabText(4), QStringLiteral("About"));
+        const auto tabText = [&](const char* page) {
+            auto* tabs = Child<QTabWidget>("PageControl1");
+            return tabs->tabText(tabs->indexOf(Child<QWidget>(page)));
+        };
+        QCOMPARE(tabText("tsCharts"), QStringLiteral("Charts"));
+        QCOMPARE(tabText("tsAbout"), QStringLiteral("About"));
+        QCOMPARE(Child<QTabWidget>("PageControl1")->widget(4), Child<QWidget>("tsCharts"));
         QCOMPARE(form_->windowTitle(), QStringLiteral("Vantrel"));
         QCOMPARE(form_->size(), QSize(744, 578 - ShrinkOfThisScreen()));
         QVERIFY(form_->session().CalculationSucceeded());
@@ -520,7 +526,7 @@ class MainFormTest : public QObject {
 
     void reportTabsAreRebuiltWhenShown() {
         auto* tabs = Child<QTabWidget>("PageControl1");
-        for (const char* view : {"wbPaySchedule", "wbPayCommission", "wbVariantSet"}) {
+        for (const char* view : {"wbPaySchedule", "wbPayCommission", "wbVariantSet", "wbCharts"}) {
             QSignalSpy shown(View(view), &ReportView::pageShown);
             tabs->setCurrentWidget(View(view)->parentWidget());
             QVERIFY2(shown.wait(kWaitMs), view);

@@ -139,6 +139,7 @@ class ReportOutputTest : public QObject {
             {"pmiPayCommissionSave", "PRINT_PAY_COMMISSION_XSL",
              &TrStrings::TrStrSaveToFileCommission},
             {"pmiVariantSetSave", "VARIANT_SET_XSL", &TrStrings::TrStrSaveToFileRepaymentVariants},
+            {"pmiChartsSave", "CHARTS", &TrStrings::TrStrSaveToFileCharts},
         };
         for (const char* language : {"en", "fr", "de", "ru"}) {
             LoanSession names(kToday, PointSettings());
@@ -290,11 +291,48 @@ class ReportOutputTest : public QObject {
         qsizetype at = 0;
         for (const char* part :
              {"Loan terms", "Loan term (months)", "15/01/2039", "Loan repayment schedule",
-              "15/02/2009", "15/01/2039", "Total", "Commission fees are absent"}) {
+              "15/02/2009", "15/01/2039", "Total", "Loan balance", "Cost of the loan paid so far",
+              "Commission fees are absent"}) {
             const qsizetype found = text.indexOf(QLatin1String(part), at);
             QVERIFY2(found >= 0, part);
             at = found;
         }
+    }
+
+    // The charts printed to a PDF file: their texts are text, their bars and lines are paths,
+    // and nothing is a picture.
+    void chartsPrintAsVectors() {
+        Edit("edMaturityOfLoan")->setText(QStringLiteral("36"));
+        const QString pdf = folder_->filePath(QStringLiteral("charts.pdf"));
+        form_->output().printer()->setOutputFormat(QPrinter::PdfFormat);
+        form_->output().printer()->setOutputFileName(pdf);
+        DialogAnswerer<QPrintDialog> answerer([](QPrintDialog* dialog) { dialog->accept(); });
+        QVERIFY(RunCommand([&] { Trigger(QStringLiteral("pmiChartsPrint")); }));
+        QVERIFY(answerer.answered);
+        QCOMPARE(errors_.texts, QStringList());
+        QVERIFY(ReadFile(pdf).startsWith("%PDF"));
+
+        const QString text = PdfText(pdf);
+        if (text.isNull()) QSKIP("pdftotext is not installed");
+        qsizetype at = 0;
+        for (const char* part : {"Loan balance", "Balance", "15/01/2009", "Payments: principal",
+                                 "Principal", "Interest", "Fees", "Cost of the loan paid so far",
+                                 "Interest paid", "Fees paid", "USD"}) {
+            const qsizetype found = text.indexOf(QLatin1String(part), at);
+            QVERIFY2(found >= 0, part);
+            at = found;
+        }
+        QProcess cairo;
+        const QString svg = folder_->filePath(QStringLiteral("charts.svg"));
+        cairo.start(QStringLiteral("pdftocairo"), {QStringLiteral("-svg"), pdf, svg});
+        if (!cairo.waitForFinished(60000) || cairo.exitCode() != 0) {
+            QSKIP("pdftocairo is not available");
+        }
+        const QByteArray drawing = ReadFile(svg);
+        // 36 bars of two or three parts, the lines and the grid.
+        QVERIFY2(drawing.count("<path") >= 36 * 2 + 3,
+                 qPrintable(QString::number(drawing.count("<path"))));
+        QCOMPARE(drawing.count("<image"), 0);
     }
 
     // Printers and the preview get pictures of the sheets; each picture lies on its sheet as
@@ -411,11 +449,11 @@ class ReportOutputTest : public QObject {
         const struct {
             const char* view;
             const char* prefix;
-        } menus[] = {{"wbResult", "pmiResult"},
-                     {"wbCommission", "pmiResult"},
-                     {"wbPaySchedule", "pmiPayShedule"},
-                     {"wbPayCommission", "pmiPayCommission"},
-                     {"wbVariantSet", "pmiVariantSet"}};
+        } menus[] = {
+            {"wbResult", "pmiResult"},          {"wbCommission", "pmiResult"},
+            {"wbPaySchedule", "pmiPayShedule"}, {"wbPayCommission", "pmiPayCommission"},
+            {"wbVariantSet", "pmiVariantSet"},  {"wbCharts", "pmiCharts"},
+        };
         for (const auto& menu : menus) {
             QMenu* popup = form_->findChild<ReportView*>(QLatin1String(menu.view))->PopupMenu();
             QVERIFY2(popup, menu.view);

@@ -297,6 +297,7 @@ if (window.addEventListener) {
                     </TBODY>
                 </TABLE>
             </xsl:for-each>
+            <xsl:copy-of select="charts/node()"/>
             <xsl:choose>
                 <xsl:when test="not(commissions/commission)">
                     <P>Keine Gebühren</P>

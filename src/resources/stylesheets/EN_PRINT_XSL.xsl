@@ -301,6 +301,7 @@ if (window.addEventListener) {
                     </TBODY>
                 </TABLE>
             </xsl:for-each>
+            <xsl:copy-of select="charts/node()"/>
             <xsl:choose>
                 <xsl:when test="not(commissions/commission)">
                     <P>Commission fees are absent</P>

@@ -1,0 +1,47 @@
+// The charts page of the longest loan: three SVG pictures drawn from 361 schedule rows.
+#include <benchmark/benchmark.h>
+
+#include "session/LoanSession.h"
+
+namespace vantrel {
+namespace {
+
+// A 30-year annuity of 250000 at 7.5 % with 20 % down and a monthly fee.
+LoanSession LongestLoan() {
+    LoanSession session(MakeDate(2026, 2, 15), DocumentFormatSettings{".", "/", "dd/mm/yyyy"});
+    session.ApplyLanguage("en");
+    CommissionList fees(1);
+    fees[0] = {.Name = "Account", .PaymentPeriod = 1, .AbsValue = 10};
+    session.SetCommissions(std::move(fees));
+    session.baseValueText = "250000";
+    session.relativeNumberText = "20";
+    session.maturityText = "360";
+    session.rateText = "7.5";
+    session.Recalculate();
+    return session;
+}
+
+// Target: at most 5 ms.
+void BM_ChartsPage360Months(benchmark::State& bench) {
+    LoanSession session = LongestLoan();
+    if (!session.ChartsPage()) bench.SkipWithError("charts not drawn");
+    for (auto _ : bench) {
+        std::optional<std::string> page = session.ChartsPage();
+        benchmark::DoNotOptimize(page);
+    }
+}
+BENCHMARK(BM_ChartsPage360Months)->Unit(benchmark::kMillisecond);
+
+// The whole report with the charts inside, for comparison with the report without them.
+void BM_WholeReportWithCharts360Months(benchmark::State& bench) {
+    LoanSession session = LongestLoan();
+    if (!session.PrintPage("PRINT_XSL")) bench.SkipWithError("report not rendered");
+    for (auto _ : bench) {
+        std::optional<std::string> page = session.PrintPage("PRINT_XSL");
+        benchmark::DoNotOptimize(page);
+    }
+}
+BENCHMARK(BM_WholeReportWithCharts360Months)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vantrel

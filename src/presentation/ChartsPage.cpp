@@ -1,0 +1,613 @@
+#include "presentation/ChartsPage.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "localization/TrStrings.h"
+#include "presentation/ChartScales.h"
+
+namespace vantrel {
+namespace {
+
+// --- Picture geometry (CSS pixels) -------------------------------------------------------------
+constexpr double kWidth = 680;
+constexpr double kPlotHeight = 210;
+constexpr double kLeft = 80;    // room for the value labels
+constexpr double kRight = 40;   // room for half a date label
+constexpr double kBottom = 30;  // room for the date labels
+constexpr double kLegendRow = 17;
+constexpr double kCharWidth = 6.6;  // an average glyph of the 11 px sans-serif, for layout only
+constexpr int kValueIntervals = 5;
+constexpr int kDateTicks = 7;
+constexpr int kBarLabels = 7;
+constexpr size_t kMostFeesNamed = 12;  // in the tooltip of one bar
+
+// Colours that stay apart when printed in grey: dark (about 21 % grey), middle (38 %) and light
+// (65 %); the second set of a comparison is dashed besides.
+constexpr std::string_view kDark = "#1F3864";
+constexpr std::string_view kMiddle = "#A23B72";
+constexpr std::string_view kLight = "#E3A21A";
+constexpr std::string_view kSecondSetDash = "7 4";
+
+// --- Text --------------------------------------------------------------------------------------
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+}
+
+// Fixed-point text of a finite value, independent of the process locale (the window's locale
+// may use a comma, which an SVG coordinate must not).
+std::string Fixed(double value, int decimals) {
+    char text[400];  // the longest finite double written in full, with ten decimals
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return error == std::errc() ? std::string(text, end) : std::string("0");
+}
+
+// A coordinate with one decimal: enough for the view, short for the page.
+void AppendCoordinate(std::string& out, double value) {
+    out += Fixed(value, 1);
+}
+
+std::string Coordinate(double value) {
+    std::string text;
+    AppendCoordinate(text, value);
+    return text;
+}
+
+// A tick value in the user's number format: `decimals` digits after the separator, no grouping.
+std::string TickText(double value, int decimals, const DocumentFormatSettings& format) {
+    std::string result = Fixed(value, std::min(decimals, 10));
+    // A value that rounds to zero is written without a sign.
+    if (result.starts_with('-') && result.find_first_not_of("-0.") == std::string::npos) {
+        result.erase(0, 1);
+    }
+    const size_t point = result.find('.');
+    if (point != std::string::npos) result.replace(point, 1, format.decimalSeparator);
+    return result;
+}
+
+size_t DisplayLength(std::string_view utf8) {
+    return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string Trimmed(const std::string& text) {
+    const size_t begin = text.find_first_not_of(' ');
+    return begin == std::string::npos ? std::string() : text.substr(begin);
+}
+
+// --- Data --------------------------------------------------------------------------------------
+struct Point {
+    Date date;
+    double value;
+};
+
+// One drawn series: its legend name, colour and dash, and its points.
+struct Line {
+    std::string name;
+    std::string_view colour;
+    bool dashed = false;
+    std::vector<Point> points;
+};
+
+// One bar: the principal, interest and fees paid on one date (or in 12 payments) and the fees
+// charged then by name.
+struct Bar {
+    Date first, last;
+    double principal = 0, interest = 0, fees = 0;
+    std::vector<double> feeCharges;
+};
+
+bool AllFinite(const ChartSeriesSet& set) {
+    for (const PaymentRow& row : set.rows) {
+        for (const double value :
+             {row.repayment, row.interest, row.loan_repayment, row.commission, row.loan_balance}) {
+            if (!std::isfinite(value)) return false;
+        }
+    }
+    for (const std::vector<double>& fee : set.charges) {
+        if (!std::all_of(fee.begin(), fee.end(), [](double v) { return std::isfinite(v); })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The rows of a set that belong to the loan (a totals line, if any, is not one).
+std::vector<const PaymentRow*> LoanRows(const ChartSeriesSet& set) {
+    std::vector<const PaymentRow*> rows;
+    for (const PaymentRow& row : set.rows) {
+        if (row.order >= 0) rows.push_back(&row);
+    }
+    return rows;
+}
+
+// The bars of a set: one per payment, or one per 12 payments for a long loan. Fees due at the
+// opening join the first bar.
+std::vector<Bar> Bars(const ChartSeriesSet& set, bool grouped) {
+    std::vector<Bar> bars;
+    const size_t feeCount = set.charges.size();
+    const auto add = [&](size_t r) {
+        const PaymentRow& row = set.rows[r];
+        Bar& bar = bars.back();
+        bar.last = row.date;
+        if (r > 0) {
+            bar.principal += row.repayment;
+            bar.interest += row.loan_repayment - row.repayment;
+        }
+        bar.fees += row.commission;
+        for (size_t f = 0; f < feeCount; ++f) {
+            if (r < set.charges[f].size()) bar.feeCharges[f] += set.charges[f][r];
+        }
+    };
+    const auto open = [&](Date date) {
+        Bar bar;
+        bar.first = date;
+        bar.feeCharges.assign(feeCount, 0.0);
+        bars.push_back(std::move(bar));
+    };
+    bool startsBar = true;  // the next payment opens a bar of its own
+    int payments = 0;
+    for (size_t r = 0; r < set.rows.size(); ++r) {
+        if (set.rows[r].order < 0) continue;
+        if (r == 0) {
+            if (set.rows[r].commission == 0) continue;
+            open(set.rows[r].date);
+            add(r);
+            startsBar = false;
+            continue;
+        }
+        ++payments;
+        if (startsBar) open(set.rows[r].date);
+        add(r);
+        startsBar = !grouped || payments % 12 == 0;
+    }
+    return bars;
+}
+
+// --- Drawing -----------------------------------------------------------------------------------
+struct LegendEntry {
+    std::string name;
+    std::string_view colour;
+    enum class Mark { Line, DashedLine, Box, None } mark = Mark::Box;
+};
+
+// The frame of one chart: legend rows above the plot, the value axis on the left.
+class ChartFrame {
+  public:
+    ChartFrame(std::string& out, const std::vector<LegendEntry>& legend, const ValueTicks& ticks,
+               std::string_view unit, const DocumentFormatSettings& format)
+        : out_(out), ticks_(ticks) {
+        // Legend entries flow in rows as wide as the picture.
+        struct Placed {
+            const LegendEntry* entry;
+            double x;
+            int row;
+        };
+        std::vector<Placed> placed;
+        double x = kLeft;
+        int row = 0;
+        for (const LegendEntry& entry : legend) {
+            const double mark = entry.mark == LegendEntry::Mark::None ? 0 : 24;
+            const double width = mark + kCharWidth * DisplayLength(entry.name) + 18;
+            if (x + width > kWidth - 8 && x > kLeft) {
+                x = kLeft;
+                ++row;
+            }
+            placed.push_back({&entry, x, row});
+            x += width;
+        }
+        top_ = 8 + (row + 1) * kLegendRow + 24;
+        height_ = top_ + kPlotHeight + kBottom;
+
+        out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" width=\"";
+        AppendCoordinate(out_, kWidth);
+        out_ += "\" height=\"";
+        AppendCoordinate(out_, height_);
+        out_ += "\" viewBox=\"0 0 ";
+        AppendCoordinate(out_, kWidth);
+        out_ += ' ';
+        AppendCoordinate(out_, height_);
+        out_ +=
+            "\" font-family=\"Tahoma, 'DejaVu Sans', sans-serif\" font-size=\"11\" "
+            "fill=\"black\">\n";
+
+        out_ += "<g class=\"legend\">\n";
+        for (const Placed& p : placed) {
+            const double y = 8 + p.row * kLegendRow + kLegendRow / 2;
+            double textX = p.x;
+            switch (p.entry->mark) {
+                case LegendEntry::Mark::Box:
+                    out_ += "<rect x=\"" + Coordinate(p.x) + "\" y=\"" + Coordinate(y - 5) +
+                            "\" width=\"16\" height=\"10\" fill=\"" + std::string(p.entry->colour) +
+                            "\"/>";
+                    textX += 22;
+                    break;
+                case LegendEntry::Mark::Line:
+                case LegendEntry::Mark::DashedLine:
+                    out_ += "<line x1=\"" + Coordinate(p.x) + "\" y1=\"" + Coordinate(y) +
+                            "\" x2=\"" + Coordinate(p.x + 18) + "\" y2=\"" + Coordinate(y) +
+                            "\" stroke=\"" + std::string(p.entry->colour) +
+                            "\" stroke-width=\"2.5\"";
+                    if (p.entry->mark == LegendEntry::Mark::DashedLine) {
+                        out_ += " stroke-dasharray=\"";
+                        out_ += kSecondSetDash;
+                        out_ += '"';
+                    }
+                    out_ += "/>";
+                    textX += 24;
+                    break;
+                case LegendEntry::Mark::None:
+                    break;
+            }
+            out_ += "<text class=\"legend-name\" x=\"" + Coordinate(textX) + "\" y=\"" +
+                    Coordinate(y + 4) + "\">";
+            AppendEscaped(out_, p.entry->name);
+            out_ += "</text>\n";
+        }
+        out_ += "</g>\n";
+
+        // The value axis: grid lines at the ticks, labels left of the plot, the unit on top.
+        out_ += "<g class=\"value-axis\">\n";
+        out_ += "<text x=\"" + Coordinate(kLeft - 8) + "\" y=\"" + Coordinate(top_ - 14) +
+                "\" text-anchor=\"end\">";
+        AppendEscaped(out_, unit);
+        out_ += "</text>\n";
+        for (const double value : ticks_.values) {
+            const std::string y = Coordinate(Y(value));
+            out_ += "<line x1=\"" + Coordinate(kLeft) + "\" y1=\"" + y + "\" x2=\"" +
+                    Coordinate(kWidth - kRight) + "\" y2=\"" + y +
+                    "\" stroke=\"#D0D0D0\" stroke-width=\"1\"/>";
+            out_ += "<text class=\"tick\" x=\"" + Coordinate(kLeft - 8) + "\" y=\"" +
+                    Coordinate(Y(value) + 4) + "\" text-anchor=\"end\">" +
+                    TickText(value, ticks_.decimals, format) + "</text>\n";
+        }
+        out_ += "</g>\n";
+    }
+
+    // The axis lines go over what was drawn.
+    void Close() {
+        const std::string base = Coordinate(Y(std::clamp(0.0, ticks_.low(), ticks_.high())));
+        out_ += "<line x1=\"" + Coordinate(kLeft) + "\" y1=\"" + Coordinate(top_) + "\" x2=\"" +
+                Coordinate(kLeft) + "\" y2=\"" + Coordinate(top_ + kPlotHeight) +
+                "\" stroke=\"black\" stroke-width=\"1\"/>\n";
+        out_ += "<line x1=\"" + Coordinate(kLeft) + "\" y1=\"" + base + "\" x2=\"" +
+                Coordinate(kWidth - kRight) + "\" y2=\"" + base +
+                "\" stroke=\"black\" stroke-width=\"1\"/>\n";
+        out_ += "</svg>\n</div>\n";
+    }
+
+    double Y(double value) const {
+        return top_ + kPlotHeight * (ticks_.high() - value) / (ticks_.high() - ticks_.low());
+    }
+    double top() const { return top_; }
+    double bottom() const { return top_ + kPlotHeight; }
+
+    // A date label under the plot, kept inside the picture.
+    void DateLabel(double x, const std::string& text) {
+        const std::string at = Coordinate(x);
+        out_ += "<line x1=\"" + at + "\" y1=\"" + Coordinate(bottom()) + "\" x2=\"" + at +
+                "\" y2=\"" + Coordinate(bottom() + 4) + "\" stroke=\"black\" stroke-width=\"1\"/>";
+        out_ += "<text class=\"date\" x=\"" + at + "\" y=\"" + Coordinate(bottom() + 17) +
+                "\" text-anchor=\"middle\">";
+        AppendEscaped(out_, text);
+        out_ += "</text>\n";
+    }
+
+  private:
+    std::string& out_;
+    const ValueTicks& ticks_;
+    double top_ = 0;
+    double height_ = 0;
+};
+
+class ChartsWriter {
+  public:
+    explicit ChartsWriter(const ChartsInput& input) : input_(input) {}
+
+    bool Write(std::string& out) {
+        out_ = &out;
+        return BalanceChart() && PaymentsChart() && CostChart();
+    }
+
+  private:
+    std::string DateText(Date date) const {
+        return FormatDate(date, input_.format.shortDateFormat, input_.format.dateSeparator);
+    }
+    std::string Money(double value) const {
+        std::string text = Trimmed(FormatMoney(value, input_.format));
+        if (!input_.currency.empty()) text += " " + input_.currency;
+        return text;
+    }
+    bool Comparing() const { return input_.sets.size() > 1; }
+    // A series name, with the name of its set when two sets are compared.
+    std::string SeriesName(const std::string& series, size_t set) const {
+        if (!Comparing()) return series;
+        return series + " (" + input_.sets[set].label + ")";
+    }
+
+    // Opens the block of one chart, which a printed page does not split from its heading; the
+    // frame closes it.
+    void Heading(const std::string& title) {
+        *out_ += "<div class=\"chart\" style=\"PAGE-BREAK-INSIDE: avoid\">\n<P><b>";
+        AppendEscaped(*out_, title);
+        *out_ += "</b></P>\n";
+    }
+
+    // A chart of lines over the dates, with a hover band per date of the longest line that
+    // names the date and the value of every line there.
+    bool LineChart(const std::vector<Line>& lines) {
+        double low = 0, high = 0;
+        Date first = lines.front().points.front().date, last = first;
+        const Line* longest = &lines.front();
+        for (const Line& line : lines) {
+            for (const Point& p : line.points) {
+                low = std::min(low, p.value);
+                high = std::max(high, p.value);
+                first = std::min(first, p.date);
+                last = std::max(last, p.date);
+            }
+            if (line.points.size() > longest->points.size()) longest = &line;
+        }
+        const std::optional<ValueTicks> ticks = RoundValueTicks(low, high, kValueIntervals);
+        if (!ticks) return false;
+        std::vector<LegendEntry> legend;
+        for (const Line& line : lines) {
+            legend.push_back(
+                {line.name, line.colour,
+                 line.dashed ? LegendEntry::Mark::DashedLine : LegendEntry::Mark::Line});
+        }
+        ChartFrame frame(*out_, legend, *ticks, input_.currency, input_.format);
+        const double days = std::max(1, DaysBetween(first, last));
+        const auto x = [&](Date date) {
+            return kLeft + (kWidth - kLeft - kRight) * DaysBetween(first, date) / days;
+        };
+
+        *out_ += "<g class=\"dates\">\n";
+        for (const Date tick : MonthTicks(first, last, kDateTicks)) {
+            frame.DateLabel(x(tick), DateText(tick));
+        }
+        *out_ += "</g>\n";
+
+        for (const Line& line : lines) {
+            *out_ += "<polyline class=\"series\" fill=\"none\" stroke=\"";
+            *out_ += line.colour;
+            *out_ += "\" stroke-width=\"2.5\" stroke-linejoin=\"round\"";
+            if (line.dashed) {
+                *out_ += " stroke-dasharray=\"";
+                *out_ += kSecondSetDash;
+                *out_ += '"';
+            }
+            *out_ += " points=\"";
+            for (const Point& p : line.points) {
+                AppendCoordinate(*out_, x(p.date));
+                *out_ += ',';
+                AppendCoordinate(*out_, frame.Y(p.value));
+                *out_ += ' ';
+            }
+            if (out_->back() == ' ') out_->pop_back();
+            *out_ += "\"/>\n";
+        }
+
+        // Invisible bands that the view's pointer finds; their titles show as tooltips. A long
+        // loan gets one every 12 payments, as its bars: a band per month would cost the view
+        // more time to build than the rest of the page.
+        *out_ += "<g class=\"hover\" fill=\"black\" fill-opacity=\"0\">\n";
+        const std::vector<Point>& dates = longest->points;
+        const size_t step = dates.size() > kMostBarsPerPayment + 1 ? 12 : 1;
+        std::vector<size_t> shown;
+        for (size_t i = 0; i < dates.size(); i += step) shown.push_back(i);
+        if (shown.back() + 1 != dates.size()) shown.push_back(dates.size() - 1);
+        for (size_t k = 0; k < shown.size(); ++k) {
+            const size_t i = shown[k];
+            const double at = x(dates[i].date);
+            const double left = k == 0 ? at : (x(dates[shown[k - 1]].date) + at) / 2;
+            const double right =
+                k + 1 == shown.size() ? at : (at + x(dates[shown[k + 1]].date)) / 2;
+            *out_ += "<rect x=\"" + Coordinate(std::min(left, at - 2)) + "\" y=\"" +
+                     Coordinate(frame.top()) + "\" width=\"" +
+                     Coordinate(std::max(right - left, 4.0)) + "\" height=\"" +
+                     Coordinate(kPlotHeight) + "\"><title>";
+            AppendEscaped(*out_, DateText(dates[i].date));
+            for (const Line& line : lines) {
+                // A shorter line (a loan repaid early) keeps its last value.
+                const Point& p = line.points[std::min(i, line.points.size() - 1)];
+                *out_ += '\n';
+                AppendEscaped(*out_, line.name + ": " + Money(p.value));
+            }
+            *out_ += "</title></rect>\n";
+        }
+        *out_ += "</g>\n";
+        frame.Close();
+        return true;
+    }
+
+    bool BalanceChart() {
+        std::vector<Line> lines;
+        for (size_t s = 0; s < input_.sets.size(); ++s) {
+            Line line{SeriesName(input_.texts.balance, s), kDark, s > 0, {}};
+            for (const PaymentRow* row : LoanRows(input_.sets[s])) {
+                line.points.push_back({row->date, row->loan_balance});
+            }
+            lines.push_back(std::move(line));
+        }
+        Heading(input_.texts.balanceTitle);
+        return LineChart(lines);
+    }
+
+    bool CostChart() {
+        std::vector<Line> lines;
+        for (size_t s = 0; s < input_.sets.size(); ++s) {
+            Line interest{SeriesName(input_.texts.interestPaid, s), kDark, s > 0, {}};
+            Line fees{SeriesName(input_.texts.feesPaid, s), kLight, s > 0, {}};
+            double interestSoFar = 0, feesSoFar = 0;
+            for (const PaymentRow* row : LoanRows(input_.sets[s])) {
+                interestSoFar += row->interest;
+                feesSoFar += row->commission;
+                interest.points.push_back({row->date, interestSoFar});
+                fees.points.push_back({row->date, feesSoFar});
+            }
+            if (!std::isfinite(interestSoFar) || !std::isfinite(feesSoFar)) return false;
+            lines.push_back(std::move(interest));
+            lines.push_back(std::move(fees));
+        }
+        Heading(input_.texts.costTitle);
+        return LineChart(lines);
+    }
+
+    bool PaymentsChart() {
+        const ChartSeriesSet& set = input_.sets.back();
+        const int payments = static_cast<int>(LoanRows(set).size()) - 1;
+        const bool grouped = payments > kMostBarsPerPayment;
+        const std::vector<Bar> bars = Bars(set, grouped);
+        if (bars.empty()) return false;
+
+        double low = 0, high = 0;
+        for (const Bar& bar : bars) {
+            double up = 0, down = 0;
+            for (const double part : {bar.principal, bar.interest, bar.fees}) {
+                (part > 0 ? up : down) += part;
+            }
+            high = std::max(high, up);
+            low = std::min(low, down);
+        }
+        const std::optional<ValueTicks> ticks = RoundValueTicks(low, high, kValueIntervals);
+        if (!ticks) return false;
+
+        std::vector<LegendEntry> legend = {{input_.texts.principal, kDark},
+                                           {input_.texts.interest, kLight},
+                                           {input_.texts.fees, kMiddle}};
+        if (Comparing()) legend.push_back({"(" + set.label + ")", {}, LegendEntry::Mark::None});
+        if (grouped)
+            legend.push_back({"(" + input_.texts.perYear + ")", {}, LegendEntry::Mark::None});
+
+        Heading(input_.texts.paymentsTitle);
+        ChartFrame frame(*out_, legend, *ticks, input_.currency, input_.format);
+        const double band = (kWidth - kLeft - kRight) / static_cast<double>(bars.size());
+        const double width = std::max(1.0, band * 0.7);
+        const size_t labelEvery = (bars.size() + kBarLabels - 1) / kBarLabels;
+
+        *out_ += "<g class=\"dates\">\n";
+        for (size_t i = 0; i < bars.size(); i += labelEvery) {
+            frame.DateLabel(kLeft + band * (i + 0.5), DateText(bars[i].first));
+        }
+        *out_ += "</g>\n";
+
+        for (size_t i = 0; i < bars.size(); ++i) {
+            const Bar& bar = bars[i];
+            const double x = kLeft + band * (i + 0.5) - width / 2;
+            *out_ += "<g class=\"bar\"><title>";
+            std::string when = DateText(bar.first);
+            if (bar.last != bar.first) when += " \u2013 " + DateText(bar.last);
+            AppendEscaped(*out_, when);
+            for (const auto& [name, value] : {std::pair{&input_.texts.principal, bar.principal},
+                                              std::pair{&input_.texts.interest, bar.interest},
+                                              std::pair{&input_.texts.fees, bar.fees}}) {
+                *out_ += '\n';
+                AppendEscaped(*out_, *name + ": " + Money(value));
+            }
+            // The fees by name, as long as a tooltip can show them all.
+            const size_t charged = static_cast<size_t>(std::count_if(
+                bar.feeCharges.begin(), bar.feeCharges.end(), [](double v) { return v != 0; }));
+            const size_t named = charged <= kMostFeesNamed ? input_.feeNames.size() : 0;
+            for (size_t f = 0; f < bar.feeCharges.size() && f < named; ++f) {
+                if (bar.feeCharges[f] == 0) continue;
+                *out_ += "\n\u2022 ";
+                AppendEscaped(*out_, input_.feeNames[f] + ": " + Money(bar.feeCharges[f]));
+            }
+            *out_ += "</title>";
+            double up = 0, down = 0;
+            for (const auto& [value, colour] :
+                 {std::pair{bar.principal, kDark}, std::pair{bar.interest, kLight},
+                  std::pair{bar.fees, kMiddle}}) {
+                if (value == 0) continue;
+                double& edge = value > 0 ? up : down;
+                const double from = frame.Y(edge);
+                edge += value;
+                const double to = frame.Y(edge);
+                *out_ += "<rect x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(std::min(from, to)) +
+                         "\" width=\"" + Coordinate(width) + "\" height=\"" +
+                         Coordinate(std::abs(to - from)) + "\" fill=\"" + std::string(colour) +
+                         "\"/>";
+            }
+            *out_ += "</g>\n";
+        }
+        frame.Close();
+        return true;
+    }
+
+    const ChartsInput& input_;
+    std::string* out_ = nullptr;
+};
+
+}  // namespace
+
+ChartTexts ChartTextsFrom(const TrStrings& strings) {
+    ChartTexts texts;
+    texts.pageTitle = strings.TrStrSaveToFileCharts;
+    texts.balanceTitle = strings.TrStrChartBalanceTitle;
+    texts.paymentsTitle = strings.TrStrChartPaymentsTitle;
+    texts.costTitle = strings.TrStrChartCostTitle;
+    texts.balance = strings.TrStrChartBalance;
+    texts.principal = strings.TrStrChartPrincipal;
+    texts.interest = strings.TrStrChartInterest;
+    texts.fees = strings.TrStrChartFees;
+    texts.interestPaid = strings.TrStrChartInterestPaid;
+    texts.feesPaid = strings.TrStrChartFeesPaid;
+    texts.perYear = strings.TrStrChartPerYear;
+    return texts;
+}
+
+std::optional<std::string> BuildChartsFragment(const ChartsInput& input) {
+    if (input.sets.empty() || input.sets.size() > 2) return std::nullopt;
+    for (const ChartSeriesSet& set : input.sets) {
+        if (LoanRows(set).size() < 2 || !AllFinite(set)) return std::nullopt;
+    }
+    std::string out;
+    out.reserve(256 * 1024);
+    if (!ChartsWriter(input).Write(out)) return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> BuildChartsPage(const ChartsInput& input, std::string_view charset) {
+    const std::optional<std::string> charts = BuildChartsFragment(input);
+    if (!charts) return std::nullopt;
+    std::string page =
+        "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=";
+    AppendEscaped(page, charset);
+    page += "\"/><title>";
+    AppendEscaped(page, input.texts.pageTitle);
+    // The look of the report pages: their body and heading rules.
+    page +=
+        "</title><style>\n"
+        "BODY { FONT-FAMILY: Tahoma, \"DejaVu Sans\", sans-serif; FONT-SIZE: 8px; BACKGROUND: "
+        "#FFFFFF; MARGIN: 7px; PADDING: 0px }\n"
+        "P { COLOR: black; FONT-FAMILY: Tahoma, \"DejaVu Sans\", sans-serif; FONT-SIZE: 16px; "
+        "FONT-WEIGHT: normal; TEXT-ALIGN: left }\n"
+        "svg.chart { DISPLAY: block; PAGE-BREAK-INSIDE: avoid }\n"
+        "</style></head><body>\n";
+    page += *charts;
+    page += "</body></html>\n";
+    return page;
+}
+
+}  // namespace vantrel

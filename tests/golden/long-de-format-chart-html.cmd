@@ -1,0 +1,1 @@
+--base-value 250000 --down-percent 20 --term-years 30 --rate 6,5 --type 1 --lang de --decimal-separator , --date-separator . --short-date-format d/m/yyyy --start 2009-01-15 --document chart --html

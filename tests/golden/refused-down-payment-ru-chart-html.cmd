@@ -1,0 +1,1 @@
+--base-value 250000 --down-percent 20 --term-years 3 --rate 6.5 --down-percent 100 --lang ru --decimal-separator . --date-separator / --short-date-format dd/mm/yyyy --start 2009-01-15 --document chart --html
