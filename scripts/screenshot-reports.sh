@@ -85,6 +85,8 @@ render print "$loan" --document print:PRINT_XSL --group 3
 render about --document about
 render error --down-percent 100 --document result
 render no-fees --document fees
+render early "$loan" --document early --extra 2026-06-20:3000 \
+    --extra-every 3:2026-09-15:500:payment
 
 missing=0
 for page in "$out"/*.htm; do

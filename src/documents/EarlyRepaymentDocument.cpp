@@ -192,7 +192,9 @@ std::string ExtraRepaymentRepeatText(const ExtraRepayment& extra, const TrString
                                      const DocumentFormatSettings& settings) {
     if (extra.kind == ExtraRepaymentKind::OneOff) return strings.TrStrEarlyOnce;
     std::string text =
-        FillPlaceholders(strings.TrStrEarlyEvery, {std::to_string(extra.everyMonths)});
+        extra.everyMonths == 1
+            ? strings.TrStrEarlyEveryMonth
+            : FillPlaceholders(strings.TrStrEarlyEvery, {std::to_string(extra.everyMonths)});
     text += " ";
     text += extra.until
                 ? FillPlaceholders(strings.TrStrEarlyUntil, {DateText(*extra.until, settings)})

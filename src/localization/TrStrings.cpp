@@ -201,6 +201,7 @@ TrStrings::TrStrings() {
         "или 12 мес.";
     TrStrEarlyCountError = "Слишком много досрочных погашений.\r\nДопускается не более %1.";
     TrStrSaveToFileEarlyRepayment = "Vantrel - Досрочное погашение";
+    TrStrEarlyEveryMonth = "ежемесячно";
 }
 
 std::string* TrStrings::Find(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/TimeUtils.h"
+#include "session/ExtraRepaymentForm.h"
 
 namespace vantrel {
 
@@ -22,7 +23,17 @@ struct ModedText {
 };
 
 // The document or page the tool writes (--document).
-enum class DocumentKind { Result, Commission, Schedule, Fees, Variants, Conditions, About, Print };
+enum class DocumentKind {
+    Result,
+    Commission,
+    Schedule,
+    Fees,
+    Variants,
+    Conditions,
+    About,
+    Print,
+    Early
+};
 
 struct ReportOptions {
     std::optional<std::string> loanFile;
@@ -45,6 +56,9 @@ struct ReportOptions {
     bool html = false;
     std::optional<std::string> output;
     bool help = false;
+    // --extra and --extra-every in command-line order, added after the file's own list; the
+    // amounts as typed.
+    std::vector<ExtraRepaymentFormState> extras;
 };
 
 // Reads the command line (without the program name). Throws UsageError.
