@@ -17,6 +17,7 @@ class QToolButton;
 
 namespace vantrel {
 
+class EarlyRepaymentTab;
 class ErrorPresenter;
 class InputsPanel;
 class ReportOutput;
@@ -124,6 +125,7 @@ class TMainForm : public QMainWindow {
     ResultPanel* result_ = nullptr;
     QToolButton *sbLoad_ = nullptr, *sbSaveCrd_ = nullptr, *sbSaveAsCrd_ = nullptr;
     QMenu* pmLanguage_ = nullptr;
+    EarlyRepaymentTab* early_ = nullptr;
 };
 
 }  // namespace vantrel

@@ -113,7 +113,9 @@ class MainFormTest : public QObject {
         QCOMPARE(Label("lbMaturityOfLoan"), QStringLiteral("Loan term (months):"));
         QCOMPARE(Label("lbLoanInterestRate"), QStringLiteral("Loan interest rate(%):"));
         QCOMPARE(Child<QGroupBox>("gbParameters")->title(), QStringLiteral("Parameters:"));
-        QCOMPARE(Child<QTabWidget>("PageControl1")->tabText(4), QStringLiteral("About"));
+        auto* tabs = Child<QTabWidget>("PageControl1");
+        QCOMPARE(tabs->tabText(tabs->indexOf(Child<QWidget>("tsAbout"))), QStringLiteral("About"));
+        QCOMPARE(tabs->indexOf(Child<QWidget>("tsAbout")), tabs->count() - 1);
         QCOMPARE(form_->windowTitle(), QStringLiteral("Vantrel"));
         QCOMPARE(form_->size(), QSize(744, 578 - ShrinkOfThisScreen()));
         QVERIFY(form_->session().CalculationSucceeded());
