@@ -152,7 +152,7 @@ void TMainForm::BuildWindow() {
         [this](const QString& message) { ShowError(message); }, this);
     Colour(early_, Qt::white);
     pageControl1_->insertTab(pageControl1_->indexOf(pages.about), early_,
-                             QStringLiteral("Досрочное погашение"));
+                             QStringLiteral("Досрочно"));
     BuildMainTab();
     BuildLanguageMenu();
 
