@@ -362,6 +362,7 @@ int RunEarly() {
     form.ApplyLanguage("en");
     form.FinishStartup({});
     form.show();
+    auto* baseValue = form.findChild<QLineEdit*>("edBaseValue");
     auto* maturity = form.findChild<QLineEdit*>("edMaturityOfLoan");
     auto* rate = form.findChild<QLineEdit*>("edLoanInterestRate");
     auto* tabs = form.findChild<QTabWidget*>("PageControl1");
@@ -369,10 +370,14 @@ int RunEarly() {
     auto* list = form.findChild<QListWidget*>("lwExtras");
     auto* amount = form.findChild<QLineEdit*>("edExtraAmount");
     auto* apply = form.findChild<QPushButton*>("btExtraApply");
-    if (!maturity || !rate || !tabs || !tab || !list || !amount || !apply) {
+    if (!baseValue || !maturity || !rate || !tabs || !tab || !list || !amount || !apply) {
         std::fprintf(stderr, "early repayment tab incomplete\n");
         return 1;
     }
+    // 250000 over 360 months: the 50 extra repayments leave most of the schedule in place.
+    baseValue->setFocus();
+    baseValue->selectAll();
+    baseValue->insert(QStringLiteral("250000"));
     maturity->setFocus();
     maturity->selectAll();
     maturity->insert(QStringLiteral("360"));
