@@ -6,6 +6,8 @@
 #   startup   process start -> first result page shown, median of 10 launches (<= 1.0 s)
 #   memory    Pss of the process and its browser processes after 200 and 1000 recalculations
 #             (<= 350 MB, growth < 10 %)
+#   early     early repayment tab, 360 months with 50 extra repayments: the session's part
+#             (<= 16 ms, one frame) and entry applied -> page shown, medians of 30
 # Usage: scripts/bench-window.sh [--plain]   (--plain: a bare report view instead of the window)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -51,3 +53,4 @@ echo "start-up to first result page: runs 10, median $median ms, min ${sorted[0]
      "max ${sorted[9]} ms, target <= 1000 ms: $verdict"
 
 run memory "$@"
+run early

@@ -361,6 +361,65 @@ def russian():
 
 LANGUAGES = {"EN": english(), "FR": french(), "DE": german(), "RU": russian()}
 
+
+# The early repayment page: the words of its headings and columns, added to each language.
+EARLY_REPAYMENT_WORDS = {
+    "EN": {
+        "title_early": "Early repayment",
+        "head_extras": "Extra repayments",
+        "head_compare": "Without and with extra repayments",
+        "head_saved": "What the extra repayments save",
+        "head_early_schedule": "Repayment schedule with extra repayments",
+        "col_without": ("Without extra", "repayments"),
+        "col_with": ("With extra", "repayments"),
+        "col_extra": ("Extra", "repayment"),
+        "col_date": "Date",
+        "col_repeat": "Repeat",
+        "col_aim": "Aim",
+    },
+    "FR": {
+        "title_early": "Remboursement anticipé",
+        "head_extras": "Remboursements anticipés",
+        "head_compare": "Sans et avec remboursements anticipés",
+        "head_saved": "Ce que les remboursements anticipés font économiser",
+        "head_early_schedule": "Échéancier avec remboursements anticipés",
+        "col_without": ("Sans remboursements", "anticipés"),
+        "col_with": ("Avec remboursements", "anticipés"),
+        "col_extra": ("Remboursement", "anticipé"),
+        "col_date": "Date",
+        "col_repeat": "Répétition",
+        "col_aim": "Objectif",
+    },
+    "DE": {
+        "title_early": "Sondertilgung",
+        "head_extras": "Sondertilgungen",
+        "head_compare": "Ohne und mit Sondertilgungen",
+        "head_saved": "Was die Sondertilgungen einsparen",
+        "head_early_schedule": "Tilgungsplan mit Sondertilgungen",
+        "col_without": ("Ohne", "Sondertilgungen"),
+        "col_with": ("Mit", "Sondertilgungen"),
+        "col_extra": "Sondertilgung",
+        "col_date": "Datum",
+        "col_repeat": "Wiederholung",
+        "col_aim": "Ziel",
+    },
+    "RU": {
+        "title_early": "Досрочное погашение",
+        "head_extras": "Досрочные погашения",
+        "head_compare": "Без досрочных погашений и с ними",
+        "head_saved": "Экономия от досрочных погашений",
+        "head_early_schedule": "График погашения с досрочными погашениями",
+        "col_without": ("Без досрочных", "погашений"),
+        "col_with": ("С досрочными", "погашениями"),
+        "col_extra": ("Досрочное", "погашение"),
+        "col_date": "Дата",
+        "col_repeat": "Периодичность",
+        "col_aim": "Цель",
+    },
+}
+for _language, _words in EARLY_REPAYMENT_WORDS.items():
+    LANGUAGES[_language].update(_words)
+
 # Characters a code page lacks are written as character references; only these may occur.
 ALLOWED_REFERENCES = {"№"}
 
@@ -874,7 +933,9 @@ REPORTS = [
      lambda v: for_each("credit/variant_set", variant_table(v))),
     ("PRINT_XSL", "title_report", _PRINT_RULES, True,
      lambda v: for_each("credit", loan_terms_sections(v), schedule_section(v),
-                        charts_section(), fee_payments_section(v, "result_cms"))),
+                        charts_section(), fee_payments_section(v, "result_cms"),
+                        for_each("early_repayment", paragraph(bold(Text(v["title_early"]))),
+                                 early_repayment_sections(v, False)))),
     ("PRINT_RESULT_XSL", "title_report", _PRINT_RESULT_RULES, False,
      lambda v: for_each("credit", loan_terms_sections(v))),
     ("PRINT_PAY_SHEDULE_XSL", "title_schedule",
@@ -882,6 +943,84 @@ REPORTS = [
      lambda v: for_each("credit", schedule_section(v))),
     ("PRINT_PAY_COMMISSION_XSL", "title_commission", _PRINT_RESULT_RULES, False,
      lambda v: for_each("credit", fee_payments_section(v, "result"))),
+]
+
+
+# ---------------------------------------------------------------------------------------------
+# The early repayment page, in the context of `early_repayment`.
+# ---------------------------------------------------------------------------------------------
+
+
+def extras_table(v):
+    """The extra repayments as the user entered them."""
+    return table("result", False,
+                 thead(th(v["col_order"]), th(v["col_date"]), th(v["col_amount"]),
+                       th(v["col_repeat"]), th(v["col_aim"])),
+                 El("TBODY", None, for_each(
+                     "extra_repayments/extra",
+                     tr(td("result", value_of("@order")), td("result", value_of("@date")),
+                        td("result_w100", value_of("@amount")),
+                        td("result_l", value_of("@repeat")), td("result_l", value_of("@aim"))))))
+
+
+def comparison_table(v):
+    """Each figure without and with the extra repayments, then what they save."""
+    return table("result", False,
+                 thead(th(v["col_condition"]), th(v["col_without"]), th(v["col_with"])),
+                 El("TBODY", None,
+                    for_each("comparison/compare",
+                             tr(td("result_src", value_of("@name"), align="left"),
+                                td("result_val", value_of("@without"), align="right",
+                                   style=_NO_WRAP),
+                                td("result_val", value_of("@with"), align="right",
+                                   style=_NO_WRAP))),
+                    for_each("savings/saved",
+                             tr(td("result_src", bold(value_of("@name")), align="left"),
+                                td("result_val", colspan="2", align="right", style=_NO_WRAP,
+                                   *[bold(value_of("@value"))])))))
+
+
+def early_schedule_table(v, centred):
+    """In the context of `pay_schedule`: the schedule with its extra repayments and totals."""
+    amounts = ("@repayment", "@interest", "@loan_repayment", "@extra", "@commission",
+               "@outpayments")
+    return table(
+        "result", centred,
+        thead(th(v["col_order"]), th(v["col_pay_date"]), th(v["col_repayment"]),
+              th(v["col_interest"]), th(v["col_loan_payment"]), th(v["col_extra"]),
+              th(v["col_fees"]), th(v["col_total_payment"]), th(v["col_balance"])),
+        El("TBODY", None, for_each(
+            "payment",
+            choose(
+                when("position() = last()",
+                     tr(td("result", bold(Text(v["total"])), colspan="2"),
+                        [td("result_w100", bold(value_of(a))) for a in amounts],
+                        td("result_w100"))),
+                otherwise(
+                    tr(td("result", value_of("@order")), td("result", value_of("@date")),
+                       [td("result_w100", value_of(a)) for a in amounts + ("@loan_balance",)]))))))
+
+
+def early_repayment_sections(v, centred):
+    return [
+        paragraph(bold(Text(v["head_extras"]))),
+        extras_table(v),
+        paragraph(bold(Text(v["head_compare"]))),
+        comparison_table(v),
+        for_each("notes/note", paragraph(value_of("@text"))),
+        paragraph(bold(Text(v["head_early_schedule"]))),
+        for_each("pay_schedule", early_schedule_table(v, centred)),
+    ]
+
+
+_EARLY_RULES = ["BODY", "TABLE.result", "TR", "TR.hover", "TH.header", "TD.result",
+                "TD.result_l", "TD.result_w100", "TD.result_val", "TD.result_src", "P"]
+
+REPORTS += [
+    ("EARLY_REPAYMENT_XSL", "title_early", _EARLY_RULES, True,
+     lambda v: for_each("credit/early_repayment", early_repayment_sections(v, False))),
+    ("PRINT_EARLY_REPAYMENT_XSL", "title_early", _EARLY_RULES, True,
+     lambda v: for_each("credit/early_repayment", early_repayment_sections(v, False))),
 ]
 
 

@@ -86,6 +86,8 @@ render about --document about
 render error --down-percent 100 --document result
 render no-fees --document fees
 render charts "$loan" --document chart
+render early "$loan" --document early --extra 2026-06-20:3000 \
+    --extra-every 3:2026-09-15:500:payment
 
 missing=0
 for page in "$out"/*.htm; do

@@ -4,6 +4,8 @@
 //   charts    the charts tab of a 360-month loan shown after a recalculation (20 runs)
 //   startup   prints the wall-clock time when the first result page is shown, then exits
 //   memory    Pss of the process and its browser processes after 200 and 1000 recalculations
+//   early     the early repayment tab of a 360-month loan with 50 extra repayments: an entry
+//             changed -> new comparison page shown, and the session's part of it (30 runs)
 // With --plain a bare ReportView shows the session's pages instead of the main window.
 #include <time.h>
 
@@ -13,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -27,6 +31,7 @@
 #include <vector>
 
 #include "session/LoanSession.h"
+#include "window/EarlyRepaymentTab.h"
 #include "window/MainForm.h"
 #include "window/ReportView.h"
 #include "window/WebEngineSetup.h"
@@ -365,6 +370,84 @@ int RunMemory(Subject& subject) {
     return 0;
 }
 
+// 45 one-off amounts over the term and 5 recurring ones, as the engine benchmark uses.
+vantrel::ExtraRepaymentList FiftyExtras(vantrel::Date start) {
+    using namespace vantrel;
+    ExtraRepaymentList extras;
+    for (int i = 0; i < 45; ++i) {
+        ExtraRepayment extra;
+        extra.from = Date{AddMonths(start, 3 + i * 7).serial - (i % 3) * 5};
+        extra.amount = 1000;
+        extra.aim = i % 2 ? ExtraRepaymentAim::LowerPayment : ExtraRepaymentAim::ShorterTerm;
+        extras.push_back(extra);
+    }
+    for (int i = 0; i < 5; ++i) {
+        ExtraRepayment extra;
+        extra.kind = ExtraRepaymentKind::Recurring;
+        extra.from = AddMonths(start, 12 * (i + 1));
+        extra.until = AddMonths(start, 12 * (i + 1) + 60);
+        extra.everyMonths = kExtraRepaymentPeriods[i % 4];
+        extra.amount = 50;
+        extra.aim = ExtraRepaymentAim::LowerPayment;
+        extras.push_back(extra);
+    }
+    return extras;
+}
+
+// The early repayment tab: the first entry's amount is changed and applied, which reads the
+// fields, checks the list, computes the comparison and shows its page.
+int RunEarly() {
+    vantrel::TMainForm form(Today(), {});
+    form.ApplyLanguage("en");
+    form.FinishStartup({});
+    form.show();
+    auto* baseValue = form.findChild<QLineEdit*>("edBaseValue");
+    auto* maturity = form.findChild<QLineEdit*>("edMaturityOfLoan");
+    auto* rate = form.findChild<QLineEdit*>("edLoanInterestRate");
+    auto* tabs = form.findChild<QTabWidget*>("PageControl1");
+    auto* tab = form.findChild<vantrel::EarlyRepaymentTab*>("tsEarlyRepayment");
+    auto* list = form.findChild<QListWidget*>("lwExtras");
+    auto* amount = form.findChild<QLineEdit*>("edExtraAmount");
+    auto* apply = form.findChild<QPushButton*>("btExtraApply");
+    if (!baseValue || !maturity || !rate || !tabs || !tab || !list || !amount || !apply) {
+        std::fprintf(stderr, "early repayment tab incomplete\n");
+        return 1;
+    }
+    // 250000 over 360 months: the 50 extra repayments leave most of the schedule in place.
+    baseValue->setFocus();
+    baseValue->selectAll();
+    baseValue->insert(QStringLiteral("250000"));
+    maturity->setFocus();
+    maturity->selectAll();
+    maturity->insert(QStringLiteral("360"));
+    rate->setFocus();
+    form.Recalculate();
+    form.session().SetExtras(FiftyExtras(form.session().state().inputs.CreditDate));
+    if (TimeUntilPageShown(tab->view(), [&] { tabs->setCurrentWidget(tab); }) < 0) {
+        std::fprintf(stderr, "the early repayment view showed no page\n");
+        return 1;
+    }
+    Settle(300);
+    list->setCurrentRow(0);
+    std::vector<double> shown;
+    for (int run = 0; run < 30; ++run) {
+        amount->setText(run % 2 ? QStringLiteral("1000") : QStringLiteral("1001"));
+        shown.push_back(TimeUntilPageShown(tab->view(), [&] { apply->click(); }));
+        Settle(20);
+    }
+    std::vector<double> session;
+    for (int run = 0; run < 30; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        const auto page = form.session().EarlyRepaymentPage();
+        session.push_back(page ? static_cast<double>(clock.nsecsElapsed()) / 1e6 : -1);
+    }
+    Report("early repayment page, session part (calculation, document, stylesheet)", session, 16);
+    Report("early repayment tab, entry applied -> page shown", shown, 30);
+    std::printf("  early repayment page shown: %s\n", qPrintable(ShownText(tab->view(), 400)));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -375,12 +458,13 @@ int main(int argc, char** argv) {
     const QString mode = arguments.value(1);
     const bool plain = arguments.contains("--plain");
     if (mode != "refresh" && mode != "variants" && mode != "startup" && mode != "memory" &&
-        mode != "charts") {
-        std::fprintf(stderr, "usage: %s refresh|variants|startup|memory|charts [--plain]\n",
+        mode != "charts" && mode != "early") {
+        std::fprintf(stderr, "usage: %s refresh|variants|startup|memory|charts|early [--plain]\n",
                      argv[0]);
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    if (mode == "early") return RunEarly();
     auto subject = MakeSubject(plain);
     if (!subject) return 1;
     if (!WaitForFirstPage(subject->ResultView())) {

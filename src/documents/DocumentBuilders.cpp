@@ -1,3 +1,4 @@
+#include "documents/EarlyRepaymentDocument.h"
 #include "documents/LoanDocument.h"
 #include "engine/FeeCharges.h"
 
@@ -59,13 +60,14 @@ void BuildVariantsDocument(DocumentBuffer& buffer, const CalculationState& state
 void BuildPrintDocument(DocumentBuffer& buffer, const CalculationState& state,
                         const DocumentContext& context, const DocumentFormatSettings& display,
                         std::string_view stylesheetName, int groupPeriod,
-                        const LoanVariants& variants) {
+                        const LoanVariants& variants, const EarlyRepaymentResult* early) {
     // Every print document carries all four pieces whatever its stylesheet shows.
     OpenCredit(buffer, context, stylesheetName);
     WriteOutParams(buffer, state, context, display);
     WriteCommissions(buffer, state, context, display);
     WritePaySchedule(buffer, state, context, display, groupPeriod);
     WriteVariantSet(buffer, state, variants, display);
+    if (early != nullptr) WriteEarlyRepayment(buffer, state, *early, context, display);
     CloseCredit(buffer);
 }
 
@@ -77,6 +79,7 @@ void BuildLoanConditionsDocument(DocumentBuffer& buffer, const CalculationState&
     OpenCredit(buffer, context, "PRINT_RESULT_XSL");
     WriteOutParams(buffer, state, context, file);
     WriteCommissions(buffer, state, context, file);
+    WriteExtraRepaymentList(buffer, state.extras, file);  // nothing for an empty list
     CloseCredit(buffer);
 }
 

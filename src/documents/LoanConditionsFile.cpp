@@ -11,6 +11,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/EarlyRepayment.h"
 #include "model/NumberText.h"
 #include "model/TimeUtils.h"
 
@@ -95,7 +96,45 @@ CommissionList ReadCommissions(const xmlNode* commissions) {
     return list;
 }
 
+ExtraRepayment ReadExtraRepayment(const xmlNode* node) {
+    if (node->type != XML_ELEMENT_NODE || QualifiedName(node) != "extra_repayment") {
+        Fail("extra_repayments", "an element other than extra_repayment");
+    }
+    ExtraRepayment extra;
+    extra.kind = static_cast<ExtraRepaymentKind>(
+        ReadIntegerIn(ReadRequiredAttribute(node, "Kind"), "Kind", 0, 1));
+    extra.from = ReadDate(ReadRequiredAttribute(node, "From"), "From");
+    extra.amount = ReadNumber(ReadRequiredAttribute(node, "Amount"), "Amount");
+    if (!(extra.amount > 0)) Fail("Amount", "out-of-range value");
+    extra.aim = static_cast<ExtraRepaymentAim>(
+        ReadIntegerIn(ReadRequiredAttribute(node, "Aim"), "Aim", 0, 1));
+    if (extra.kind == ExtraRepaymentKind::Recurring) {
+        extra.everyMonths =
+            ReadIntegerIn(ReadRequiredAttribute(node, "EveryMonths"), "EveryMonths", 1, 12);
+        if (FindAttribute(node, "Until")) {
+            extra.until = ReadDate(ReadRequiredAttribute(node, "Until"), "Until");
+        }
+    }
+    return extra;
+}
+
 }  // namespace
+
+ExtraRepaymentList ReadExtraRepayments(const xmlNode* list, Date creditDate, int32_t months) {
+    ExtraRepaymentList extras;
+    for (const xmlNode* child = list->children; child != nullptr; child = child->next) {
+        if (IsBlankText(child)) continue;
+        if (extras.size() == kMaxExtraRepayments) Fail("extra_repayments", "too many entries");
+        extras.push_back(ReadExtraRepayment(child));
+    }
+    // The dates, periods and ends the calculation would refuse are refused here already.
+    const std::optional<ExtraRepaymentProblem> problem =
+        FindExtraRepaymentProblem(extras, creditDate, months);
+    if (problem) {
+        Fail("extra_repayment " + std::to_string(problem->entry + 1), "out-of-range value");
+    }
+    return extras;
+}
 
 std::string ReadParamValue(const xmlNode* outParams, std::string_view id) {
     for (const xmlNode* child = outParams->children; child != nullptr; child = child->next) {
@@ -187,6 +226,11 @@ LoanConditions ParseLoanConditions(std::string_view bytes) {
     const xmlNode* commissions = FindChildNode(root, "commissions");
     if (commissions == nullptr) Fail("commissions", "missing");
     conditions.commissions = ReadCommissions(commissions);
+    // Optional: files without extra repayments have no such element.
+    if (const xmlNode* extras = FindChildNode(root, "extra_repayments")) {
+        conditions.extras =
+            ReadExtraRepayments(extras, conditions.creditDate, conditions.maturityOfLoan);
+    }
     return conditions;
 }
 

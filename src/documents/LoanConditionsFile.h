@@ -8,6 +8,7 @@
 #include "base/Xml.h"
 #include "documents/AtomicFile.h"
 #include "model/Commission.h"
+#include "model/ExtraRepayment.h"
 #include "model/LoanState.h"
 
 namespace vantrel {
@@ -24,6 +25,7 @@ struct LoanConditions {
     uint8_t loanDisbursementMode = 0;
     Date creditDate;
     CommissionList commissions;
+    ExtraRepaymentList extras;  // empty when the file has no extra_repayments element
 
     bool operator==(const LoanConditions&) const = default;
 };
@@ -56,6 +58,11 @@ std::string ReadRequiredAttribute(const xmlNode* node, std::string_view name);
 // A fee from a "commission" element (any name is accepted): the "type1" child makes a fixed fee
 // even when a "type2" child follows. Refuses values the calculation cannot use.
 TCommission ReadCommission(const xmlNode* node);
+
+// The extra repayments of an "extra_repayments" element: every child but the layout between
+// elements must be an "extra_repayment" with a valid kind, dates, period, amount and aim, at
+// most kMaxExtraRepayments of them, each within the loan of `creditDate` and `months`.
+ExtraRepaymentList ReadExtraRepayments(const xmlNode* list, Date creditDate, int32_t months);
 
 // WriteFileAtomically (documents/AtomicFile.h) saves the file.
 

@@ -11,6 +11,8 @@
 
 namespace vantrel {
 
+struct EarlyRepaymentResult;  // engine/EarlyRepayment.h
+
 // What the writers read besides the calculation state.
 struct DocumentContext {
     const TrStrings& strings;
@@ -62,12 +64,14 @@ void BuildVariantsDocument(DocumentBuffer& buffer, const CalculationState& state
                            const DocumentContext& context, const DocumentFormatSettings& display,
                            const LoanVariants& variants);
 // `stylesheetName`: PRINT_XSL, PRINT_RESULT_XSL, PRINT_PAY_SHEDULE_XSL,
-// PRINT_PAY_COMMISSION_XSL or VARIANT_SET_XSL. Carries all four pieces.
+// PRINT_PAY_COMMISSION_XSL, VARIANT_SET_XSL or PRINT_EARLY_REPAYMENT_XSL. Carries all four
+// pieces, and the early repayment comparison when `early` is given (a loan with extras).
 void BuildPrintDocument(DocumentBuffer& buffer, const CalculationState& state,
                         const DocumentContext& context, const DocumentFormatSettings& display,
                         std::string_view stylesheetName, int groupPeriod,
-                        const LoanVariants& variants);
-// The loan-conditions file: out_params and commissions with the file settings.
+                        const LoanVariants& variants, const EarlyRepaymentResult* early = nullptr);
+// The loan-conditions file: out_params, commissions and, when there are any, the extra
+// repayments, with the file settings.
 void BuildLoanConditionsDocument(DocumentBuffer& buffer, const CalculationState& state,
                                  const DocumentContext& context,
                                  const DocumentFormatSettings& display);

@@ -176,6 +176,49 @@ TrStrings::TrStrings() {
 
     // Followed by the gone files' paths, one a line.
     TrStrRecentFileMissing = "Не найдено и удалено из списка недавних файлов:";
+    // Early repayment: the comparison page, its notes, the list texts and the checks.
+    TrStrEarlyCloseDate = "Дата последнего платежа";
+    TrStrEarlyTerm = "Срок погашения кредита";
+    TrStrEarlyPayment = "Ежемесячный платеж";
+    TrStrEarlyInterest = "Сумма процентов";
+    TrStrEarlyFees = "Сумма комиссионных сборов";
+    TrStrEarlyPaid = "Общая сумма выплат";
+    TrStrEarlyEffectiveRate = "Эффективная процентная ставка (%)";
+    TrStrEarlyExtraTotal = "Досрочные погашения";
+    TrStrEarlySavedInterest = "Экономия на процентах";
+    TrStrEarlySavedFees = "Экономия на комиссиях";
+    TrStrEarlySavedMonths = "Сокращение срока (мес.)";
+    TrStrEarlyMovedNote =
+        "Досрочное погашение № %1 на сумму %2: %3 не является датой платежа; оно вносится %4, "
+        "после платежа этого дня.";
+    TrStrEarlyEndsNote =
+        "%1 досрочное погашение %2 превышает остаток долга: погашается %3, и кредит закрывается.";
+    TrStrEarlyNoAimNote =
+        "При единовременном погашении или выплате только процентов досрочное погашение уменьшает "
+        "остаток долга и тем самым проценты; выбирать срок или платеж не нужно.";
+    TrStrEarlyOnce = "единовременно";
+    TrStrEarlyEvery = "каждые %1 мес.";
+    TrStrEarlyUntil = "до %1";
+    TrStrEarlyUntilEnd = "до конца срока кредита";
+    TrStrEarlyShorterTerm = "сокращение срока";
+    TrStrEarlyLowerPayment = "уменьшение платежа";
+    TrStrEarlyLowerBalance = "уменьшение долга";
+    TrStrEarlyNone = "Досрочных погашений нет. Добавьте погашение, чтобы увидеть экономию.";
+    TrStrEarlyAmountError =
+        "Неверное значение суммы досрочного погашения № %1.\r\nСумма должна быть числом больше "
+        "нуля.";
+    TrStrEarlyDateError =
+        "Неверная дата досрочного погашения № %1.\r\nДата должна быть не раньше начала кредита "
+        "(%2) и не позже последнего платежа (%3).";
+    TrStrEarlyUntilError =
+        "Неверная дата окончания досрочного погашения № %1.\r\nОкончание не может быть раньше "
+        "первой даты или позже последнего платежа (%2).";
+    TrStrEarlyPeriodError =
+        "Неверная периодичность досрочного погашения № %1.\r\nПериодичность должна быть 1, 3, 6 "
+        "или 12 мес.";
+    TrStrEarlyCountError = "Слишком много досрочных погашений.\r\nДопускается не более %1.";
+    TrStrSaveToFileEarlyRepayment = "Vantrel - Досрочное погашение";
+    TrStrEarlyEveryMonth = "ежемесячно";
 }
 
 std::string* TrStrings::Find(std::string_view name) {

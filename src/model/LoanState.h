@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/Commission.h"
+#include "model/ExtraRepayment.h"
 #include "model/TimeUtils.h"
 
 namespace vantrel {
@@ -67,6 +68,9 @@ struct CalculationState {
     PaymentSchedule schedule;  // n + 1 rows after a successful calculation, empty after a failure
     CommissionCharges charges;
     double EffectiveRate = 0;  // effective annual rate as a fraction
+    // Money paid on top of the schedule. The loan's own calculation ignores it; the early
+    // repayment comparison (engine/EarlyRepayment.h) computes the loan with it.
+    ExtraRepaymentList extras;
 };
 
 }  // namespace vantrel

@@ -24,14 +24,20 @@ int ParseChoice(const std::string& option, const std::string& text,
     return value;
 }
 
-Date ParseIsoDate(const std::string& text) {
+std::optional<Date> ParseIsoDay(const std::string& text) {
     int y = 0, m = 0, d = 0;
     char tail = 0;
     if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 ||
         !IsValidCalendarDay(y, m, d)) {
-        throw UsageError("--start: expected a date YYYY-MM-DD, got '" + text + "'");
+        return std::nullopt;
     }
-    const Date start = MakeDate(y, m, d);
+    return MakeDate(y, m, d);
+}
+
+Date ParseIsoDate(const std::string& text) {
+    const std::optional<Date> day = ParseIsoDay(text);
+    if (!day) throw UsageError("--start: expected a date YYYY-MM-DD, got '" + text + "'");
+    const Date start = *day;
     if (start > LatestStartDate()) {
         const CalendarDay latest = ToCalendarDay(LatestStartDate());
         char latestText[16];
@@ -91,8 +97,12 @@ std::string CheckDatePattern(const std::string& pattern) {
     return pattern;
 }
 
-constexpr std::array kPrintStylesheets = {"PRINT_XSL", "PRINT_RESULT_XSL", "PRINT_PAY_SHEDULE_XSL",
-                                          "PRINT_PAY_COMMISSION_XSL", "VARIANT_SET_XSL"};
+constexpr std::array kPrintStylesheets = {"PRINT_XSL",
+                                          "PRINT_RESULT_XSL",
+                                          "PRINT_PAY_SHEDULE_XSL",
+                                          "PRINT_PAY_COMMISSION_XSL",
+                                          "VARIANT_SET_XSL",
+                                          "PRINT_EARLY_REPAYMENT_XSL"};
 struct NamedKind {
     std::string_view name;
     DocumentKind kind;
@@ -104,7 +114,58 @@ constexpr std::array kDocuments = {NamedKind{"result", DocumentKind::Result},
                                    NamedKind{"variants", DocumentKind::Variants},
                                    NamedKind{"conditions", DocumentKind::Conditions},
                                    NamedKind{"about", DocumentKind::About},
-                                   NamedKind{"chart", DocumentKind::Chart}};
+                                   NamedKind{"chart", DocumentKind::Chart},
+                                   NamedKind{"early", DocumentKind::Early}};
+
+std::vector<std::string> SplitAtColons(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t colon = text.find(':', start);
+        parts.push_back(text.substr(start, colon - start));
+        if (colon == std::string::npos) return parts;
+        start = colon + 1;
+    }
+}
+
+// The dates of an extra repayment are read here (a malformed one is wrong usage); the amount
+// stays as typed and is checked with the loan, like a field of the window.
+ExtraRepaymentFormState ParseExtra(const std::string& option, const std::string& text,
+                                   bool recurring) {
+    std::vector<std::string> parts = SplitAtColons(text);
+    ExtraRepaymentFormState form;
+    form.recurring = recurring;
+    if (parts.size() > 2 && (parts.back() == "term" || parts.back() == "payment")) {
+        form.lowerPayment = parts.back() == "payment";
+        parts.pop_back();
+    }
+    const auto date = [&](const std::string& part) {
+        const std::optional<Date> day = ParseIsoDay(part);
+        if (!day) throw UsageError(option + ": expected a date YYYY-MM-DD, got '" + part + "'");
+        return *day;
+    };
+    if (!recurring) {
+        if (parts.size() != 2) {
+            throw UsageError(option + ": expected DATE:AMOUNT[:term|payment], got '" + text + "'");
+        }
+        form.from = date(parts[0]);
+        form.amountText = parts[1];
+        return form;
+    }
+    if (parts.size() != 3 && parts.size() != 4) {
+        throw UsageError(option + ": expected MONTHS:FROM[:UNTIL]:AMOUNT[:term|payment], got '" +
+                         text + "'");
+    }
+    const int every = ParseChoice(option, parts[0], {1, 3, 6, 12});
+    form.everyMonthsIndex = every == 1 ? 0 : every == 3 ? 1 : every == 6 ? 2 : 3;
+    form.from = date(parts[1]);
+    if (parts.size() == 4) {
+        form.untilSet = true;
+        form.until = date(parts[2]);
+    }
+    form.amountText = parts.back();
+    return form;
+}
 
 }  // namespace
 
@@ -176,6 +237,10 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
                 }
                 options.document = named->kind;
             }
+        } else if (option == "--extra") {
+            options.extras.push_back(ParseExtra(option, value(), false));
+        } else if (option == "--extra-every") {
+            options.extras.push_back(ParseExtra(option, value(), true));
         } else if (option == "--html") {
             options.html = true;
         } else if (option == "-o" || option == "--output") {
@@ -214,6 +279,13 @@ Loan inputs (each replaces the text of a window field, as if typed):
                               3 interest only
   --start YYYY-MM-DD          start date of the loan (default: today)
   --fees FILE                 take the fees of another loan-conditions file
+  --extra DATE:AMOUNT[:AIM]   a one-off extra repayment (DATE as YYYY-MM-DD); repeatable
+  --extra-every N:FROM[:UNTIL]:AMOUNT[:AIM]
+                              an extra repayment every N months (1, 3, 6 or 12) from FROM
+                              until UNTIL or the loan's end; repeatable. AIM is term (the
+                              payment stays, the loan ends earlier; default) or payment
+                              (the term stays, the payment is lowered). Both add to the
+                              extra repayments of LOANFILE
 Display:
   --lang en|fr|de|ru          interface language (default en)
   --decimal-separator C       decimal separator (default: the user's locale)
@@ -225,8 +297,10 @@ Output:
   --document KIND             result, commission, schedule, fees, variants, conditions,
                               about (the About page), or print:NAME with NAME one of
                               PRINT_XSL, PRINT_RESULT_XSL, PRINT_PAY_SHEDULE_XSL,
-                              PRINT_PAY_COMMISSION_XSL, VARIANT_SET_XSL
-                              or chart (the charts of the loan; with --html only)
+                              PRINT_PAY_COMMISSION_XSL, VARIANT_SET_XSL,
+                              PRINT_EARLY_REPAYMENT_XSL; chart: the charts of the loan
+                              (with --html only); early: without and with the extra
+                              repayments
   --html                      write the HTML page the view shows instead of the XML
                               document, in the character set its meta element names (as
                               an HTML export); a failed calculation writes the error page

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/TimeUtils.h"
+#include "session/ExtraRepaymentForm.h"
 
 namespace vantrel {
 
@@ -32,6 +33,7 @@ enum class DocumentKind {
     About,
     Print,
     Chart,  // the charts of the loan; a page only
+    Early   // without and with the extra repayments
 };
 
 struct ReportOptions {
@@ -55,6 +57,9 @@ struct ReportOptions {
     bool html = false;
     std::optional<std::string> output;
     bool help = false;
+    // --extra and --extra-every in command-line order, added after the file's own list; the
+    // amounts as typed.
+    std::vector<ExtraRepaymentFormState> extras;
 };
 
 // Reads the command line (without the program name). Throws UsageError.

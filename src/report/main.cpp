@@ -83,6 +83,18 @@ void ApplyOptions(const ReportOptions& options, LoanSession& session) {
     session.variantPeriod = options.variantPeriod;
 }
 
+// The extra repayments of the command line after those of the file, checked against the loan
+// as read: a wrong one fails like a field of the window (ExtraRepaymentError).
+void AddExtraRepayments(const ReportOptions& options, LoanSession& session) {
+    if (options.extras.empty()) return;
+    ExtraRepaymentList list = session.extras();
+    for (const ExtraRepaymentFormState& form : options.extras) {
+        list.push_back(ReadExtraRepaymentForm(form, list.size(), session.strings(),
+                                              session.display.decimalSeparator));
+    }
+    session.SetExtras(std::move(list));
+}
+
 // The page the view of the chosen document shows, in the character set an HTML export writes.
 // A failed calculation gives the view's error page. Throws CalculationError when the variant set
 // was abandoned and RenderFailed when the stylesheet cannot render the document.
@@ -109,6 +121,9 @@ std::string BuildPage(const ReportOptions& options, LoanSession& session) {
             break;
         case DocumentKind::Print:
             page = session.PrintPage(options.printStylesheet);
+            break;
+        case DocumentKind::Early:
+            page = session.EarlyRepaymentPage();
             break;
         case DocumentKind::Conditions:
             break;  // refused with --html when the options are read
@@ -153,6 +168,13 @@ std::string BuildOutput(const ReportOptions& options, LoanSession& session) {
             return session.VariantsDocument();
         case DocumentKind::Print:
             return session.PrintDocument(options.printStylesheet);
+        case DocumentKind::Early:
+            if (session.extras().empty()) {
+                throw UsageError(
+                    "--document early: no extra repayments (--extra, --extra-every "
+                    "or the loan-conditions file's list)");
+            }
+            return session.EarlyRepaymentDocument();
         default:
             return session.LoanConditionsDocument();
     }
@@ -193,6 +215,7 @@ int Run(const std::vector<std::string>& arguments) {
         openingFile.clear();
         ApplyOptions(options, session);
         session.Recalculate();
+        AddExtraRepayments(options, session);
         const std::string output =
             options.html ? BuildPage(options, session) : BuildOutput(options, session);
         if (options.output) {

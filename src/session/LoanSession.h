@@ -6,9 +6,11 @@
 
 #include "documents/DocumentFormat.h"
 #include "documents/LoanDocument.h"
+#include "engine/EarlyRepayment.h"
 #include "localization/Currencies.h"
 #include "localization/TrStrings.h"
 #include "model/LoanState.h"
+#include "session/ExtraRepaymentForm.h"
 #include "session/ValidationError.h"
 
 namespace vantrel {
@@ -147,6 +149,25 @@ class LoanSession {
     // The fee list of another loan-conditions file; throws LoanFileError.
     CommissionList ReadFeesFromFile(const std::string& path) const;
     const std::string& currentFileName() const { return currentFileName_; }
+
+    // --- Extra repayments -------------------------------------------------------------------
+    const ExtraRepaymentList& extras() const { return state_.extras; }
+    // Replaces the list after checking it against the loan as last read; a list that does not
+    // fit throws ExtraRepaymentError naming the entry and its part, and nothing changes.
+    void SetExtras(ExtraRepaymentList list);
+    // Removes one entry without checking the rest: a list that no longer fits the loan must
+    // still be able to shrink. An index outside the list changes nothing.
+    void RemoveExtra(size_t index);
+    // The first problem of the list for the loan as last read, as the error SetExtras throws.
+    std::optional<ExtraRepaymentError> ExtraRepaymentsProblem() const;
+    // The loan with its extra repayments; nullopt while the list is empty or the calculation
+    // failed. Throws ExtraRepaymentError when the list no longer fits the loan (a shorter
+    // term, a later start) and CalculationError with the text the user sees on a fault.
+    std::optional<EarlyRepaymentResult> EarlyRepayment() const;
+    // The comparison document; only with a non-empty list that fits a calculated loan.
+    const std::string& EarlyRepaymentDocument();
+    // The error page, a notice for an empty list, the list's problem, or EARLY_REPAYMENT_XSL.
+    std::optional<std::string> EarlyRepaymentPage();
 
   private:
     struct Snapshot;

@@ -38,8 +38,12 @@ const std::string& LoanSession::VariantsDocument() {
 }
 
 const std::string& LoanSession::PrintDocument(std::string_view stylesheetName) {
-    BuildPrintDocument(buffer_, state_, Context(), display, stylesheetName, groupPeriod,
-                       Variants());
+    // A list that no longer fits the loan leaves the comparison out of the print; its tab
+    // tells why.
+    std::optional<EarlyRepaymentResult> early;
+    if (!ExtraRepaymentsProblem()) early = EarlyRepayment();
+    BuildPrintDocument(buffer_, state_, Context(), display, stylesheetName, groupPeriod, Variants(),
+                       early ? &*early : nullptr);
     return buffer_.Bytes();
 }
 

@@ -74,6 +74,7 @@ void LoanSession::LoadLoanFile(const std::string& path) {
         ApplyRepaymentType(file.loanDisbursementMode);
         openDate = file.creditDate;
         state_.commissions = RoundedAsTyped(file.commissions);
+        state_.extras = file.extras;  // a file without extra repayments clears the list
         // Values the inputs would refuse (a zero price, a zero rate) make the file unusable.
         Recalculate();
     } catch (const LoanFileError&) {

@@ -20,6 +20,7 @@
 #include "localization/Translation.h"
 #include "window/Banner.h"
 #include "window/ButtonRowLayout.h"
+#include "window/EarlyRepaymentTab.h"
 #include "window/ErrorPresenter.h"
 #include "window/InputsPanel.h"
 #include "window/LanguageFlags.h"
@@ -147,6 +148,13 @@ void TMainForm::BuildWindow() {
         session_, this, [this] { return Run([this] { session_.Recalculate(); }); },
         [this](const QString& message) { ShowError(message); });
     views_ = new ReportViews(session_, *output_, pages, this);
+    // The extra repayments and their comparison, before the About tab.
+    early_ = new EarlyRepaymentTab(
+        session_, *output_, [this] { return Run([this] { session_.Recalculate(); }); },
+        [this](const QString& message) { ShowError(message); }, this);
+    Colour(early_, Qt::white);
+    pageControl1_->insertTab(pageControl1_->indexOf(pages.about), early_,
+                             QStringLiteral("Досрочно"));
     BuildMainTab();
     BuildLanguageMenu();
 
@@ -256,6 +264,9 @@ void TMainForm::ConnectHandlers() {
             &TMainForm::btSetCommissionClick);
     connect(pageControl1_, &QTabWidget::currentChanged, this,
             [this] { views_->RefreshPage(pageControl1_->currentWidget()); });
+    connect(pageControl1_, &QTabWidget::currentChanged, this, [this] {
+        if (pageControl1_->currentWidget() == early_) early_->Refresh();
+    });
     connect(sbLoad_, &QToolButton::clicked, this, &TMainForm::sbLoadClick);
     connect(sbSaveCrd_, &QToolButton::clicked, this, &TMainForm::sbSaveCrdClick);
     connect(sbSaveAsCrd_, &QToolButton::clicked, this, &TMainForm::sbSaveAsCrdClick);
@@ -282,6 +293,7 @@ void TMainForm::PushFields() {
     inputs_->Push(session_);
     sbSaveCrd_->setEnabled(session_.CalculationSucceeded());
     sbSaveAsCrd_->setEnabled(session_.CalculationSucceeded());
+    if (early_) early_->RefreshList();  // a loaded file, a language, a repayment type
 }
 
 bool TMainForm::Run(const std::function<void()>& operation) {

@@ -17,6 +17,7 @@ class QToolButton;
 
 namespace vantrel {
 
+class EarlyRepaymentTab;
 class ErrorPresenter;
 class InputsPanel;
 class RecentFilesMenu;
@@ -132,6 +133,7 @@ class TMainForm : public QMainWindow {
     QToolButton* sbRecent_ = nullptr;
     RecentFilesMenu* recentFiles_ = nullptr;
     QMenu* pmLanguage_ = nullptr;
+    EarlyRepaymentTab* early_ = nullptr;
 };
 
 }  // namespace vantrel

@@ -119,7 +119,9 @@ class MainFormTest : public QObject {
         };
         QCOMPARE(tabText("tsCharts"), QStringLiteral("Charts"));
         QCOMPARE(tabText("tsAbout"), QStringLiteral("About"));
-        QCOMPARE(Child<QTabWidget>("PageControl1")->widget(4), Child<QWidget>("tsCharts"));
+        auto* tabs = Child<QTabWidget>("PageControl1");
+        QCOMPARE(tabs->widget(4), Child<QWidget>("tsCharts"));
+        QCOMPARE(tabs->indexOf(Child<QWidget>("tsAbout")), tabs->count() - 1);
         QCOMPARE(form_->windowTitle(), QStringLiteral("Vantrel"));
         QCOMPARE(form_->size(), QSize(744, 578 - ShrinkOfThisScreen()));
         QVERIFY(form_->session().CalculationSucceeded());

@@ -421,6 +421,203 @@ if (window.addEventListener) {
                     </xsl:for-each>
                 </xsl:otherwise>
             </xsl:choose>
+            <xsl:for-each select="early_repayment">
+                <P>
+                    <b>Early repayment</b>
+                </P>
+                <P>
+                    <b>Extra repayments</b>
+                </P>
+                <TABLE class="result">
+                    <THEAD border="1">
+                        <TR>
+                            <TH class="header">&#8470;</TH>
+                            <TH class="header">Date</TH>
+                            <TH class="header">Amount</TH>
+                            <TH class="header">Repeat</TH>
+                            <TH class="header">Aim</TH>
+                        </TR>
+                    </THEAD>
+                    <TBODY>
+                        <xsl:for-each select="extra_repayments/extra">
+                            <TR>
+                                <TD class="result">
+                                    <xsl:value-of select="@order"/>
+                                </TD>
+                                <TD class="result">
+                                    <xsl:value-of select="@date"/>
+                                </TD>
+                                <TD class="result_w100">
+                                    <xsl:value-of select="@amount"/>
+                                </TD>
+                                <TD class="result_l">
+                                    <xsl:value-of select="@repeat"/>
+                                </TD>
+                                <TD class="result_l">
+                                    <xsl:value-of select="@aim"/>
+                                </TD>
+                            </TR>
+                        </xsl:for-each>
+                    </TBODY>
+                </TABLE>
+                <P>
+                    <b>Without and with extra repayments</b>
+                </P>
+                <TABLE class="result">
+                    <THEAD border="1">
+                        <TR>
+                            <TH class="header">Condition</TH>
+                            <TH class="header">
+                                <xsl:text>Without extra</xsl:text>
+                                <br/>
+                                <xsl:text>repayments</xsl:text>
+                            </TH>
+                            <TH class="header">
+                                <xsl:text>With extra</xsl:text>
+                                <br/>
+                                <xsl:text>repayments</xsl:text>
+                            </TH>
+                        </TR>
+                    </THEAD>
+                    <TBODY>
+                        <xsl:for-each select="comparison/compare">
+                            <TR>
+                                <TD class="result_src" align="left">
+                                    <xsl:value-of select="@name"/>
+                                </TD>
+                                <TD class="result_val" align="right" style="WHITE-SPACE: nowrap">
+                                    <xsl:value-of select="@without"/>
+                                </TD>
+                                <TD class="result_val" align="right" style="WHITE-SPACE: nowrap">
+                                    <xsl:value-of select="@with"/>
+                                </TD>
+                            </TR>
+                        </xsl:for-each>
+                        <xsl:for-each select="savings/saved">
+                            <TR>
+                                <TD class="result_src" align="left">
+                                    <b>
+                                        <xsl:value-of select="@name"/>
+                                    </b>
+                                </TD>
+                                <TD class="result_val" colspan="2" align="right" style="WHITE-SPACE: nowrap">
+                                    <b>
+                                        <xsl:value-of select="@value"/>
+                                    </b>
+                                </TD>
+                            </TR>
+                        </xsl:for-each>
+                    </TBODY>
+                </TABLE>
+                <xsl:for-each select="notes/note">
+                    <P>
+                        <xsl:value-of select="@text"/>
+                    </P>
+                </xsl:for-each>
+                <P>
+                    <b>Repayment schedule with extra repayments</b>
+                </P>
+                <xsl:for-each select="pay_schedule">
+                    <TABLE class="result">
+                        <THEAD border="1">
+                            <TR>
+                                <TH class="header">&#8470;</TH>
+                                <TH class="header">
+                                    <xsl:text>Payment</xsl:text>
+                                    <br/>
+                                    <xsl:text>date</xsl:text>
+                                </TH>
+                                <TH class="header">Repayment of principal</TH>
+                                <TH class="header">Interest</TH>
+                                <TH class="header">Total loan payment</TH>
+                                <TH class="header">
+                                    <xsl:text>Extra</xsl:text>
+                                    <br/>
+                                    <xsl:text>repayment</xsl:text>
+                                </TH>
+                                <TH class="header">Commission fees</TH>
+                                <TH class="header">Total payment</TH>
+                                <TH class="header">Balance</TH>
+                            </TR>
+                        </THEAD>
+                        <TBODY>
+                            <xsl:for-each select="payment">
+                                <xsl:choose>
+                                    <xsl:when test="position() = last()">
+                                        <TR>
+                                            <TD class="result" colspan="2">
+                                                <b>Total</b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@repayment"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@interest"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@loan_repayment"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@extra"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@commission"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@outpayments"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100"/>
+                                        </TR>
+                                    </xsl:when>
+                                    <xsl:otherwise>
+                                        <TR>
+                                            <TD class="result">
+                                                <xsl:value-of select="@order"/>
+                                            </TD>
+                                            <TD class="result">
+                                                <xsl:value-of select="@date"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@repayment"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@interest"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@loan_repayment"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@extra"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@commission"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@outpayments"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@loan_balance"/>
+                                            </TD>
+                                        </TR>
+                                    </xsl:otherwise>
+                                </xsl:choose>
+                            </xsl:for-each>
+                        </TBODY>
+                    </TABLE>
+                </xsl:for-each>
+            </xsl:for-each>
         </xsl:for-each>
     </xsl:template>
 </xsl:stylesheet>

@@ -421,6 +421,203 @@ if (window.addEventListener) {
                     </xsl:for-each>
                 </xsl:otherwise>
             </xsl:choose>
+            <xsl:for-each select="early_repayment">
+                <P>
+                    <b>Remboursement anticipé</b>
+                </P>
+                <P>
+                    <b>Remboursements anticipés</b>
+                </P>
+                <TABLE class="result">
+                    <THEAD border="1">
+                        <TR>
+                            <TH class="header">&#8470;</TH>
+                            <TH class="header">Date</TH>
+                            <TH class="header">Montant</TH>
+                            <TH class="header">Répétition</TH>
+                            <TH class="header">Objectif</TH>
+                        </TR>
+                    </THEAD>
+                    <TBODY>
+                        <xsl:for-each select="extra_repayments/extra">
+                            <TR>
+                                <TD class="result">
+                                    <xsl:value-of select="@order"/>
+                                </TD>
+                                <TD class="result">
+                                    <xsl:value-of select="@date"/>
+                                </TD>
+                                <TD class="result_w100">
+                                    <xsl:value-of select="@amount"/>
+                                </TD>
+                                <TD class="result_l">
+                                    <xsl:value-of select="@repeat"/>
+                                </TD>
+                                <TD class="result_l">
+                                    <xsl:value-of select="@aim"/>
+                                </TD>
+                            </TR>
+                        </xsl:for-each>
+                    </TBODY>
+                </TABLE>
+                <P>
+                    <b>Sans et avec remboursements anticipés</b>
+                </P>
+                <TABLE class="result">
+                    <THEAD border="1">
+                        <TR>
+                            <TH class="header">Condition</TH>
+                            <TH class="header">
+                                <xsl:text>Sans remboursements</xsl:text>
+                                <br/>
+                                <xsl:text>anticipés</xsl:text>
+                            </TH>
+                            <TH class="header">
+                                <xsl:text>Avec remboursements</xsl:text>
+                                <br/>
+                                <xsl:text>anticipés</xsl:text>
+                            </TH>
+                        </TR>
+                    </THEAD>
+                    <TBODY>
+                        <xsl:for-each select="comparison/compare">
+                            <TR>
+                                <TD class="result_src" align="left">
+                                    <xsl:value-of select="@name"/>
+                                </TD>
+                                <TD class="result_val" align="right" style="WHITE-SPACE: nowrap">
+                                    <xsl:value-of select="@without"/>
+                                </TD>
+                                <TD class="result_val" align="right" style="WHITE-SPACE: nowrap">
+                                    <xsl:value-of select="@with"/>
+                                </TD>
+                            </TR>
+                        </xsl:for-each>
+                        <xsl:for-each select="savings/saved">
+                            <TR>
+                                <TD class="result_src" align="left">
+                                    <b>
+                                        <xsl:value-of select="@name"/>
+                                    </b>
+                                </TD>
+                                <TD class="result_val" colspan="2" align="right" style="WHITE-SPACE: nowrap">
+                                    <b>
+                                        <xsl:value-of select="@value"/>
+                                    </b>
+                                </TD>
+                            </TR>
+                        </xsl:for-each>
+                    </TBODY>
+                </TABLE>
+                <xsl:for-each select="notes/note">
+                    <P>
+                        <xsl:value-of select="@text"/>
+                    </P>
+                </xsl:for-each>
+                <P>
+                    <b>Échéancier avec remboursements anticipés</b>
+                </P>
+                <xsl:for-each select="pay_schedule">
+                    <TABLE class="result">
+                        <THEAD border="1">
+                            <TR>
+                                <TH class="header">&#8470;</TH>
+                                <TH class="header">
+                                    <xsl:text>Date</xsl:text>
+                                    <br/>
+                                    <xsl:text>d'échéance</xsl:text>
+                                </TH>
+                                <TH class="header">Remboursement du capital</TH>
+                                <TH class="header">Intérêts</TH>
+                                <TH class="header">Montant de l'échéance</TH>
+                                <TH class="header">
+                                    <xsl:text>Remboursement</xsl:text>
+                                    <br/>
+                                    <xsl:text>anticipé</xsl:text>
+                                </TH>
+                                <TH class="header">Commissions</TH>
+                                <TH class="header">Total à payer</TH>
+                                <TH class="header">Capital restant dû</TH>
+                            </TR>
+                        </THEAD>
+                        <TBODY>
+                            <xsl:for-each select="payment">
+                                <xsl:choose>
+                                    <xsl:when test="position() = last()">
+                                        <TR>
+                                            <TD class="result" colspan="2">
+                                                <b>Total</b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@repayment"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@interest"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@loan_repayment"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@extra"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@commission"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@outpayments"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100"/>
+                                        </TR>
+                                    </xsl:when>
+                                    <xsl:otherwise>
+                                        <TR>
+                                            <TD class="result">
+                                                <xsl:value-of select="@order"/>
+                                            </TD>
+                                            <TD class="result">
+                                                <xsl:value-of select="@date"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@repayment"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@interest"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@loan_repayment"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@extra"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@commission"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@outpayments"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@loan_balance"/>
+                                            </TD>
+                                        </TR>
+                                    </xsl:otherwise>
+                                </xsl:choose>
+                            </xsl:for-each>
+                        </TBODY>
+                    </TABLE>
+                </xsl:for-each>
+            </xsl:for-each>
         </xsl:for-each>
     </xsl:template>
 </xsl:stylesheet>

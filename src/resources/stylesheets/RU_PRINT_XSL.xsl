@@ -421,6 +421,203 @@ if (window.addEventListener) {
                     </xsl:for-each>
                 </xsl:otherwise>
             </xsl:choose>
+            <xsl:for-each select="early_repayment">
+                <P>
+                    <b>Досрочное погашение</b>
+                </P>
+                <P>
+                    <b>Досрочные погашения</b>
+                </P>
+                <TABLE class="result">
+                    <THEAD border="1">
+                        <TR>
+                            <TH class="header">№</TH>
+                            <TH class="header">Дата</TH>
+                            <TH class="header">Сумма</TH>
+                            <TH class="header">Периодичность</TH>
+                            <TH class="header">Цель</TH>
+                        </TR>
+                    </THEAD>
+                    <TBODY>
+                        <xsl:for-each select="extra_repayments/extra">
+                            <TR>
+                                <TD class="result">
+                                    <xsl:value-of select="@order"/>
+                                </TD>
+                                <TD class="result">
+                                    <xsl:value-of select="@date"/>
+                                </TD>
+                                <TD class="result_w100">
+                                    <xsl:value-of select="@amount"/>
+                                </TD>
+                                <TD class="result_l">
+                                    <xsl:value-of select="@repeat"/>
+                                </TD>
+                                <TD class="result_l">
+                                    <xsl:value-of select="@aim"/>
+                                </TD>
+                            </TR>
+                        </xsl:for-each>
+                    </TBODY>
+                </TABLE>
+                <P>
+                    <b>Без досрочных погашений и с ними</b>
+                </P>
+                <TABLE class="result">
+                    <THEAD border="1">
+                        <TR>
+                            <TH class="header">Условие</TH>
+                            <TH class="header">
+                                <xsl:text>Без досрочных</xsl:text>
+                                <br/>
+                                <xsl:text>погашений</xsl:text>
+                            </TH>
+                            <TH class="header">
+                                <xsl:text>С досрочными</xsl:text>
+                                <br/>
+                                <xsl:text>погашениями</xsl:text>
+                            </TH>
+                        </TR>
+                    </THEAD>
+                    <TBODY>
+                        <xsl:for-each select="comparison/compare">
+                            <TR>
+                                <TD class="result_src" align="left">
+                                    <xsl:value-of select="@name"/>
+                                </TD>
+                                <TD class="result_val" align="right" style="WHITE-SPACE: nowrap">
+                                    <xsl:value-of select="@without"/>
+                                </TD>
+                                <TD class="result_val" align="right" style="WHITE-SPACE: nowrap">
+                                    <xsl:value-of select="@with"/>
+                                </TD>
+                            </TR>
+                        </xsl:for-each>
+                        <xsl:for-each select="savings/saved">
+                            <TR>
+                                <TD class="result_src" align="left">
+                                    <b>
+                                        <xsl:value-of select="@name"/>
+                                    </b>
+                                </TD>
+                                <TD class="result_val" colspan="2" align="right" style="WHITE-SPACE: nowrap">
+                                    <b>
+                                        <xsl:value-of select="@value"/>
+                                    </b>
+                                </TD>
+                            </TR>
+                        </xsl:for-each>
+                    </TBODY>
+                </TABLE>
+                <xsl:for-each select="notes/note">
+                    <P>
+                        <xsl:value-of select="@text"/>
+                    </P>
+                </xsl:for-each>
+                <P>
+                    <b>График погашения с досрочными погашениями</b>
+                </P>
+                <xsl:for-each select="pay_schedule">
+                    <TABLE class="result">
+                        <THEAD border="1">
+                            <TR>
+                                <TH class="header">№</TH>
+                                <TH class="header">
+                                    <xsl:text>Дата</xsl:text>
+                                    <br/>
+                                    <xsl:text>платежа</xsl:text>
+                                </TH>
+                                <TH class="header">Погашение основного долга</TH>
+                                <TH class="header">Проценты</TH>
+                                <TH class="header">Платеж по кредиту</TH>
+                                <TH class="header">
+                                    <xsl:text>Досрочное</xsl:text>
+                                    <br/>
+                                    <xsl:text>погашение</xsl:text>
+                                </TH>
+                                <TH class="header">Комиссионные сборы</TH>
+                                <TH class="header">Общая сумма платежа</TH>
+                                <TH class="header">Остаток основного долга</TH>
+                            </TR>
+                        </THEAD>
+                        <TBODY>
+                            <xsl:for-each select="payment">
+                                <xsl:choose>
+                                    <xsl:when test="position() = last()">
+                                        <TR>
+                                            <TD class="result" colspan="2">
+                                                <b>Итого</b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@repayment"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@interest"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@loan_repayment"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@extra"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@commission"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <b>
+                                                    <xsl:value-of select="@outpayments"/>
+                                                </b>
+                                            </TD>
+                                            <TD class="result_w100"/>
+                                        </TR>
+                                    </xsl:when>
+                                    <xsl:otherwise>
+                                        <TR>
+                                            <TD class="result">
+                                                <xsl:value-of select="@order"/>
+                                            </TD>
+                                            <TD class="result">
+                                                <xsl:value-of select="@date"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@repayment"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@interest"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@loan_repayment"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@extra"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@commission"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@outpayments"/>
+                                            </TD>
+                                            <TD class="result_w100">
+                                                <xsl:value-of select="@loan_balance"/>
+                                            </TD>
+                                        </TR>
+                                    </xsl:otherwise>
+                                </xsl:choose>
+                            </xsl:for-each>
+                        </TBODY>
+                    </TABLE>
+                </xsl:for-each>
+            </xsl:for-each>
         </xsl:for-each>
     </xsl:template>
 </xsl:stylesheet>

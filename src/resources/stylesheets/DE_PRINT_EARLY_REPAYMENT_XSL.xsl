@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="windows-1252"?>
+<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+    <xsl:template match="/">
+        <rule>
+            <root/>
+            <html>
+                <meta http-equiv="Content-Type" content="text/html; charset=windows-1252"/>
+                <head>
+                    <title>Vantrel - Sondertilgung</title>
+                </head>
+                <style>
+BODY { FONT-FAMILY: Tahoma, "DejaVu Sans", sans-serif; FONT-SIZE: 8px; BACKGROUND: #FFFFFF; MARGIN: 7px; PADDING: 0px }
+TABLE.result { BORDER-COLOR: #AAAAAA; BORDER-WIDTH: 1px; BORDER-STYLE: solid; BORDER-COLLAPSE: collapse; PADDING-LEFT: 1px; PADDING-RIGHT: 1px; MARGIN: 0px }
+TABLE.result TBODY TR { BACKGROUND: #ffffff }
+TABLE.result TBODY TR.hover { BACKGROUND: #E0E0E0 }
+TH.header { COLOR: black; BACKGROUND: #CCCCCC; FONT-FAMILY: Arial, "Liberation Sans", "DejaVu Sans", sans-serif; FONT-SIZE: 12px; FONT-WEIGHT: bold; TEXT-ALIGN: center; PADDING-LEFT: 7px; PADDING-RIGHT: 7px; BORDER-COLOR: #AAAAAA; BORDER-WIDTH: 1px; BORDER-STYLE: solid; WIDTH: noWrap }
+TD.result { COLOR: black; FONT-FAMILY: Tahoma, "DejaVu Sans", sans-serif; FONT-SIZE: 11px; FONT-WEIGHT: normal; TEXT-ALIGN: right; PADDING-LEFT: 7px; PADDING-RIGHT: 7px; BORDER-COLOR: #AAAAAA; BORDER-WIDTH: 1px; BORDER-STYLE: solid; WIDTH: noWrap; WHITE-SPACE: nowrap }
+TD.result_l { COLOR: black; FONT-FAMILY: Tahoma, "DejaVu Sans", sans-serif; FONT-SIZE: 11px; FONT-WEIGHT: normal; TEXT-ALIGN: left; PADDING-LEFT: 7px; PADDING-RIGHT: 7px; BORDER-COLOR: #AAAAAA; BORDER-WIDTH: 1px; BORDER-STYLE: solid; WIDTH: noWrap }
+TD.result_w100 { COLOR: black; FONT-FAMILY: Tahoma, "DejaVu Sans", sans-serif; FONT-SIZE: 11px; FONT-WEIGHT: normal; TEXT-ALIGN: right; PADDING-LEFT: 7px; PADDING-RIGHT: 7px; WIDTH=100px; BORDER-COLOR: #AAAAAA; BORDER-WIDTH: 1px; BORDER-STYLE: solid; WIDTH: noWrap; WHITE-SPACE: nowrap }
+TD.result_val { COLOR: black; BACKGROUND: #FFFFFF; FONT-FAMILY: Tahoma, "DejaVu Sans", sans-serif; FONT-SIZE: 11px; FONT-WEIGHT: normal; PADDING-TOP: 4px; PADDING-BOTTOM: 4px; PADDING-LEFT: 7px; PADDING-RIGHT: 7px; BORDER-COLOR: #AAAAAA; BORDER-WIDTH: 1px; BORDER-STYLE: solid; WIDTH: noWrap }
+TD.result_src { COLOR: black; BACKGROUND: #EEE; FONT-FAMILY: Tahoma, "DejaVu Sans", sans-serif; FONT-SIZE: 11px; FONT-WEIGHT: normal; PADDING-TOP: 4px; PADDING-BOTTOM: 4px; PADDING-LEFT: 7px; PADDING-RIGHT: 7px; BORDER-COLOR: #AAAAAA; BORDER-WIDTH: 1px; BORDER-STYLE: solid; WIDTH: noWrap }
+P { COLOR: black; FONT-FAMILY: Tahoma, "DejaVu Sans", sans-serif; FONT-SIZE: 16px; FONT-WEIGHT: normal; TEXT-ALIGN: left }
+</style>
+                <body>
+                    <script language="JavaScript" type="text/javascript">
+                        <xsl:text disable-output-escaping="yes">&lt;!--
+function getAncestorWithNodeName(node, name) {
+    var current = node.parentNode;
+    while (current &amp;&amp; (!current.nodeName || current.nodeName.toUpperCase() != name)) {
+        current = current.parentNode;
+    }
+    return current;
+}
+function rtAddMouseEvents(row) {
+    row.onmouseover = function () {
+        this.className += " hover";
+    };
+    row.onmouseout = function () {
+        this.className = this.className.replace(/\s*\bhover\b/g, "");
+    };
+}
+function tableRuler() {
+    if (!document.getElementsByTagName) {
+        return;
+    }
+    var tables = document.getElementsByTagName("table");
+    for (var i = 0; i &lt; tables.length; i++) {
+        var table = tables[i];
+        if (table.className != "result") {
+            continue;
+        }
+        var rows = table.getElementsByTagName("tr");
+        for (var j = 0; j &lt; rows.length; j++) {
+            var row = rows[j];
+            if (row.parentNode &amp;&amp; row.parentNode.nodeName.toUpperCase() == "TBODY" &amp;&amp;
+                getAncestorWithNodeName(row, "TABLE") == table) {
+                rtAddMouseEvents(row);
+            }
+        }
+    }
+}
+if (window.addEventListener) {
+    window.addEventListener("load", tableRuler, false);
+} else if (window.attachEvent) {
+    window.attachEvent("onload", tableRuler);
+}
+//--&gt;</xsl:text>
+                    </script>
+                    <children/>
+                </body>
+            </html>
+        </rule>
+        <xsl:for-each select="credit/early_repayment">
+            <P>
+                <b>Sondertilgungen</b>
+            </P>
+            <TABLE class="result">
+                <THEAD border="1">
+                    <TR>
+                        <TH class="header">&#8470;</TH>
+                        <TH class="header">Datum</TH>
+                        <TH class="header">Betrag</TH>
+                        <TH class="header">Wiederholung</TH>
+                        <TH class="header">Ziel</TH>
+                    </TR>
+                </THEAD>
+                <TBODY>
+                    <xsl:for-each select="extra_repayments/extra">
+                        <TR>
+                            <TD class="result">
+                                <xsl:value-of select="@order"/>
+                            </TD>
+                            <TD class="result">
+                                <xsl:value-of select="@date"/>
+                            </TD>
+                            <TD class="result_w100">
+                                <xsl:value-of select="@amount"/>
+                            </TD>
+                            <TD class="result_l">
+                                <xsl:value-of select="@repeat"/>
+                            </TD>
+                            <TD class="result_l">
+                                <xsl:value-of select="@aim"/>
+                            </TD>
+                        </TR>
+                    </xsl:for-each>
+                </TBODY>
+            </TABLE>
+            <P>
+                <b>Ohne und mit Sondertilgungen</b>
+            </P>
+            <TABLE class="result">
+                <THEAD border="1">
+                    <TR>
+                        <TH class="header">Bedingung</TH>
+                        <TH class="header">
+                            <xsl:text>Ohne</xsl:text>
+                            <br/>
+                            <xsl:text>Sondertilgungen</xsl:text>
+                        </TH>
+                        <TH class="header">
+                            <xsl:text>Mit</xsl:text>
+                            <br/>
+                            <xsl:text>Sondertilgungen</xsl:text>
+                        </TH>
+                    </TR>
+                </THEAD>
+                <TBODY>
+                    <xsl:for-each select="comparison/compare">
+                        <TR>
+                            <TD class="result_src" align="left">
+                                <xsl:value-of select="@name"/>
+                            </TD>
+                            <TD class="result_val" align="right" style="WHITE-SPACE: nowrap">
+                                <xsl:value-of select="@without"/>
+                            </TD>
+                            <TD class="result_val" align="right" style="WHITE-SPACE: nowrap">
+                                <xsl:value-of select="@with"/>
+                            </TD>
+                        </TR>
+                    </xsl:for-each>
+                    <xsl:for-each select="savings/saved">
+                        <TR>
+                            <TD class="result_src" align="left">
+                                <b>
+                                    <xsl:value-of select="@name"/>
+                                </b>
+                            </TD>
+                            <TD class="result_val" colspan="2" align="right" style="WHITE-SPACE: nowrap">
+                                <b>
+                                    <xsl:value-of select="@value"/>
+                                </b>
+                            </TD>
+                        </TR>
+                    </xsl:for-each>
+                </TBODY>
+            </TABLE>
+            <xsl:for-each select="notes/note">
+                <P>
+                    <xsl:value-of select="@text"/>
+                </P>
+            </xsl:for-each>
+            <P>
+                <b>Tilgungsplan mit Sondertilgungen</b>
+            </P>
+            <xsl:for-each select="pay_schedule">
+                <TABLE class="result">
+                    <THEAD border="1">
+                        <TR>
+                            <TH class="header">&#8470;</TH>
+                            <TH class="header">Zahltag</TH>
+                            <TH class="header">Tilgung</TH>
+                            <TH class="header">Zinsen</TH>
+                            <TH class="header">Kreditrate</TH>
+                            <TH class="header">Sondertilgung</TH>
+                            <TH class="header">Gebühren</TH>
+                            <TH class="header">Gesamtzahlung</TH>
+                            <TH class="header">Restschuld</TH>
+                        </TR>
+                    </THEAD>
+                    <TBODY>
+                        <xsl:for-each select="payment">
+                            <xsl:choose>
+                                <xsl:when test="position() = last()">
+                                    <TR>
+                                        <TD class="result" colspan="2">
+                                            <b>Summe</b>
+                                        </TD>
+                                        <TD class="result_w100">
+                                            <b>
+                                                <xsl:value-of select="@repayment"/>
+                                            </b>
+                                        </TD>
+                                        <TD class="result_w100">
+                                            <b>
+                                                <xsl:value-of select="@interest"/>
+                                            </b>
+                                        </TD>
+                                        <TD class="result_w100">
+                                            <b>
+                                                <xsl:value-of select="@loan_repayment"/>
+                                            </b>
+                                        </TD>
+                                        <TD class="result_w100">
+                                            <b>
+                                                <xsl:value-of select="@extra"/>
+                                            </b>
+                                        </TD>
+                                        <TD class="result_w100">
+                                            <b>
+                                                <xsl:value-of select="@commission"/>
+                                            </b>
+                                        </TD>
+                                        <TD class="result_w100">
+                                            <b>
+                                                <xsl:value-of select="@outpayments"/>
+                                            </b>
+                                        </TD>
+                                        <TD class="result_w100"/>
+                                    </TR>
+                                </xsl:when>
+                                <xsl:otherwise>
+                                    <TR>
+                                        <TD class="result">
+                                            <xsl:value-of select="@order"/>
+                                        </TD>
+                                        <TD class="result">
+                                            <xsl:value-of select="@date"/>
+                                        </TD>
+                                        <TD class="result_w100">
+                                            <xsl:value-of select="@repayment"/>
+                                        </TD>
+                                        <TD class="result_w100">
+                                            <xsl:value-of select="@interest"/>
+                                        </TD>
+                                        <TD class="result_w100">
+                                            <xsl:value-of select="@loan_repayment"/>
+                                        </TD>
+                                        <TD class="result_w100">
+                                            <xsl:value-of select="@extra"/>
+                                        </TD>
+                                        <TD class="result_w100">
+                                            <xsl:value-of select="@commission"/>
+                                        </TD>
+                                        <TD class="result_w100">
+                                            <xsl:value-of select="@outpayments"/>
+                                        </TD>
+                                        <TD class="result_w100">
+                                            <xsl:value-of select="@loan_balance"/>
+                                        </TD>
+                                    </TR>
+                                </xsl:otherwise>
+                            </xsl:choose>
+                        </xsl:for-each>
+                    </TBODY>
+                </TABLE>
+            </xsl:for-each>
+        </xsl:for-each>
+    </xsl:template>
+</xsl:stylesheet>

@@ -1,0 +1,333 @@
+#include "window/EarlyRepaymentTab.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <iterator>
+
+#include "documents/EarlyRepaymentDocument.h"
+#include "window/ReportOutput.h"
+#include "window/ReportView.h"
+#include "window/ReportViews.h"
+#include "window/TextConversions.h"
+#include "window/WindowDates.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int kEditorWidth = 262;
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QDateEdit* MakeDateEdit(QWidget* parent, const char* name) {
+    auto* edit = Named(new QDateEdit(parent), name);
+    edit->setCalendarPopup(true);
+    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    return edit;
+}
+
+// One line of the list: date, amount, how often, what for.
+QString EntryText(const ExtraRepayment& extra, const LoanSession& session) {
+    const DocumentFormatSettings& display = session.display;
+    const TrStrings& strings = session.strings();
+    const std::string date = FormatDate(extra.from, display.shortDateFormat, display.dateSeparator);
+    const std::string amount = FormatMoney(extra.amount, display);
+    const auto mode =
+        static_cast<uint8_t>(session.repaymentTypeIndex < 0 ? 0 : session.repaymentTypeIndex);
+    return DisplayText(date + "  " + amount.substr(amount.find_first_not_of(' ')) + "  " +
+                       ExtraRepaymentRepeatText(extra, strings, display) + ", " +
+                       ExtraRepaymentAimText(extra, mode, strings));
+}
+
+}  // namespace
+
+EarlyRepaymentTab::EarlyRepaymentTab(LoanSession& session, ReportOutput& output,
+                                     InputReader readInputs, ErrorSink showError,
+                                     QWidget* menuOwner)
+    : session_(session), readInputs_(std::move(readInputs)), showError_(std::move(showError)) {
+    setObjectName(QStringLiteral("tsEarlyRepayment"));
+    BuildControls();
+    BuildMenu(output, menuOwner);
+    ShowForm(NewExtraRepaymentForm(session_.openDate));
+    RefreshList();
+}
+
+void EarlyRepaymentTab::BuildControls() {
+    lbExtras_ = Named(new QLabel(QStringLiteral("Досрочные погашения:"), this), "lbExtras");
+    lwExtras_ = Named(new QListWidget(this), "lwExtras");
+    lwExtras_->setFixedHeight(110);
+
+    auto* gbExtra = Named(new QGroupBox(QStringLiteral("Досрочное погашение:"), this), "gbExtra");
+    rbExtraOneOff_ = Named(new QRadioButton(QStringLiteral("Разовое"), gbExtra), "rbExtraOneOff");
+    rbExtraRecurring_ =
+        Named(new QRadioButton(QStringLiteral("Регулярное"), gbExtra), "rbExtraRecurring");
+    auto* kinds = new QButtonGroup(gbExtra);
+    kinds->addButton(rbExtraOneOff_);
+    kinds->addButton(rbExtraRecurring_);
+    edExtraFrom_ = MakeDateEdit(gbExtra, "edExtraFrom");
+    ckExtraUntil_ = Named(new QCheckBox(QStringLiteral("По:"), gbExtra), "ckExtraUntil");
+    edExtraUntil_ = MakeDateEdit(gbExtra, "edExtraUntil");
+    cbExtraEvery_ = Named(new QComboBox(gbExtra), "cbExtraEvery");
+    for (const int months : kExtraRepaymentPeriods) {
+        cbExtraEvery_->addItem(QString::number(months) + QStringLiteral(" мес."));
+    }
+    edExtraAmount_ = Named(new QLineEdit(gbExtra), "edExtraAmount");
+    rbExtraShorterTerm_ =
+        Named(new QRadioButton(QStringLiteral("Сокращение срока"), gbExtra), "rbExtraShorterTerm");
+    rbExtraLowerPayment_ = Named(new QRadioButton(QStringLiteral("Уменьшение платежа"), gbExtra),
+                                 "rbExtraLowerPayment");
+    auto* aims = new QButtonGroup(gbExtra);
+    aims->addButton(rbExtraShorterTerm_);
+    aims->addButton(rbExtraLowerPayment_);
+    lbExtraAimHint_ = Named(new QLabel(gbExtra), "lbExtraAimHint");
+    lbExtraAimHint_->setWordWrap(true);
+    lbExtraAimHint_->setStyleSheet(QStringLiteral("color: #555555"));
+
+    auto* grid = new QGridLayout(gbExtra);
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setVerticalSpacing(3);
+    grid->addWidget(rbExtraOneOff_, 0, 0);
+    grid->addWidget(rbExtraRecurring_, 0, 1);
+    grid->addWidget(Named(new QLabel(QStringLiteral("Дата / с:"), gbExtra), "lbExtraFrom"), 1, 0);
+    grid->addWidget(edExtraFrom_, 1, 1);
+    grid->addWidget(ckExtraUntil_, 2, 0);
+    grid->addWidget(edExtraUntil_, 2, 1);
+    grid->addWidget(Named(new QLabel(QStringLiteral("Каждые:"), gbExtra), "lbExtraEvery"), 3, 0);
+    grid->addWidget(cbExtraEvery_, 3, 1);
+    grid->addWidget(Named(new QLabel(QStringLiteral("Сумма:"), gbExtra), "lbExtraAmount"), 4, 0);
+    grid->addWidget(edExtraAmount_, 4, 1);
+    grid->addWidget(Named(new QLabel(QStringLiteral("Цель:"), gbExtra), "lbExtraAim"), 5, 0);
+    grid->addWidget(rbExtraShorterTerm_, 5, 1);
+    grid->addWidget(rbExtraLowerPayment_, 6, 1);
+    grid->addWidget(lbExtraAimHint_, 7, 0, 1, 2);
+
+    btExtraAdd_ = Named(new QPushButton(QStringLiteral("Добавить"), this), "btExtraAdd");
+    btExtraApply_ = Named(new QPushButton(QStringLiteral("Изменить"), this), "btExtraApply");
+    btExtraRemove_ = Named(new QPushButton(QStringLiteral("Удалить"), this), "btExtraRemove");
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
+    for (QPushButton* button : {btExtraAdd_, btExtraApply_, btExtraRemove_}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(3);
+    left->addWidget(lbExtras_);
+    left->addWidget(lwExtras_);
+    left->addWidget(gbExtra);
+    left->addLayout(buttons);
+    left->addStretch(1);
+    auto* leftPanel = new QWidget(this);
+    leftPanel->setFixedWidth(kEditorWidth);
+    leftPanel->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+
+    wbEarlyRepayment_ = MakeReportView("wbEarlyRepayment", this, true);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 4, 0, 0);
+    row->setSpacing(6);
+    row->addWidget(leftPanel);
+    row->addWidget(wbEarlyRepayment_, 1);
+
+    connect(lwExtras_, &QListWidget::currentRowChanged, this, &EarlyRepaymentTab::SelectionChanged);
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(rbExtraOneOff_),
+                                    static_cast<QAbstractButton*>(rbExtraRecurring_),
+                                    static_cast<QAbstractButton*>(ckExtraUntil_)}) {
+        connect(button, &QAbstractButton::toggled, this, &EarlyRepaymentTab::UpdateEnabling);
+    }
+    connect(btExtraAdd_, &QPushButton::clicked, this, &EarlyRepaymentTab::AddClicked);
+    connect(btExtraApply_, &QPushButton::clicked, this, &EarlyRepaymentTab::ApplyClicked);
+    connect(btExtraRemove_, &QPushButton::clicked, this, &EarlyRepaymentTab::RemoveClicked);
+}
+
+void EarlyRepaymentTab::BuildMenu(ReportOutput& output, QWidget* menuOwner) {
+    auto* menu = new QMenu(menuOwner);
+    menu->setObjectName(QStringLiteral("pmEarlyRepayment"));
+    ReportOutput* target = &output;
+    const std::string stylesheet = "PRINT_EARLY_REPAYMENT_XSL";
+    QAction* print = menu->addAction(QStringLiteral("Печать..."));
+    print->setObjectName(QStringLiteral("pmiEarlyRepaymentPrint"));
+    connect(print, &QAction::triggered, target,
+            [target, stylesheet] { target->PrintReport(stylesheet); });
+    QAction* preview = menu->addAction(QStringLiteral("Просмотр..."));
+    preview->setObjectName(QStringLiteral("pmiEarlyRepaymentPreview"));
+    connect(preview, &QAction::triggered, target,
+            [target, stylesheet] { target->PreviewReport(stylesheet); });
+    QAction* save = menu->addAction(QStringLiteral("Экспорт..."));
+    save->setObjectName(QStringLiteral("pmiEarlyRepaymentSave"));
+    connect(save, &QAction::triggered, target, [this, target, stylesheet] {
+        target->ExportReport(stylesheet, session_.strings().TrStrSaveToFileEarlyRepayment);
+    });
+    wbEarlyRepayment_->SetPopupMenu(menu);
+}
+
+ExtraRepaymentFormState EarlyRepaymentTab::FormState() const {
+    ExtraRepaymentFormState form;
+    form.recurring = rbExtraRecurring_->isChecked();
+    form.from = FromQDate(edExtraFrom_->date());
+    form.untilSet = ckExtraUntil_->isChecked();
+    form.until = FromQDate(edExtraUntil_->date());
+    form.everyMonthsIndex = cbExtraEvery_->currentIndex();
+    form.amountText = ToStdString(edExtraAmount_->text());
+    form.lowerPayment = rbExtraLowerPayment_->isChecked();
+    return form;
+}
+
+void EarlyRepaymentTab::ShowForm(const ExtraRepaymentFormState& form) {
+    (form.recurring ? rbExtraRecurring_ : rbExtraOneOff_)->setChecked(true);
+    edExtraFrom_->setDate(ToQDate(form.from));
+    ckExtraUntil_->setChecked(form.untilSet);
+    edExtraUntil_->setDate(ToQDate(form.until));
+    cbExtraEvery_->setCurrentIndex(form.everyMonthsIndex);
+    edExtraAmount_->setText(ToQString(form.amountText));
+    (form.lowerPayment ? rbExtraLowerPayment_ : rbExtraShorterTerm_)->setChecked(true);
+    UpdateEnabling();
+}
+
+void EarlyRepaymentTab::UpdateEnabling() {
+    const bool recurring = rbExtraRecurring_->isChecked();
+    ckExtraUntil_->setEnabled(recurring);
+    edExtraUntil_->setEnabled(recurring && ckExtraUntil_->isChecked());
+    cbExtraEvery_->setEnabled(recurring);
+    // A lump-sum or interest-only loan has no regular payment to keep or to lower.
+    const int type = session_.repaymentTypeIndex;
+    const bool aimApplies = type < 0 || ExtraRepaymentAimApplies(static_cast<uint8_t>(type));
+    rbExtraShorterTerm_->setEnabled(aimApplies);
+    rbExtraLowerPayment_->setEnabled(aimApplies);
+    lbExtraAimHint_->setText(aimApplies ? QString()
+                                        : DisplayText(session_.strings().TrStrEarlyNoAimNote));
+    lbExtraAimHint_->setVisible(!aimApplies);
+    const bool selected = SelectedRow() >= 0;
+    btExtraApply_->setEnabled(selected);
+    btExtraRemove_->setEnabled(selected);
+}
+
+int EarlyRepaymentTab::SelectedRow() const {
+    const int row = lwExtras_->currentRow();
+    return row >= 0 && static_cast<size_t>(row) < session_.extras().size() ? row : -1;
+}
+
+void EarlyRepaymentTab::SelectionChanged() {
+    const int row = SelectedRow();
+    if (row >= 0) {
+        ShowForm(ShowExtraRepayment(session_.extras()[static_cast<size_t>(row)],
+                                    session_.display.decimalSeparator));
+    }
+    UpdateEnabling();
+}
+
+void EarlyRepaymentTab::RefreshList() {
+    const QSignalBlocker quiet(lwExtras_);
+    const int selected = lwExtras_->currentRow();
+    lwExtras_->clear();
+    for (const ExtraRepayment& extra : session_.extras()) {
+        lwExtras_->addItem(EntryText(extra, session_));
+    }
+    if (selected >= 0 && selected < lwExtras_->count()) lwExtras_->setCurrentRow(selected);
+    UpdateEnabling();
+}
+
+void EarlyRepaymentTab::Refresh() {
+    RefreshList();
+    // A new entry starts on the loan's first payment date rather than before the loan; what
+    // the user typed is read before any refresh, so a refused date is still reported.
+    if (SelectedRow() < 0 && edExtraFrom_->date() < ToQDate(session_.openDate)) {
+        const QDate firstPayment = ToQDate(AddMonths(session_.openDate, 1));
+        edExtraFrom_->setDate(firstPayment);
+        edExtraUntil_->setDate(firstPayment);
+    }
+    if (const std::optional<std::string> page = session_.EarlyRepaymentPage()) {
+        wbEarlyRepayment_->ShowPage(ToQString(*page));
+    }
+}
+
+void EarlyRepaymentTab::ReportProblem(const ExtraRepaymentError& error) {
+    const auto entry = static_cast<int>(error.entry());
+    if (entry < lwExtras_->count() && entry != lwExtras_->currentRow()) {
+        lwExtras_->setCurrentRow(entry);  // shows the entry at fault in the editor
+    }
+    switch (error.part()) {
+        case ExtraRepaymentField::Amount:
+            edExtraAmount_->setFocus();
+            edExtraAmount_->selectAll();
+            break;
+        case ExtraRepaymentField::From:
+            edExtraFrom_->setFocus();
+            break;
+        case ExtraRepaymentField::Until:
+            edExtraUntil_->setFocus();
+            break;
+        case ExtraRepaymentField::EveryMonths:
+            cbExtraEvery_->setFocus();
+            break;
+        case ExtraRepaymentField::Count:
+            lwExtras_->setFocus();
+            break;
+    }
+    showError_(DisplayText(error.what()));
+}
+
+bool EarlyRepaymentTab::Commit(ExtraRepaymentList list) {
+    try {
+        session_.SetExtras(std::move(list));
+    } catch (const ExtraRepaymentError& error) {
+        ReportProblem(error);
+        return false;
+    }
+    Refresh();
+    return true;
+}
+
+void EarlyRepaymentTab::AddClicked() {
+    if (!readInputs_()) return;
+    ExtraRepaymentList list = session_.extras();
+    try {
+        list.push_back(ReadExtraRepaymentForm(FormState(), list.size(), session_.strings(),
+                                              session_.display.decimalSeparator));
+    } catch (const ExtraRepaymentError& error) {
+        ReportProblem(error);
+        return;
+    }
+    if (Commit(std::move(list))) lwExtras_->setCurrentRow(lwExtras_->count() - 1);
+}
+
+void EarlyRepaymentTab::ApplyClicked() {
+    const int row = SelectedRow();
+    if (row < 0 || !readInputs_()) return;
+    ExtraRepaymentList list = session_.extras();
+    try {
+        list[static_cast<size_t>(row)] =
+            ReadExtraRepaymentForm(FormState(), static_cast<size_t>(row), session_.strings(),
+                                   session_.display.decimalSeparator);
+    } catch (const ExtraRepaymentError& error) {
+        ReportProblem(error);
+        return;
+    }
+    Commit(std::move(list));
+}
+
+void EarlyRepaymentTab::RemoveClicked() {
+    const int row = SelectedRow();
+    if (row < 0 || !readInputs_()) return;
+    session_.RemoveExtra(static_cast<size_t>(row));
+    Refresh();
+    SelectionChanged();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,107 @@
+// The comparison document: what it holds for a loan with extra repayments, and that the print
+// document carries it only when asked to.
+
+#include "documents/EarlyRepaymentDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DocumentTestSupport.h"
+#include "engine/Calculation.h"
+
+namespace vantrel {
+namespace {
+
+TrStrings Strings() {
+    TrStrings s = document_test::EnglishStrings();
+    s.TrStrEarlyCloseDate = "Last payment date";
+    s.TrStrEarlySavedMonths = "Months saved";
+    s.TrStrEarlyOnce = "once";
+    s.TrStrEarlyEvery = "every %1 months";
+    s.TrStrEarlyUntil = "until %1";
+    s.TrStrEarlyUntilEnd = "until the loan ends";
+    s.TrStrEarlyShorterTerm = "shorter term";
+    s.TrStrEarlyMovedNote = "No. %1 of %2: %3 is paid on %4.";
+    s.TrStrEarlyEndsNote = "On %1 %2 repays %3 and ends the loan.";
+    return s;
+}
+
+CalculationState LoanWithExtras() {
+    CalculationState state;
+    state.inputs.BaseValue = 100000;
+    state.inputs.CreditSize = 100000;
+    state.inputs.MaturityOfLoan = 12;
+    state.inputs.LoanInterestRate = 0.12;
+    state.inputs.CreditDate = MakeDate(2009, 1, 15);
+    Calculate(state);
+    ExtraRepayment moved;
+    moved.from = MakeDate(2009, 6, 1);
+    moved.amount = 20000;
+    ExtraRepayment quarterly;
+    quarterly.kind = ExtraRepaymentKind::Recurring;
+    quarterly.from = MakeDate(2009, 8, 15);
+    quarterly.everyMonths = 3;
+    quarterly.amount = 1e6;
+    state.extras = {moved, quarterly};
+    return state;
+}
+
+TEST(EarlyRepaymentDocumentTest, HoldsListComparisonNotesAndSchedule) {
+    const CalculationState state = LoanWithExtras();
+    const EarlyRepaymentResult early = CalculateEarlyRepayment(state);
+    DocumentBuffer buffer;
+    const TrStrings strings = Strings();
+    BuildEarlyRepaymentDocument(buffer, state, early, DocumentContext{strings, "EN", "USD", ""},
+                                document_test::PointDisplay());
+    const std::string& document = buffer.Bytes();
+    for (const char* expected : {
+             "<?xml-stylesheet type=\"text/xsl\" href=\"/RT_HTML/EN_EARLY_REPAYMENT_XSL\"?>",
+             "<extra order=\"1\" date=\"01/06/2009\" amount=\"  20000.00\" repeat=\"once\" "
+             "aim=\"shorter term\"/>",
+             "repeat=\"every 3 months until the loan ends\"",
+             "<compare name=\"Last payment date\" without=\"15/01/2010\" with=\"15/08/2009\"/>",
+             "<saved name=\"Months saved\" value=\"5\"/>",
+             "<note text=\"No. 1 of 20000.00: 01/06/2009 is paid on 15/06/2009.\"/>",
+             "<note text=\"On 15/08/2009 1000000.00 repays ",
+             "<payment order=\"5\" date=\"15/06/2009\" ",
+             " extra=\"  20000.00\" ",
+         }) {
+        EXPECT_NE(document.find(expected), std::string::npos) << expected << "\n" << document;
+    }
+    // Seven payment rows, the start row and the totals row.
+    size_t payments = 0;
+    for (size_t at = document.find("<payment "); at != std::string::npos;
+         at = document.find("<payment ", at + 1)) {
+        ++payments;
+    }
+    EXPECT_EQ(payments, 9u);
+}
+
+TEST(EarlyRepaymentDocumentTest, PrintDocumentCarriesTheComparisonOnlyWhenGiven) {
+    const CalculationState state = LoanWithExtras();
+    const EarlyRepaymentResult early = CalculateEarlyRepayment(state);
+    const TrStrings strings = Strings();
+    const DocumentContext context{strings, "EN", "USD", ""};
+    DocumentBuffer without;
+    BuildPrintDocument(without, state, context, document_test::PointDisplay(), "PRINT_XSL", 0, {});
+    EXPECT_EQ(without.Bytes().find("<early_repayment>"), std::string::npos);
+    DocumentBuffer with;
+    BuildPrintDocument(with, state, context, document_test::PointDisplay(), "PRINT_XSL", 0, {},
+                       &early);
+    ASSERT_NE(with.Bytes().find("<early_repayment>"), std::string::npos);
+    // Everything else is the same document.
+    std::string stripped = with.Bytes();
+    const size_t begin = stripped.find("<early_repayment>");
+    const size_t end = stripped.find("</early_repayment>\r\n") + 20;
+    stripped.erase(begin, end - begin);
+    EXPECT_EQ(stripped, without.Bytes());
+}
+
+TEST(EarlyRepaymentDocumentTest, FillPlaceholdersReplacesInOrder) {
+    EXPECT_EQ(FillPlaceholders("%2 before %1, 100 %", {"a", "b"}), "b before a, 100 %");
+    EXPECT_EQ(FillPlaceholders("%3 stays", {"a"}), "%3 stays");
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,202 @@
+// An independent check of the whole calculation with extra repayments: the effective rate must
+// equal the XIRR a spreadsheet computes from the same dated payments. LibreOffice Calc, which the
+// .doc export needs anyway, evaluates the sheet headlessly; without it the test is skipped.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EngineTestSupport.h"
+#include "engine/Calculation.h"
+#include "engine/EarlyRepayment.h"
+#include "engine/FeeCharges.h"
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// soffice with its spreadsheet component (libsclo beside the program).
+bool HaveSpreadsheet() {
+    return std::system(
+               "p=$(command -v soffice) && p=$(readlink -f \"$p\") && "
+               "test -e \"$(dirname \"$p\")/libsclo.so\"") == 0;
+}
+
+std::string Number(double x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    return text;
+}
+
+// The dated payments of a loan as XIRR wants them: what the borrower receives on the opening
+// day as a negative amount, then everything paid on each payment date.
+std::vector<std::pair<double, Date>> DatedFlows(const CalculationState& loan) {
+    const PaymentSchedule& rows = loan.schedule;
+    std::vector<std::pair<double, Date>> flows;
+    flows.emplace_back(
+        -(loan.inputs.CreditSize - FinancedCommissionSum(loan) - rows[0].outpayments),
+        rows[0].date);
+    for (size_t i = 1; i < rows.size(); ++i) flows.emplace_back(rows[i].outpayments, rows[i].date);
+    return flows;
+}
+
+std::string ColumnName(size_t index) {
+    return std::string(1, static_cast<char>('A' + index));
+}
+
+// A flat OpenDocument sheet: loan k has its amounts in column 2k and its dates in column 2k + 1;
+// the first row ends with one XIRR per loan, as text with twelve decimals (a number cell would
+// be exported with the display's few decimals). One sheet for all loans: one start of Calc.
+std::string FlowSheet(const std::vector<CalculationState>& loans) {
+    std::vector<std::vector<std::pair<double, Date>>> flows;
+    size_t longest = 0;
+    for (const CalculationState& loan : loans) {
+        flows.push_back(DatedFlows(loan));
+        longest = std::max(longest, flows.back().size());
+    }
+    std::ostringstream sheet;
+    sheet << R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+          << R"(xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" )"
+          << R"(xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2" office:version="1.2" )"
+          << R"(office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+<office:body><office:spreadsheet><table:table table:name="Flows">
+)";
+    for (size_t row = 0; row < longest; ++row) {
+        sheet << "<table:table-row>";
+        for (const auto& loan : flows) {
+            if (row < loan.size()) {
+                sheet << "<table:table-cell office:value-type=\"float\" office:value=\""
+                      << Number(loan[row].first) << "\"/><table:table-cell "
+                      << "office:value-type=\"date\" office:date-value=\""
+                      << DateText(loan[row].second) << "\"/>";
+            } else {
+                sheet << "<table:table-cell/><table:table-cell/>";
+            }
+        }
+        if (row == 0) {
+            for (size_t k = 0; k < flows.size(); ++k) {
+                const std::string amounts = ColumnName(2 * k);
+                const std::string dates = ColumnName(2 * k + 1);
+                const std::string last = std::to_string(flows[k].size());
+                sheet << "<table:table-cell table:formula=\"of:=TEXT(XIRR([." << amounts << "1:."
+                      << amounts << last << "];[." << dates << "1:." << dates << last
+                      << "]);&quot;0.000000000000&quot;)\"/>";
+            }
+        }
+        sheet << "</table:table-row>\n";
+    }
+    sheet << "</table:table></office:spreadsheet></office:body></office:document>\n";
+    return sheet.str();
+}
+
+// The XIRR of each loan as LibreOffice Calc computes it; empty when the conversion fails.
+std::vector<double> SpreadsheetXirr(const std::vector<CalculationState>& loans,
+                                    const fs::path& folder) {
+    std::ofstream(folder / "flows.fods") << FlowSheet(loans);
+    const std::string command = "cd '" + folder.string() +
+                                "' && soffice -env:UserInstallation=file://" +
+                                (folder / "profile").string() +
+                                " --headless --norestore --nologo --convert-to csv flows.fods"
+                                " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return {};
+    std::ifstream csv(folder / "flows.csv");
+    std::string line;
+    std::getline(csv, line);
+    std::vector<std::string> cells;
+    std::stringstream fields(line);
+    for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
+    std::vector<double> rates;
+    for (size_t k = 0; k < loans.size() && 2 * loans.size() + k < cells.size(); ++k) {
+        std::string cell = cells[2 * loans.size() + k];
+        if (!cell.empty() && cell.front() == '"') cell = cell.substr(1, cell.size() - 2);
+        rates.push_back(std::strtod(cell.c_str(), nullptr));
+    }
+    return rates;
+}
+
+ExtraRepayment Extra(ExtraRepaymentKind kind, Date from, double amount, int every,
+                     ExtraRepaymentAim aim) {
+    ExtraRepayment extra;
+    extra.kind = kind;
+    extra.from = from;
+    extra.amount = amount;
+    extra.everyMonths = every;
+    extra.aim = aim;
+    return extra;
+}
+
+TEST(ExtraRepaymentXirrTest, EffectiveRateEqualsTheSpreadsheetsXirr) {
+    if (!HaveSpreadsheet()) GTEST_SKIP() << "LibreOffice Calc (soffice) is not installed";
+    const fs::path folder =
+        fs::temp_directory_path() / ("vantrel-xirr-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+
+    struct Case {
+        const char* name;
+        uint8_t mode;
+        int months;
+        ExtraRepaymentList extras;
+    };
+    const Date start = MakeDate(2026, 3, 1);
+    const Case cases[] = {
+        {"annuity, shorter term, monthly and a bonus",
+         kAnnuity,
+         240,
+         {Extra(ExtraRepaymentKind::Recurring, MakeDate(2026, 6, 10), 500, 1,
+                ExtraRepaymentAim::ShorterTerm),
+          Extra(ExtraRepaymentKind::OneOff, MakeDate(2027, 3, 1), 15000, 1,
+                ExtraRepaymentAim::ShorterTerm)}},
+        {"differentiated, lower payment, yearly",
+         kVaried,
+         120,
+         {Extra(ExtraRepaymentKind::Recurring, MakeDate(2027, 3, 1), 8000, 12,
+                ExtraRepaymentAim::LowerPayment)}},
+        {"interest only, one large amount",
+         kProcentOnly,
+         60,
+         {Extra(ExtraRepaymentKind::OneOff, MakeDate(2028, 1, 20), 1e6, 1,
+                ExtraRepaymentAim::ShorterTerm)}},
+    };
+    std::vector<CalculationState> withoutExtras;
+    std::vector<CalculationState> withExtras;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationState loan = test::ExampleLoan(c.mode);
+        loan.inputs.MaturityOfLoan = c.months;
+        loan.inputs.CreditDate = start;
+        loan.inputs.LoanInterestRate = 0.075;
+        loan.inputs.BaseValue = 250000;
+        loan.inputs.CreditSize = 200000;
+        loan.commissions = {test::FixedFee(1500), test::PercentFee(0.05, kFeeOfBalance, 1, 1),
+                            test::FixedFee(120, 12, 0)};
+        Calculate(loan);
+        loan.extras = c.extras;
+        EarlyRepaymentResult result = CalculateEarlyRepayment(loan);
+        ASSERT_LT(result.state.schedule.size(), loan.schedule.size());
+        withoutExtras.push_back(loan);
+        withExtras.push_back(std::move(result.state));
+    }
+    const std::vector<double> xirr = SpreadsheetXirr(withExtras, folder);
+    ASSERT_EQ(xirr.size(), withExtras.size()) << "the spreadsheet gave no value";
+    for (size_t k = 0; k < withExtras.size(); ++k) {
+        SCOPED_TRACE(cases[k].name);
+        EXPECT_NEAR(withExtras[k].EffectiveRate, xirr[k], 1e-7);
+        EXPECT_NE(withExtras[k].EffectiveRate, withoutExtras[k].EffectiveRate);
+    }
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,1 @@
+--lang en --decimal-separator . --start 2009-01-15 --extra 2009-06-01:12x --document early

@@ -1,0 +1,1 @@
+--lang en --decimal-separator . --date-separator / --short-date-format dd/mm/yyyy --base-value 250000 --down-percent 20 --term-years 25 --rate 6.5 --start 2026-03-01 --extra 2027-03-01:15000 --extra-every 1:2026-06-01:500 --extra-every 12:2026-12-15:2035-12-15:5000:payment --document early

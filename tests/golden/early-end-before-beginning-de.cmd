@@ -1,0 +1,1 @@
+--lang de --decimal-separator , --date-separator . --short-date-format dd.mm.yyyy --start 2009-01-15 --extra-every 1:2009-06-15:2009-05-15:100 --document early

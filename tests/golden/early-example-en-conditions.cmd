@@ -1,0 +1,1 @@
+tests/data/extras/example-extras.crd --lang en --document conditions

@@ -1,0 +1,1 @@
+--lang en --decimal-separator . --date-separator / --short-date-format dd/mm/yyyy --type 2 --start 2026-03-01 --extra 2026-07-01:2000 --document early --html

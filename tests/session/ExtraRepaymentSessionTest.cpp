@@ -1,0 +1,165 @@
+// The session's extra repayments: the form, the checks with their messages, the list through
+// save and open, and the comparison page.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "SessionFixture.h"
+
+namespace vantrel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ExtraRepaymentSessionTest : public SessionTest {
+  protected:
+    ExtraRepaymentSessionTest() {
+        session.maturityText = "12";
+        session.Recalculate();  // 6400.00 for 12 months from 15 January 2009
+    }
+
+    ExtraRepaymentFormState Form(const std::string& amount, Date from) {
+        ExtraRepaymentFormState form = NewExtraRepaymentForm(from);
+        form.amountText = amount;
+        return form;
+    }
+
+    // The message and the part of the refusal, or "" when the list was taken.
+    std::string AddMessage(const ExtraRepaymentFormState& form) {
+        try {
+            ExtraRepaymentList list = session.extras();
+            list.push_back(ReadExtraRepaymentForm(form, list.size(), session.strings(),
+                                                  session.display.decimalSeparator));
+            session.SetExtras(list);
+            return "";
+        } catch (const ExtraRepaymentError& error) {
+            lastPart = error.part();
+            return error.what();
+        }
+    }
+
+    std::optional<ExtraRepaymentField> lastPart;
+};
+
+struct BadInputCase {
+    const char* name;
+    const char* amount;
+    int fromDay;  // days after 15 January 2009
+    ExtraRepaymentField part;
+    const char* message;
+};
+
+void PrintTo(const BadInputCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ExtraRepaymentBadInputTest : public ExtraRepaymentSessionTest,
+                                   public ::testing::WithParamInterface<BadInputCase> {};
+
+TEST_P(ExtraRepaymentBadInputTest, NamesTheFieldAndChangesNothing) {
+    const BadInputCase& c = GetParam();
+    ASSERT_EQ(AddMessage(Form("100", MakeDate(2009, 3, 15))), "");
+    const ExtraRepaymentList before = session.extras();
+    const Date from{MakeDate(2009, 1, 15).serial + c.fromDay};
+    EXPECT_EQ(AddMessage(Form(c.amount, from)), c.message);
+    EXPECT_EQ(lastPart, c.part);
+    EXPECT_EQ(session.extras(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, ExtraRepaymentBadInputTest,
+    ::testing::Values(
+        BadInputCase{"NotANumber", "12a", 40, ExtraRepaymentField::Amount,
+                     "Invalid value in the amount of extra repayment No. 2.\r\n"
+                     "The amount must be a number greater than zero."},
+        BadInputCase{"Zero", "0", 40, ExtraRepaymentField::Amount,
+                     "Invalid value in the amount of extra repayment No. 2.\r\n"
+                     "The amount must be a number greater than zero."},
+        BadInputCase{"Negative", "-5", 40, ExtraRepaymentField::Amount,
+                     "Invalid value in the amount of extra repayment No. 2.\r\n"
+                     "The amount must be a number greater than zero."},
+        BadInputCase{"BeforeTheStart", "100", -1, ExtraRepaymentField::From,
+                     "Invalid date of extra repayment No. 2.\r\nThe date must lie between the "
+                     "start of the loan, 15/01/2009, and its last payment, 15/01/2010."},
+        BadInputCase{"AfterTheLastPayment", "100", 366, ExtraRepaymentField::From,
+                     "Invalid date of extra repayment No. 2.\r\nThe date must lie between the "
+                     "start of the loan, 15/01/2009, and its last payment, 15/01/2010."}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(ExtraRepaymentSessionTest, EndBeforeBeginningNamesTheEnd) {
+    ExtraRepaymentFormState form = Form("100", MakeDate(2009, 6, 15));
+    form.recurring = true;
+    form.untilSet = true;
+    form.until = MakeDate(2009, 5, 15);
+    EXPECT_EQ(AddMessage(form),
+              "Invalid end date of extra repayment No. 1.\r\nThe end must be neither before its "
+              "first date nor after the last payment, 15/01/2010.");
+    EXPECT_EQ(lastPart, ExtraRepaymentField::Until);
+    EXPECT_TRUE(session.extras().empty());
+}
+
+TEST_F(ExtraRepaymentSessionTest, MoreThanAThousandEntriesAreRefused) {
+    ExtraRepaymentList list(
+        kMaxExtraRepayments,
+        ReadExtraRepaymentForm(Form("1", MakeDate(2009, 3, 15)), 0, session.strings(), "."));
+    session.SetExtras(list);
+    EXPECT_EQ(AddMessage(Form("1", MakeDate(2009, 3, 15))),
+              "Too many extra repayments.\r\nAt most 1000 are allowed.");
+    EXPECT_EQ(lastPart, ExtraRepaymentField::Count);
+    EXPECT_EQ(session.extras().size(), kMaxExtraRepayments);
+}
+
+TEST_F(ExtraRepaymentSessionTest, FormShowsAndReadsAnEntry) {
+    ExtraRepaymentFormState form = Form("1234.5", MakeDate(2009, 3, 15));
+    form.recurring = true;
+    form.everyMonthsIndex = 2;
+    form.untilSet = true;
+    form.until = MakeDate(2009, 12, 15);
+    form.lowerPayment = true;
+    const ExtraRepayment extra = ReadExtraRepaymentForm(form, 0, session.strings(), ".");
+    EXPECT_EQ(extra.everyMonths, 6);
+    EXPECT_EQ(extra.amount, 1234.5);
+    EXPECT_EQ(ShowExtraRepayment(extra, "."), form);
+}
+
+TEST_F(ExtraRepaymentSessionTest, PageIsANoticeWithoutExtrasAndTheComparisonWithThem) {
+    const std::optional<std::string> notice = session.EarlyRepaymentPage();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_NE(notice->find("There are no extra repayments."), std::string::npos);
+    ASSERT_EQ(AddMessage(Form("1000", MakeDate(2009, 6, 1))), "");
+    const std::optional<std::string> page = session.EarlyRepaymentPage();
+    ASSERT_TRUE(page.has_value());
+    EXPECT_NE(page->find("Without and with extra repayments"), std::string::npos);
+    EXPECT_NE(page->find("is not a payment date"), std::string::npos);
+    // A term that the list no longer fits: the page says which entry and why.
+    session.maturityText = "3";
+    session.Recalculate();
+    const std::optional<std::string> refused = session.EarlyRepaymentPage();
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_NE(refused->find("Invalid date of extra repayment No. 1."), std::string::npos);
+    // ... and the whole-report print leaves the comparison out.
+    EXPECT_EQ(session.PrintDocument("PRINT_XSL").find("<early_repayment>"), std::string::npos);
+}
+
+TEST_F(ExtraRepaymentSessionTest, ListIsSavedAndReopenedAndAFileWithoutOneClearsIt) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("vantrel-extras-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    ASSERT_EQ(AddMessage(Form("1000", MakeDate(2009, 6, 1))), "");
+    const ExtraRepaymentList saved = session.extras();
+    session.SaveLoanFile((folder / "with.crd").string());
+    session.SetExtras({});
+    session.SaveLoanFile((folder / "without.crd").string());
+    session.LoadLoanFile((folder / "with.crd").string());
+    EXPECT_EQ(session.extras(), saved);
+    EXPECT_NE(session.PrintDocument("PRINT_XSL").find("<early_repayment>"), std::string::npos);
+    session.LoadLoanFile((folder / "without.crd").string());
+    EXPECT_TRUE(session.extras().empty());
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -1,0 +1,239 @@
+// The early repayment tab: adding, changing and removing entries of both kinds, the refusals
+// with their focus, the aim of a lump-sum loan, and the list through save and open.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "WindowTestSupport.h"
+#include "window/EarlyRepaymentTab.h"
+#include "window/MainForm.h"
+#include "window/ReportView.h"
+#include "window/WebEngineSetup.h"
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+class EarlyRepaymentTabTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    }
+
+    void init() {
+        errors_ = {};
+        form_ = ShowEnglishMainForm();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QApplication::setActiveWindow(form_.get());
+        (void)QTest::qWaitForWindowActive(form_.get());
+        form_->FinishStartup({});
+        form_->SetErrorPresenter(std::make_unique<RecordingErrorPresenter>(errors_));
+        Child<QTabWidget>("PageControl1")->setCurrentWidget(Tab());
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void tabSitsBeforeAboutWithItsCaption() {
+        auto* tabs = Child<QTabWidget>("PageControl1");
+        const int index = tabs->indexOf(Tab());
+        QCOMPARE(tabs->tabText(index), QStringLiteral("Early repayment"));
+        QCOMPARE(tabs->indexOf(Child<QWidget>("tsAbout")), index + 1);
+        QVERIFY(PageText().contains(QStringLiteral("There are no extra repayments.")));
+    }
+
+    void addsChangesAndRemovesEntriesOfBothKinds() {
+        Fill(QDate(2009, 6, 1), QStringLiteral("1000"));
+        QVERIFY(WaitForPageAfter([&] { Child<QPushButton>("btExtraAdd")->click(); }));
+        QCOMPARE(List()->count(), 1);
+        QVERIFY(PageText().contains(QStringLiteral("Without and with extra repayments")));
+
+        Child<QRadioButton>("rbExtraRecurring")->setChecked(true);
+        QVERIFY(Child<QComboBox>("cbExtraEvery")->isEnabled());
+        Child<QComboBox>("cbExtraEvery")->setCurrentIndex(1);  // every 3 months
+        Fill(QDate(2009, 3, 15), QStringLiteral("200"));
+        Child<QRadioButton>("rbExtraLowerPayment")->setChecked(true);
+        Child<QPushButton>("btExtraAdd")->click();
+        QCOMPARE(List()->count(), 2);
+        const ExtraRepayment& recurring = form_->session().extras()[1];
+        QCOMPARE(recurring.kind, ExtraRepaymentKind::Recurring);
+        QCOMPARE(recurring.everyMonths, 3);
+        QCOMPARE(recurring.aim, ExtraRepaymentAim::LowerPayment);
+        QVERIFY(List()->item(1)->text().contains(QStringLiteral("every 3 months")));
+
+        List()->setCurrentRow(0);
+        QCOMPARE(Child<QLineEdit>("edExtraAmount")->text(), QStringLiteral("1000"));
+        QVERIFY(!Child<QRadioButton>("rbExtraRecurring")->isChecked());
+        Child<QLineEdit>("edExtraAmount")->setText(QStringLiteral("1500"));
+        Child<QPushButton>("btExtraApply")->click();
+        QCOMPARE(form_->session().extras()[0].amount, 1500.0);
+
+        Child<QPushButton>("btExtraRemove")->click();
+        QCOMPARE(List()->count(), 1);
+        QCOMPARE(form_->session().extras().size(), size_t{1});
+        QCOMPARE(form_->session().extras()[0].kind, ExtraRepaymentKind::Recurring);
+        QVERIFY(errors_.texts.isEmpty());
+    }
+
+    void badInputNamesTheFieldFocusesItAndChangesNothing_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("amount not a number")
+            << QDate(2009, 6, 1) << QStringLiteral("12x")
+            << QStringLiteral("Invalid value in the amount of extra repayment No. 1.")
+            << QStringLiteral("edExtraAmount");
+        QTest::newRow("negative amount")
+            << QDate(2009, 6, 1) << QStringLiteral("-3")
+            << QStringLiteral("Invalid value in the amount of extra repayment No. 1.")
+            << QStringLiteral("edExtraAmount");
+        QTest::newRow("before the start")
+            << QDate(2009, 1, 1) << QStringLiteral("100")
+            << QStringLiteral("Invalid date of extra repayment No. 1.")
+            << QStringLiteral("edExtraFrom");
+        QTest::newRow("after the last payment")
+            << QDate(2010, 2, 1) << QStringLiteral("100")
+            << QStringLiteral("Invalid date of extra repayment No. 1.")
+            << QStringLiteral("edExtraFrom");
+    }
+
+    void badInputNamesTheFieldFocusesItAndChangesNothing() {
+        QFETCH(QDate, date);
+        QFETCH(QString, amount);
+        QFETCH(QString, message);
+        QFETCH(QString, focused);
+        Fill(date, amount);
+        Child<QPushButton>("btExtraAdd")->click();
+        QCOMPARE(errors_.texts.size(), 1);
+        QVERIFY2(errors_.texts.front().startsWith(message), qPrintable(errors_.texts.front()));
+        if (QApplication::activeWindow() == form_.get()) {
+            QCOMPARE(errors_.focused.front(), focused);
+        }
+        QCOMPARE(List()->count(), 0);
+        QVERIFY(form_->session().extras().empty());
+    }
+
+    void endBeforeBeginningFocusesTheEnd() {
+        Child<QRadioButton>("rbExtraRecurring")->setChecked(true);
+        Child<QCheckBox>("ckExtraUntil")->setChecked(true);
+        QVERIFY(Child<QDateEdit>("edExtraUntil")->isEnabled());
+        Child<QDateEdit>("edExtraUntil")->setDate(QDate(2009, 5, 15));
+        Fill(QDate(2009, 6, 15), QStringLiteral("100"));
+        Child<QPushButton>("btExtraAdd")->click();
+        QCOMPARE(errors_.texts.size(), 1);
+        QVERIFY(errors_.texts.front().startsWith(
+            QStringLiteral("Invalid end date of extra repayment No. 1.")));
+        if (QApplication::activeWindow() == form_.get()) {
+            QCOMPARE(errors_.focused.front(), QStringLiteral("edExtraUntil"));
+        }
+        QVERIFY(form_->session().extras().empty());
+    }
+
+    void aimIsDisabledWithAHintForALumpSumLoan() {
+        QVERIFY(Child<QRadioButton>("rbExtraShorterTerm")->isEnabled());
+        QVERIFY(!Child<QLabel>("lbExtraAimHint")->isVisibleTo(Tab()));
+        Child<QComboBox>("cbLoanDisbursementMode")->setCurrentIndex(2);
+        QVERIFY(!Child<QRadioButton>("rbExtraShorterTerm")->isEnabled());
+        QVERIFY(!Child<QRadioButton>("rbExtraLowerPayment")->isEnabled());
+        QVERIFY(Child<QLabel>("lbExtraAimHint")->isVisibleTo(Tab()));
+        QVERIFY(
+            Child<QLabel>("lbExtraAimHint")->text().contains(QStringLiteral("lowers the balance")));
+    }
+
+    void listIsSavedAndReopened() {
+        Fill(QDate(2009, 6, 15), QStringLiteral("2500"));
+        Child<QPushButton>("btExtraAdd")->click();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("loan.crd"));
+        QVERIFY(form_->SaveLoanFile(path));
+        List()->setCurrentRow(0);
+        Child<QPushButton>("btExtraRemove")->click();
+        QCOMPARE(List()->count(), 0);
+        QVERIFY(form_->LoadLoanFile(path));
+        QCOMPARE(List()->count(), 1);
+        QCOMPARE(form_->session().extras()[0].amount, 2500.0);
+    }
+
+    void captionsFollowTheLanguage() {
+        form_->ApplyLanguage(QStringLiteral("de"));
+        auto* tabs = Child<QTabWidget>("PageControl1");
+        QCOMPARE(tabs->tabText(tabs->indexOf(Tab())), QStringLiteral("Sondertilgung"));
+        QCOMPARE(Child<QPushButton>("btExtraAdd")->text(), QStringLiteral("Hinzufügen"));
+        form_->ApplyLanguage(QStringLiteral("en"));
+    }
+
+    // Pictures of the tab with a few entries (early-tab.png) and of a lump-sum loan with its
+    // hint (early-tab-lump-sum.png) when VANTREL_SCREENSHOT_DIR names a folder, in the language
+    // VANTREL_SCREENSHOT_LANG (English when unset).
+    void screenshots() {
+        const QString dir = qEnvironmentVariable("VANTREL_SCREENSHOT_DIR");
+        if (dir.isEmpty()) QSKIP("VANTREL_SCREENSHOT_DIR not set");
+        QString language = qEnvironmentVariable("VANTREL_SCREENSHOT_LANG");
+        if (language.isEmpty()) language = QStringLiteral("en");
+        form_->ApplyLanguage(language);
+        Fill(QDate(2009, 6, 1), QStringLiteral("1000"));
+        Child<QPushButton>("btExtraAdd")->click();
+        Child<QRadioButton>("rbExtraRecurring")->setChecked(true);
+        Child<QComboBox>("cbExtraEvery")->setCurrentIndex(1);
+        Child<QCheckBox>("ckExtraUntil")->setChecked(true);
+        Child<QDateEdit>("edExtraUntil")->setDate(QDate(2009, 12, 15));
+        Child<QRadioButton>("rbExtraLowerPayment")->setChecked(true);
+        Fill(QDate(2009, 3, 15), QStringLiteral("300"));
+        Child<QPushButton>("btExtraAdd")->click();
+        QTest::qWait(2000);
+        QVERIFY(form_->grab().save(dir + QStringLiteral("/early-tab.png")));
+        Child<QComboBox>("cbLoanDisbursementMode")->setCurrentIndex(2);
+        Tab()->Refresh();
+        QTest::qWait(2000);
+        QVERIFY(form_->grab().save(dir + QStringLiteral("/early-tab-lump-sum.png")));
+    }
+
+  private:
+    template <typename W>
+    W* Child(const char* name) {
+        W* widget = form_->findChild<W*>(QString::fromLatin1(name));
+        if (widget == nullptr) qFatal("no control %s", name);
+        return widget;
+    }
+    EarlyRepaymentTab* Tab() { return Child<EarlyRepaymentTab>("tsEarlyRepayment"); }
+    QListWidget* List() { return Child<QListWidget>("lwExtras"); }
+    void Fill(const QDate& date, const QString& amount) {
+        Child<QDateEdit>("edExtraFrom")->setDate(date);
+        Child<QLineEdit>("edExtraAmount")->setText(amount);
+    }
+    bool WaitForPageAfter(const std::function<void()>& action) {
+        QSignalSpy shown(Tab()->view(), &ReportView::pageShown);
+        action();
+        return shown.count() > 0 || shown.wait(20000);
+    }
+    // The page the view shows or is about to show.
+    QString PageText() { return Tab()->view()->CurrentPage(); }
+
+    QTemporaryDir settingsDir_;
+    RecordingErrorPresenter::Shown errors_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+int main(int argc, char** argv) {
+    ConfigureWebEngineProcess();
+    QApplication application(argc, argv);
+    EarlyRepaymentTabTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "EarlyRepaymentTabTest.moc"
