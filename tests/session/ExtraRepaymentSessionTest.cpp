@@ -144,6 +144,27 @@ TEST_F(ExtraRepaymentSessionTest, PageIsANoticeWithoutExtrasAndTheComparisonWith
     EXPECT_EQ(session.PrintDocument("PRINT_XSL").find("<early_repayment>"), std::string::npos);
 }
 
+// The balance and cost charts draw the loan with its extra repayments beside the loan as
+// scheduled; a list the loan no longer fits leaves the charts with the loan alone.
+TEST_F(ExtraRepaymentSessionTest, ChartsCompareTheLoanWithAndWithoutExtras) {
+    const auto legendNames = [&](const std::string& name) {
+        const std::optional<std::string> page = session.ChartsPage();
+        if (!page) return std::string::npos;
+        size_t count = 0;
+        for (size_t at = page->find(name); at != std::string::npos; at = page->find(name, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(legendNames("with extra repayments"), 0u);
+    ASSERT_EQ(AddMessage(Form("1000", MakeDate(2009, 6, 15))), "");
+    EXPECT_GT(legendNames("with extra repayments"), 0u);
+    EXPECT_GT(legendNames("as scheduled"), 0u);
+    session.maturityText = "3";
+    session.Recalculate();
+    EXPECT_EQ(legendNames("with extra repayments"), 0u);
+}
+
 TEST_F(ExtraRepaymentSessionTest, ListIsSavedAndReopenedAndAFileWithoutOneClearsIt) {
     const fs::path folder =
         fs::temp_directory_path() / ("vantrel-extras-" + std::to_string(getpid()));
