@@ -2,7 +2,8 @@
 //   refresh   a changed rate field is left -> new result page shown (50 runs)
 //   variants  the variants tab of a 360-month loan in annuity-payment input (20 runs)
 //   startup   prints the wall-clock time when the first result page is shown, then exits
-//   memory    Pss of the process and its browser processes after 200 and 1000 recalculations
+//   memory    Pss of the process and its browser processes after 200, 1000 and 5000
+//             recalculations
 // With --plain a bare ReportView shows the session's pages instead of the main window.
 #include <time.h>
 
@@ -302,25 +303,27 @@ int RunVariants(Subject& subject) {
 }
 
 int RunMemory(Subject& subject) {
+    constexpr int kCheckpoints[] = {200, 1000, 5000};
     int processes = 0;
-    long previous = 0;
-    for (int run = 1; run <= 1000; ++run) {
+    long first = 0;
+    for (int run = 1; run <= kCheckpoints[std::size(kCheckpoints) - 1]; ++run) {
         if (TimeUntilPageShown(subject.ResultView(), [&] { subject.ChangeRate(RateOfRun(run)); }) <
             0) {
             std::printf("no page after recalculation %d\n", run);
             return 1;
         }
-        if (run == 200 || run == 1000) {
+        if (std::find(std::begin(kCheckpoints), std::end(kCheckpoints), run) !=
+            std::end(kCheckpoints)) {
             Settle(500);
             const long pss = ProcessTreePssKb(&processes);
             std::printf("memory after %d recalculations: %.1f MB Pss in %d processes", run,
                         static_cast<double>(pss) / 1024, processes);
-            if (previous > 0)
-                std::printf(
-                    ", growth %.1f %% since 200",
-                    100.0 * static_cast<double>(pss - previous) / static_cast<double>(previous));
+            if (first > 0)
+                std::printf(", growth %.1f %% since %d",
+                            100.0 * static_cast<double>(pss - first) / static_cast<double>(first),
+                            kCheckpoints[0]);
             std::printf("\n");
-            previous = pss;
+            if (first == 0) first = pss;
         }
     }
     return 0;
