@@ -62,7 +62,7 @@ ReportOutput::ReportOutput(LoanSession& session, QWidget* window, InputReader re
       window_(window),
       readInputs_(std::move(readInputs)),
       showError_(std::move(showError)),
-      wbPrint_(new ReportView(window)) {
+      wbPrint_(new ReportView(window, ReportView::StartMode::Later)) {
     wbPrint_->setObjectName(QStringLiteral("wbPrint"));
     wbPrint_->SetScrollBars(false);
     wbPrint_->setGeometry(0, 0, 0, 0);
@@ -126,6 +126,7 @@ void ReportOutput::ShowPrintDocument(const std::string& stylesheet, bool errorWi
     }
     if (!page) return Finish();
     busy_ = true;
+    wbPrint_->Start();  // the window starts it after the first result; a command may come first
     ShowPageThen(wbPrint_, ToQString(*page), kPageTimeLimit, this,
                  [this, then = std::move(then)](bool shown) {
                      busy_ = false;

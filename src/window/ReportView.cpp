@@ -99,7 +99,7 @@ class ReportPage : public QWebEnginePage {
     ReportView::LinkHandler linkHandler_ = OpenOnDesktop;
 };
 
-ReportView::ReportView(QWidget* parent)
+ReportView::ReportView(QWidget* parent, StartMode mode)
     : QWebEngineView(parent), page_(new ReportPage(ReportProfile(), this)) {
     setPage(page_);
     setAcceptDrops(false);
@@ -110,13 +110,24 @@ ReportView::ReportView(QWidget* parent)
         if (!heldPage_ && lastPage_) heldPage_ = lastPage_;
         LoadEmptyPage();
     });
-    LoadEmptyPage();
+    if (mode == StartMode::AtOnce) Start();
 }
 
 // The page dies with the base classes, after this class is gone, and its dying may still
 // answer a pending write or report a load: nothing of it may reach this class any more.
 ReportView::~ReportView() {
     disconnect(page_, nullptr, this, nullptr);
+}
+
+void ReportView::Start() {
+    if (started_) return;
+    started_ = true;
+    LoadEmptyPage();
+}
+
+void ReportView::showEvent(QShowEvent* event) {
+    Start();
+    QWebEngineView::showEvent(event);
 }
 
 void ReportView::LoadEmptyPage() {
