@@ -3,8 +3,8 @@
 #   refresh   leaving a changed rate field -> new result page shown, median of 50 (<= 30 ms)
 #   variants  variants tab of a 360-month loan in annuity-payment input, median of 20 (<= 100 ms)
 #   startup   process start -> first result page shown, median of 10 launches (<= 1.0 s)
-#   memory    Pss of the process and its browser processes after 200 and 1000 recalculations
-#             (<= 350 MB, growth < 10 %)
+#   memory    Pss of the process and its browser processes after 200, 1000 and 5000
+#             recalculations (<= 350 MB, no growth beyond noise)
 # Usage: scripts/bench-window.sh [--plain]   (--plain: a bare report view instead of the window)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 

@@ -49,19 +49,37 @@ class LinkCatcherPage : public QWebEnginePage {
     bool done_ = false;
 };
 
-// Called with [page, view rules]. Writing into the open document lets the page's title, styles
-// and scripts take effect as on a load. The view's rules go last so that they win. The engine
-// collects the garbage of replaced documents only late (hundreds of megabytes late), so every
-// tenth page asks for a collection, after the page is in place.
+// Called with [page, view rules]. The page is parsed apart and its elements take the place of
+// the document's, its scripts then run in order and its load listeners are called, as on a
+// load. Writing it into the open document instead (document.open and write) would do the same,
+// but the engine keeps some twenty kilobytes of every document written that way until the
+// view goes. The page's load listeners are kept apart from the window's and dropped with the
+// page. The view's rules go last so that they win. The engine collects the garbage of replaced
+// pages only late (hundreds of megabytes late), so every tenth page asks for a collection,
+// after the page is in place.
 constexpr char kWritePageScript[] =
-    "(function(a){document.open();document.write(a[0]);document.close();"
-    "var add=function(){var s=document.createElement('style');"
-    "s.id='vantrel-view-style';s.textContent=a[1];"
-    "(document.head||document.documentElement).appendChild(s);};"
-    "if(document.documentElement)add();"
-    "else document.addEventListener('DOMContentLoaded',add,{once:true});"
-    "window.vantrelPages=(window.vantrelPages||0)+1;"
-    "if(window.gc&&window.vantrelPages%10===0)setTimeout(function(){gc();},0);"
+    "(function(a){var w=window,doc=document;"
+    "if(!w.vantrelListen){w.vantrelListen=w.addEventListener;"
+    "w.addEventListener=function(t,f,o){"
+    "if(t==='load'||t==='DOMContentLoaded'){w.vantrelOnLoad.push(f);return;}"
+    "return w.vantrelListen.call(this,t,f,o);};}"
+    "w.vantrelOnLoad=[];w.onload=null;"
+    "var root=doc.adoptNode(new DOMParser().parseFromString(a[0],'text/html').documentElement);"
+    "doc.replaceChild(root,doc.documentElement);"
+    "var s=doc.createElement('style');s.id='vantrel-view-style';s.textContent=a[1];"
+    "(doc.head||root).appendChild(s);"
+    "var old=Array.prototype.slice.call(root.getElementsByTagName('script'));"
+    "for(var i=0;i<old.length;i++){var n=doc.createElement('script');"
+    "for(var j=0;j<old[i].attributes.length;j++)"
+    "n.setAttribute(old[i].attributes[j].name,old[i].attributes[j].value);"
+    "n.text=old[i].text;old[i].parentNode.replaceChild(n,old[i]);}"
+    "var e=new Event('load');"
+    "w.vantrelOnLoad.forEach(function(f){try{if(typeof f==='function')f.call(w,e);"
+    "else f.handleEvent(e);}catch(x){}});"
+    "if(typeof w.onload==='function')try{w.onload(e);}catch(x){}"
+    "w.scrollTo(0,0);"
+    "w.vantrelPages=(w.vantrelPages||0)+1;"
+    "if(w.gc&&w.vantrelPages%10===0)setTimeout(function(){gc();},0);"
     "return true;})(";
 
 }  // namespace

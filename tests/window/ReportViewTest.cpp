@@ -111,6 +111,22 @@ class ReportViewTest : public QObject {
         QVERIFY2(html.contains("Schedule") && !html.contains("Loan terms"), qPrintable(html));
     }
 
+    // A page's load listeners run once its content is in place, and only for that page.
+    void loadListenersRunOnceForTheirOwnPage() {
+        ReportView view;
+        const QString counting =
+            "<BODY><P id='p'>Schedule</P><script>window.addEventListener('load', function() {"
+            "window.loads = (window.loads || 0) + 1;"
+            "document.getElementById('p').setAttribute('data-ruled', 'yes');});</script></BODY>";
+        QVERIFY(Show(view, counting));
+        QCOMPARE(RunJs(view, "document.getElementById('p').getAttribute('data-ruled')").toString(),
+                 QStringLiteral("yes"));
+        QCOMPARE(RunJs(view, "window.loads").toInt(), 1);
+        QVERIFY(Show(view, "<BODY><P>Result</P></BODY>"));
+        QVERIFY(Show(view, counting));
+        QCOMPARE(RunJs(view, "window.loads").toInt(), 2);
+    }
+
     void pagesAskedForBeforeTheViewIsReadyShowTheLastOne() {
         ReportView view;
         QVERIFY(!view.IsReady());
