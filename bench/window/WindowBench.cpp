@@ -119,38 +119,53 @@ std::map<int, int> ParentsOfAllProcesses() {
     return parents;
 }
 
-long PssKb(int pid) {
+// Pss counts a share of the pages a process shares with others, and so changes when other
+// programs using the same libraries come and go. Its private pages are its own: a leak shows
+// there, whatever else runs on the machine.
+struct MemoryKb {
+    long pss = 0;
+    long own = 0;  // Private_Clean + Private_Dirty
+};
+
+MemoryKb MemoryOf(int pid) {
     std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
     std::string key;
-    long value = 0;
+    MemoryKb memory;
     while (rollup >> key) {
-        if (key == "Pss:") {
+        long value = 0;
+        if (key == "Pss:" || key == "Private_Clean:" || key == "Private_Dirty:") {
             rollup >> value;
-            return value;
+            (key == "Pss:" ? memory.pss : memory.own) += value;
         }
         rollup.ignore(4096, '\n');
     }
-    return 0;
+    return memory;
 }
 
-// The summed Pss of this process and all its descendants, in kilobytes.
-long ProcessTreePssKb(int* processes) {
+double Mb(long kb) {
+    return static_cast<double>(kb) / 1024;
+}
+
+// The summed memory of this process and all its descendants.
+MemoryKb ProcessTreeMemory(int* processes) {
     const auto parents = ParentsOfAllProcesses();
     std::vector<int> tree{static_cast<int>(getpid())};
     for (size_t i = 0; i < tree.size(); ++i)
         for (const auto& [pid, parent] : parents)
             if (parent == tree[i]) tree.push_back(pid);
-    long total = 0;
+    MemoryKb total;
     for (int pid : tree) {
-        const long pss = PssKb(pid);
-        total += pss;
+        const MemoryKb memory = MemoryOf(pid);
+        total.pss += memory.pss;
+        total.own += memory.own;
         std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline");
         std::string text((std::istreambuf_iterator<char>(cmdline)), {});
         const auto type = text.find("--type=");
         const std::string kind = type == std::string::npos
                                      ? "main"
                                      : text.substr(type + 7, text.find('\0', type) - type - 7);
-        std::printf("  pid %d %s: %.1f MB\n", pid, kind.c_str(), static_cast<double>(pss) / 1024);
+        std::printf("  pid %d %s: %.1f MB Pss, %.1f MB private\n", pid, kind.c_str(),
+                    Mb(memory.pss), Mb(memory.own));
     }
     *processes = static_cast<int>(tree.size());
     return total;
@@ -304,8 +319,11 @@ int RunVariants(Subject& subject) {
 
 int RunMemory(Subject& subject) {
     constexpr int kCheckpoints[] = {200, 1000, 5000};
+    const auto growth = [](long now, long then) {
+        return 100.0 * static_cast<double>(now - then) / static_cast<double>(then);
+    };
     int processes = 0;
-    long first = 0;
+    MemoryKb first;
     for (int run = 1; run <= kCheckpoints[std::size(kCheckpoints) - 1]; ++run) {
         if (TimeUntilPageShown(subject.ResultView(), [&] { subject.ChangeRate(RateOfRun(run)); }) <
             0) {
@@ -315,15 +333,17 @@ int RunMemory(Subject& subject) {
         if (std::find(std::begin(kCheckpoints), std::end(kCheckpoints), run) !=
             std::end(kCheckpoints)) {
             Settle(500);
-            const long pss = ProcessTreePssKb(&processes);
-            std::printf("memory after %d recalculations: %.1f MB Pss in %d processes", run,
-                        static_cast<double>(pss) / 1024, processes);
-            if (first > 0)
-                std::printf(", growth %.1f %% since %d",
-                            100.0 * static_cast<double>(pss - first) / static_cast<double>(first),
-                            kCheckpoints[0]);
+            const MemoryKb memory = ProcessTreeMemory(&processes);
+            std::printf(
+                "memory after %d recalculations: %.1f MB Pss, %.1f MB private in %d "
+                "processes",
+                run, Mb(memory.pss), Mb(memory.own), processes);
+            if (first.pss > 0) {
+                std::printf(", growth since %d: %.1f %% Pss, %.1f %% private", kCheckpoints[0],
+                            growth(memory.pss, first.pss), growth(memory.own, first.own));
+            }
             std::printf("\n");
-            if (first == 0) first = pss;
+            if (first.pss == 0) first = memory;
         }
     }
     return 0;
