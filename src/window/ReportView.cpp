@@ -57,6 +57,11 @@ class LinkCatcherPage : public QWebEnginePage {
 // page. The view's rules go last so that they win. The engine collects the garbage of replaced
 // pages only late (hundreds of megabytes late), so every tenth page asks for a collection,
 // after the page is in place.
+// Even pages put in place that way leave a little behind in their document while the window
+// is being typed into (some twenty kilobytes a page); a fresh document lets all of it go. The
+// load of one costs a few tens of milliseconds, once in this many pages.
+constexpr int kPagesPerDocument = 100;
+
 constexpr char kWritePageScript[] =
     "(function(a){var w=window,doc=document;"
     "if(!w.vantrelListen){w.vantrelListen=w.addEventListener;"
@@ -150,6 +155,7 @@ void ReportView::showEvent(QShowEvent* event) {
 
 void ReportView::LoadEmptyPage() {
     ready_ = false;
+    pagesInDocument_ = 0;
     page_->ExpectOwnLoad();
     // The base address puts the document on the "res" scheme, where the style-sheet links of
     // the message pages resolve.
@@ -182,6 +188,11 @@ void ReportView::ShowPage(const QString& html) {
 // Rewrites the document with the page text, which is handed over as a JSON string literal so
 // that no character of the page can end the script.
 void ReportView::WritePage(const QString& html) {
+    if (++pagesInDocument_ > kPagesPerDocument) {
+        heldPage_ = html;
+        LoadEmptyPage();
+        return;
+    }
     lastPage_ = html;
     const QByteArray arguments =
         QJsonDocument(QJsonArray{html, ViewStyleRules()}).toJson(QJsonDocument::Compact);

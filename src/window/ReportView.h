@@ -17,8 +17,9 @@ class ReportPage;
 // navigates, never reaches files or the network, offers no text selection and no browser menu.
 // A right click shows the view's own popup menu; a clicked link opens outside the program.
 //
-// The view loads an empty page once and then replaces that document's content in place for
-// every page, which is much faster than a navigation, keeps memory flat and has no size limit.
+// The view loads an empty page and then replaces that document's content in place for every
+// page, which is much faster than a navigation and has no size limit; a fresh empty page now and
+// then keeps memory flat.
 // A view that is not seen at first may load its empty page later, so that the views the user
 // sees get the browser to themselves while it starts.
 class ReportView : public QWebEngineView {
@@ -80,6 +81,7 @@ class ReportView : public QWebEngineView {
     bool scrollBars_ = true;
     bool started_ = false;
     bool ready_ = false;
+    int pagesInDocument_ = 0;  // pages put into the document loaded last
     std::optional<QString> heldPage_;
     std::optional<QString> lastPage_;
     // Expires when this class is destroyed, before the base classes and the page go.

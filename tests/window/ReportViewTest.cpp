@@ -127,6 +127,22 @@ class ReportViewTest : public QObject {
         QCOMPARE(RunJs(view, "window.loads").toInt(), 2);
     }
 
+    // A long series of pages, longer than the view keeps in one document, shows each page.
+    void aLongSeriesOfPagesShowsEachOne() {
+        ReportView view;
+        for (int page = 1; page <= 250; ++page) {
+            QVERIFY(
+                Show(view, QStringLiteral("<TITLE>Page %1</TITLE><BODY>Page %1</BODY>").arg(page)));
+            if (page % 50 == 0) {
+                QCOMPARE(BodyText(view), QStringLiteral("Page %1").arg(page));
+                QCOMPARE(RunJs(view, "document.title").toString(),
+                         QStringLiteral("Page %1").arg(page));
+            }
+        }
+        QCOMPARE(view.CurrentPage(),
+                 QStringLiteral("<TITLE>Page 250</TITLE><BODY>Page 250</BODY>"));
+    }
+
     void pagesAskedForBeforeTheViewIsReadyShowTheLastOne() {
         ReportView view;
         QVERIFY(!view.IsReady());
