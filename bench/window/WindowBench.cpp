@@ -120,11 +120,12 @@ std::map<int, int> ParentsOfAllProcesses() {
 }
 
 // Pss counts a share of the pages a process shares with others, and so changes when other
-// programs using the same libraries come and go. Its private pages are its own: a leak shows
-// there, whatever else runs on the machine.
+// programs using the same libraries come and go; so do its clean private pages. The pages it
+// wrote and shares with no one are its own: a leak shows there, whatever else runs on the
+// machine.
 struct MemoryKb {
     long pss = 0;
-    long own = 0;  // Private_Clean + Private_Dirty
+    long own = 0;  // Private_Dirty
 };
 
 MemoryKb MemoryOf(int pid) {
@@ -133,7 +134,7 @@ MemoryKb MemoryOf(int pid) {
     MemoryKb memory;
     while (rollup >> key) {
         long value = 0;
-        if (key == "Pss:" || key == "Private_Clean:" || key == "Private_Dirty:") {
+        if (key == "Pss:" || key == "Private_Dirty:") {
             rollup >> value;
             (key == "Pss:" ? memory.pss : memory.own) += value;
         }
@@ -164,7 +165,7 @@ MemoryKb ProcessTreeMemory(int* processes) {
         const std::string kind = type == std::string::npos
                                      ? "main"
                                      : text.substr(type + 7, text.find('\0', type) - type - 7);
-        std::printf("  pid %d %s: %.1f MB Pss, %.1f MB private\n", pid, kind.c_str(),
+        std::printf("  pid %d %s: %.1f MB Pss, %.1f MB written\n", pid, kind.c_str(),
                     Mb(memory.pss), Mb(memory.own));
     }
     *processes = static_cast<int>(tree.size());
@@ -335,11 +336,11 @@ int RunMemory(Subject& subject) {
             Settle(500);
             const MemoryKb memory = ProcessTreeMemory(&processes);
             std::printf(
-                "memory after %d recalculations: %.1f MB Pss, %.1f MB private in %d "
+                "memory after %d recalculations: %.1f MB Pss, %.1f MB written in %d "
                 "processes",
                 run, Mb(memory.pss), Mb(memory.own), processes);
             if (first.pss > 0) {
-                std::printf(", growth since %d: %.1f %% Pss, %.1f %% private", kCheckpoints[0],
+                std::printf(", growth since %d: %.1f %% Pss, %.1f %% written", kCheckpoints[0],
                             growth(memory.pss, first.pss), growth(memory.own, first.own));
             }
             std::printf("\n");
