@@ -49,6 +49,11 @@ class LinkCatcherPage : public QWebEnginePage {
     bool done_ = false;
 };
 
+// Pages put in place still leave a little behind in their document while the window is being
+// typed into (some twenty kilobytes a page); a fresh document lets all of it go. Loading one
+// costs a few tens of milliseconds, during which the view is blank, once in this many pages.
+constexpr int kPagesPerDocument = 100;
+
 // Called with [page, view rules]. The page is parsed apart and its elements take the place of
 // the document's, its scripts then run in order and its load listeners are called, as on a
 // load. Writing it into the open document instead (document.open and write) would do the same,
@@ -57,11 +62,6 @@ class LinkCatcherPage : public QWebEnginePage {
 // page. The view's rules go last so that they win. The engine collects the garbage of replaced
 // pages only late (hundreds of megabytes late), so every tenth page asks for a collection,
 // after the page is in place.
-// Even pages put in place that way leave a little behind in their document while the window
-// is being typed into (some twenty kilobytes a page); a fresh document lets all of it go. The
-// load of one costs a few tens of milliseconds, once in this many pages.
-constexpr int kPagesPerDocument = 100;
-
 constexpr char kWritePageScript[] =
     "(function(a){var w=window,doc=document;"
     "if(!w.vantrelListen){w.vantrelListen=w.addEventListener;"
@@ -185,7 +185,8 @@ void ReportView::ShowPage(const QString& html) {
     WritePage(html);
 }
 
-// Rewrites the document with the page text, which is handed over as a JSON string literal so
+// Puts the page text in place of the document's content, or into a fresh document once the
+// document has had its share of pages. The text is handed over as a JSON string literal so
 // that no character of the page can end the script.
 void ReportView::WritePage(const QString& html) {
     if (++pagesInDocument_ > kPagesPerDocument) {
