@@ -4,8 +4,8 @@
 #   variants  variants tab of a 360-month loan in annuity-payment input, median of 20 (<= 100 ms)
 #   charts    charts tab of a 360-month loan shown after a recalculation, median of 20 (<= 16 ms)
 #   startup   process start -> first result page shown, median of 10 launches (<= 1.0 s)
-#   memory    Pss of the process and its browser processes after 200 and 1000 recalculations
-#             (<= 350 MB, growth < 10 %)
+#   memory    Pss of the process and its browser processes after 200, 1000 and 5000
+#             recalculations (<= 350 MB, no growth beyond noise)
 #   early     early repayment tab, 360 months with 50 extra repayments: the session's part
 #             (<= 16 ms, one frame) and entry applied -> page shown, medians of 30
 # Usage: scripts/bench-window.sh [--plain]   (--plain: a bare report view instead of the window)

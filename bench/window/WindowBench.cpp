@@ -3,7 +3,8 @@
 //   variants  the variants tab of a 360-month loan in annuity-payment input (20 runs)
 //   charts    the charts tab of a 360-month loan shown after a recalculation (20 runs)
 //   startup   prints the wall-clock time when the first result page is shown, then exits
-//   memory    Pss of the process and its browser processes after 200 and 1000 recalculations
+//   memory    Pss of the process and its browser processes after 200, 1000 and 5000
+//             recalculations
 //   early     the early repayment tab of a 360-month loan with 50 extra repayments: an entry
 //             changed -> new comparison page shown, and the session's part of it (30 runs)
 // With --plain a bare ReportView shows the session's pages instead of the main window.
@@ -124,38 +125,54 @@ std::map<int, int> ParentsOfAllProcesses() {
     return parents;
 }
 
-long PssKb(int pid) {
+// Pss counts a share of the pages a process shares with others, and so changes when other
+// programs using the same libraries come and go; so do its clean private pages. The pages it
+// wrote and shares with no one are its own: a leak shows there, whatever else runs on the
+// machine.
+struct MemoryKb {
+    long pss = 0;
+    long own = 0;  // Private_Dirty
+};
+
+MemoryKb MemoryOf(int pid) {
     std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
     std::string key;
-    long value = 0;
+    MemoryKb memory;
     while (rollup >> key) {
-        if (key == "Pss:") {
+        long value = 0;
+        if (key == "Pss:" || key == "Private_Dirty:") {
             rollup >> value;
-            return value;
+            (key == "Pss:" ? memory.pss : memory.own) += value;
         }
         rollup.ignore(4096, '\n');
     }
-    return 0;
+    return memory;
 }
 
-// The summed Pss of this process and all its descendants, in kilobytes.
-long ProcessTreePssKb(int* processes) {
+double Mb(long kb) {
+    return static_cast<double>(kb) / 1024;
+}
+
+// The summed memory of this process and all its descendants.
+MemoryKb ProcessTreeMemory(int* processes) {
     const auto parents = ParentsOfAllProcesses();
     std::vector<int> tree{static_cast<int>(getpid())};
     for (size_t i = 0; i < tree.size(); ++i)
         for (const auto& [pid, parent] : parents)
             if (parent == tree[i]) tree.push_back(pid);
-    long total = 0;
+    MemoryKb total;
     for (int pid : tree) {
-        const long pss = PssKb(pid);
-        total += pss;
+        const MemoryKb memory = MemoryOf(pid);
+        total.pss += memory.pss;
+        total.own += memory.own;
         std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline");
         std::string text((std::istreambuf_iterator<char>(cmdline)), {});
         const auto type = text.find("--type=");
         const std::string kind = type == std::string::npos
                                      ? "main"
                                      : text.substr(type + 7, text.find('\0', type) - type - 7);
-        std::printf("  pid %d %s: %.1f MB\n", pid, kind.c_str(), static_cast<double>(pss) / 1024);
+        std::printf("  pid %d %s: %.1f MB Pss, %.1f MB written\n", pid, kind.c_str(),
+                    Mb(memory.pss), Mb(memory.own));
     }
     *processes = static_cast<int>(tree.size());
     return total;
@@ -346,25 +363,32 @@ int RunCharts(Subject& subject) {
 }
 
 int RunMemory(Subject& subject) {
+    constexpr int kCheckpoints[] = {200, 1000, 5000};
+    const auto growth = [](long now, long then) {
+        return 100.0 * static_cast<double>(now - then) / static_cast<double>(then);
+    };
     int processes = 0;
-    long previous = 0;
-    for (int run = 1; run <= 1000; ++run) {
+    MemoryKb first;
+    for (int run = 1; run <= kCheckpoints[std::size(kCheckpoints) - 1]; ++run) {
         if (TimeUntilPageShown(subject.ResultView(), [&] { subject.ChangeRate(RateOfRun(run)); }) <
             0) {
             std::printf("no page after recalculation %d\n", run);
             return 1;
         }
-        if (run == 200 || run == 1000) {
+        if (std::find(std::begin(kCheckpoints), std::end(kCheckpoints), run) !=
+            std::end(kCheckpoints)) {
             Settle(500);
-            const long pss = ProcessTreePssKb(&processes);
-            std::printf("memory after %d recalculations: %.1f MB Pss in %d processes", run,
-                        static_cast<double>(pss) / 1024, processes);
-            if (previous > 0)
-                std::printf(
-                    ", growth %.1f %% since 200",
-                    100.0 * static_cast<double>(pss - previous) / static_cast<double>(previous));
+            const MemoryKb memory = ProcessTreeMemory(&processes);
+            std::printf(
+                "memory after %d recalculations: %.1f MB Pss, %.1f MB written in %d "
+                "processes",
+                run, Mb(memory.pss), Mb(memory.own), processes);
+            if (first.pss > 0) {
+                std::printf(", growth since %d: %.1f %% Pss, %.1f %% written", kCheckpoints[0],
+                            growth(memory.pss, first.pss), growth(memory.own, first.own));
+            }
             std::printf("\n");
-            previous = pss;
+            if (first.pss == 0) first = memory;
         }
     }
     return 0;

@@ -76,6 +76,8 @@ TrStrings::TrStrings() {
         "Ошибка создания документа LibreOffice. Для создания документа на компьютере должен "
         "быть установлен текстовый процессор LibreOffice (пакет Debian libreoffice-writer).";
     TrStrCreateMsWordDocError = "Ошибка создания документа LibreOffice.";
+    TrStrCreateMsWordDocProgress = "Создание документа LibreOffice...";
+    TrStrCreateMsWordDocCancel = "Отмена";
     TrStrNoCommission = "Комиссионные сборы отсутствуют.";
 
     // Group-total label: "Итого c 01.2009 по 03.2009". The "c" is Latin, as the reports

@@ -8,6 +8,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 #include <system_error>
@@ -45,7 +46,7 @@ QString WordExportMessage(const WordExportError& error, const TrStrings& s) {
         case WordExportFailure::Conversion:
             return DisplayText(s.TrStrCreateMsWordDocError);
         case WordExportFailure::Storing:
-        case WordExportFailure::Cancelled:
+        case WordExportFailure::Cancelled:  // not shown: the user asked for it
             break;
     }
     return DisplayText(s.TrStrCreateMsWordDocError) + QStringLiteral("\n\n") +
@@ -61,7 +62,7 @@ ReportOutput::ReportOutput(LoanSession& session, QWidget* window, InputReader re
       window_(window),
       readInputs_(std::move(readInputs)),
       showError_(std::move(showError)),
-      wbPrint_(new ReportView(window)) {
+      wbPrint_(new ReportView(window, ReportView::StartMode::Later)) {
     wbPrint_->setObjectName(QStringLiteral("wbPrint"));
     wbPrint_->SetScrollBars(false);
     wbPrint_->setGeometry(0, 0, 0, 0);
@@ -125,6 +126,7 @@ void ReportOutput::ShowPrintDocument(const std::string& stylesheet, bool errorWi
     }
     if (!page) return Finish();
     busy_ = true;
+    wbPrint_->Start();  // the window starts it after the first result; a command may come first
     ShowPageThen(wbPrint_, ToQString(*page), kPageTimeLimit, this,
                  [this, then = std::move(then)](bool shown) {
                      busy_ = false;
@@ -284,10 +286,13 @@ void ReportOutput::SaveAsWordDocument(const QString& path) {
     connect(&wordExport_, &QFutureWatcher<std::exception_ptr>::finished, this,
             [this, path] { WordDocumentWritten(path); });
     busy_ = true;
+    wordExportStop_ = std::stop_source();
+    ShowWordExportProgress();
     wordExport_.setFuture(
-        QtConcurrent::run([page, target, processor = wordProcessor_]() -> std::exception_ptr {
+        QtConcurrent::run([page, target, processor = wordProcessor_,
+                           stop = wordExportStop_.get_token()]() -> std::exception_ptr {
             try {
-                WriteWordDocumentExport(page, target, processor);
+                WriteWordDocumentExport(page, target, processor, stop);
             } catch (const WordExportError&) {
                 return std::current_exception();
             }
@@ -295,13 +300,47 @@ void ReportOutput::SaveAsWordDocument(const QString& path) {
         }));
 }
 
+// The conversion takes seconds and says nothing of how far it is: the dialog shows that it
+// runs and offers to stop it. It keeps the window from other commands meanwhile, which would
+// be refused anyway. It is shown, not executed: the window's event loop goes on and takes up
+// the result.
+void ReportOutput::ShowWordExportProgress() {
+    const TrStrings& s = session_.strings();
+    auto* progress = new QProgressDialog(window_);
+    progress->setObjectName(QStringLiteral("WordExportProgress"));
+    progress->setWindowTitle(DisplayText(s.TrStrApplicationName));
+    progress->setLabelText(DisplayText(s.TrStrCreateMsWordDocProgress));
+    progress->setCancelButtonText(DisplayText(s.TrStrCreateMsWordDocCancel));
+    progress->setRange(0, 0);
+    progress->setAutoReset(false);
+    progress->setAutoClose(false);
+    progress->setWindowModality(Qt::WindowModal);
+    // Cancel, Escape and closing the dialog all come here.
+    connect(progress, &QProgressDialog::canceled, this, [this] { wordExportStop_.request_stop(); });
+    progress->show();
+    wordExportProgress_ = progress;
+}
+
+void ReportOutput::CloseWordExportProgress() {
+    if (!wordExportProgress_) return;
+    // Closing it when the conversion is over is no request to stop.
+    disconnect(wordExportProgress_, nullptr, this, nullptr);
+    wordExportProgress_->hide();
+    wordExportProgress_->deleteLater();
+    wordExportProgress_ = nullptr;
+}
+
 void ReportOutput::WordDocumentWritten(const QString& path) {
+    CloseWordExportProgress();
     ShowBusy(false);
     if (const std::exception_ptr failure = wordExport_.result()) {
         try {
             std::rethrow_exception(failure);
         } catch (const WordExportError& error) {
-            showError_(WordExportMessage(error, session_.strings()));
+            // A cancelled conversion wrote nothing and needs no message.
+            if (error.failure() != WordExportFailure::Cancelled) {
+                showError_(WordExportMessage(error, session_.strings()));
+            }
         }
     } else {
         fileOpener_(path);

@@ -2,16 +2,19 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 
 #include "presentation/WordDocumentExport.h"
 #include "session/LoanSession.h"
 
 class QPrinter;
+class QProgressDialog;
 class QWidget;
 
 namespace vantrel {
@@ -67,6 +70,8 @@ class ReportOutput : public QObject {
     QString AskExportFileName(const QString& defaultFileName);
     bool SaveAsHtml(const QString& path);
     void SaveAsWordDocument(const QString& path);
+    void ShowWordExportProgress();
+    void CloseWordExportProgress();
     void WordDocumentWritten(const QString& path);
 
     LoanSession& session_;
@@ -78,6 +83,9 @@ class ReportOutput : public QObject {
     FileOpener fileOpener_;
     WordProcessor wordProcessor_;
     QFutureWatcher<std::exception_ptr> wordExport_;
+    std::stop_source wordExportStop_;
+    // Up while the word processor runs; its Cancel stops the conversion.
+    QPointer<QProgressDialog> wordExportProgress_;
     bool busy_ = false;  // a command waits for the engine or the word processor
     bool busyCursor_ = false;
 };

@@ -49,19 +49,42 @@ class LinkCatcherPage : public QWebEnginePage {
     bool done_ = false;
 };
 
-// Called with [page, view rules]. Writing into the open document lets the page's title, styles
-// and scripts take effect as on a load. The view's rules go last so that they win. The engine
-// collects the garbage of replaced documents only late (hundreds of megabytes late), so every
-// tenth page asks for a collection, after the page is in place.
+// Pages put in place still leave a little behind in their document while the window is being
+// typed into (some twenty kilobytes a page); a fresh document lets all of it go. Loading one
+// costs a few tens of milliseconds, during which the view is blank, once in this many pages.
+constexpr int kPagesPerDocument = 100;
+
+// Called with [page, view rules]. The page is parsed apart and its elements take the place of
+// the document's, its scripts then run in order and its load listeners are called, as on a
+// load. Writing it into the open document instead (document.open and write) would do the same,
+// but the engine keeps some twenty kilobytes of every document written that way until the
+// view goes. The page's load listeners are kept apart from the window's and dropped with the
+// page. The view's rules go last so that they win. The engine collects the garbage of replaced
+// pages only late (hundreds of megabytes late), so every tenth page asks for a collection,
+// after the page is in place.
 constexpr char kWritePageScript[] =
-    "(function(a){document.open();document.write(a[0]);document.close();"
-    "var add=function(){var s=document.createElement('style');"
-    "s.id='vantrel-view-style';s.textContent=a[1];"
-    "(document.head||document.documentElement).appendChild(s);};"
-    "if(document.documentElement)add();"
-    "else document.addEventListener('DOMContentLoaded',add,{once:true});"
-    "window.vantrelPages=(window.vantrelPages||0)+1;"
-    "if(window.gc&&window.vantrelPages%10===0)setTimeout(function(){gc();},0);"
+    "(function(a){var w=window,doc=document;"
+    "if(!w.vantrelListen){w.vantrelListen=w.addEventListener;"
+    "w.addEventListener=function(t,f,o){"
+    "if(t==='load'||t==='DOMContentLoaded'){w.vantrelOnLoad.push(f);return;}"
+    "return w.vantrelListen.call(this,t,f,o);};}"
+    "w.vantrelOnLoad=[];w.onload=null;"
+    "var root=doc.adoptNode(new DOMParser().parseFromString(a[0],'text/html').documentElement);"
+    "doc.replaceChild(root,doc.documentElement);"
+    "var s=doc.createElement('style');s.id='vantrel-view-style';s.textContent=a[1];"
+    "(doc.head||root).appendChild(s);"
+    "var old=Array.prototype.slice.call(root.getElementsByTagName('script'));"
+    "for(var i=0;i<old.length;i++){var n=doc.createElement('script');"
+    "for(var j=0;j<old[i].attributes.length;j++)"
+    "n.setAttribute(old[i].attributes[j].name,old[i].attributes[j].value);"
+    "n.text=old[i].text;old[i].parentNode.replaceChild(n,old[i]);}"
+    "var e=new Event('load');"
+    "w.vantrelOnLoad.forEach(function(f){try{if(typeof f==='function')f.call(w,e);"
+    "else f.handleEvent(e);}catch(x){}});"
+    "if(typeof w.onload==='function')try{w.onload(e);}catch(x){}"
+    "w.scrollTo(0,0);"
+    "w.vantrelPages=(w.vantrelPages||0)+1;"
+    "if(w.gc&&w.vantrelPages%10===0)setTimeout(function(){gc();},0);"
     "return true;})(";
 
 }  // namespace
@@ -99,7 +122,7 @@ class ReportPage : public QWebEnginePage {
     ReportView::LinkHandler linkHandler_ = OpenOnDesktop;
 };
 
-ReportView::ReportView(QWidget* parent)
+ReportView::ReportView(QWidget* parent, StartMode mode)
     : QWebEngineView(parent), page_(new ReportPage(ReportProfile(), this)) {
     setPage(page_);
     setAcceptDrops(false);
@@ -110,7 +133,7 @@ ReportView::ReportView(QWidget* parent)
         if (!heldPage_ && lastPage_) heldPage_ = lastPage_;
         LoadEmptyPage();
     });
-    LoadEmptyPage();
+    if (mode == StartMode::AtOnce) Start();
 }
 
 // The page dies with the base classes, after this class is gone, and its dying may still
@@ -119,8 +142,20 @@ ReportView::~ReportView() {
     disconnect(page_, nullptr, this, nullptr);
 }
 
+void ReportView::Start() {
+    if (started_) return;
+    started_ = true;
+    LoadEmptyPage();
+}
+
+void ReportView::showEvent(QShowEvent* event) {
+    Start();
+    QWebEngineView::showEvent(event);
+}
+
 void ReportView::LoadEmptyPage() {
     ready_ = false;
+    pagesInDocument_ = 0;
     page_->ExpectOwnLoad();
     // The base address puts the document on the "res" scheme, where the style-sheet links of
     // the message pages resolve.
@@ -150,9 +185,15 @@ void ReportView::ShowPage(const QString& html) {
     WritePage(html);
 }
 
-// Rewrites the document with the page text, which is handed over as a JSON string literal so
+// Puts the page text in place of the document's content, or into a fresh document once the
+// document has had its share of pages. The text is handed over as a JSON string literal so
 // that no character of the page can end the script.
 void ReportView::WritePage(const QString& html) {
+    if (++pagesInDocument_ > kPagesPerDocument) {
+        heldPage_ = html;
+        LoadEmptyPage();
+        return;
+    }
     lastPage_ = html;
     const QByteArray arguments =
         QJsonDocument(QJsonArray{html, ViewStyleRules()}).toJson(QJsonDocument::Compact);

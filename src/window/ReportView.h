@@ -17,14 +17,24 @@ class ReportPage;
 // navigates, never reaches files or the network, offers no text selection and no browser menu.
 // A right click shows the view's own popup menu; a clicked link opens outside the program.
 //
-// The view loads an empty page once and then replaces that document's content in place for
-// every page, which is much faster than a navigation, keeps memory flat and has no size limit.
+// The view loads an empty page and then replaces that document's content in place for every
+// page, which is much faster than a navigation and has no size limit; a fresh empty page now and
+// then keeps memory flat.
+// A view that is not seen at first may load its empty page later, so that the views the user
+// sees get the browser to themselves while it starts.
 class ReportView : public QWebEngineView {
     Q_OBJECT
 
   public:
-    explicit ReportView(QWidget* parent = nullptr);
+    // When the view loads its empty page: at once, or when Start() is called or the view is
+    // first shown, whichever comes first.
+    enum class StartMode { AtOnce, Later };
+
+    explicit ReportView(QWidget* parent = nullptr, StartMode mode = StartMode::AtOnce);
     ~ReportView() override;
+
+    // Loads the empty page unless that is under way or done. Pages given before are held back.
+    void Start();
 
     // Replaces the page with `html`: its title, styles and scripts take effect. pageShown()
     // follows once the new content is in place. Pages asked for before the view is ready are
@@ -56,6 +66,7 @@ class ReportView : public QWebEngineView {
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void LoadEmptyPage();
@@ -68,7 +79,9 @@ class ReportView : public QWebEngineView {
     ReportPage* page_;
     QPointer<QMenu> popupMenu_;
     bool scrollBars_ = true;
+    bool started_ = false;
     bool ready_ = false;
+    int pagesInDocument_ = 0;  // pages put into the document loaded last
     std::optional<QString> heldPage_;
     std::optional<QString> lastPage_;
     // Expires when this class is destroyed, before the base classes and the page go.

@@ -19,8 +19,9 @@ void Show(ReportView* view, const std::optional<std::string>& page) {
     if (page) view->ShowPage(ToQString(*page));
 }
 
+// The views of the report tabs are not seen at first: they start later.
 ReportView* FillPage(QWidget* page, const char* name, bool scrollBars) {
-    ReportView* view = MakeReportView(name, page, scrollBars);
+    ReportView* view = MakeReportView(name, page, scrollBars, ReportView::StartMode::Later);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
@@ -63,8 +64,9 @@ void AddPeriodItems(QMenu* menu, std::initializer_list<PeriodItem> items, int ch
 
 }  // namespace
 
-ReportView* MakeReportView(const char* name, QWidget* parent, bool scrollBars) {
-    auto* view = new ReportView(parent);
+ReportView* MakeReportView(const char* name, QWidget* parent, bool scrollBars,
+                           ReportView::StartMode mode) {
+    auto* view = new ReportView(parent, mode);
     view->setObjectName(QString::fromLatin1(name));
     view->SetScrollBars(scrollBars);
     return view;
@@ -87,6 +89,16 @@ ReportViews::ReportViews(LoanSession& session, ReportOutput& output, const Pages
     wbResult_->setZoomFactor(0.88);
     if (pages.charts != nullptr) wbCharts_ = FillPage(pages.charts, "wbCharts", true);
     BuildMenus(output, owner);
+    // The result is what the user waits for at start: the views not seen yet start once it is
+    // shown, rather than share the starting browser with it.
+    connect(
+        wbResult_, &ReportView::pageShown, this,
+        [this, print = output.printView()] {
+            for (ReportView* view :
+                 {wbPaySchedule_, wbPayCommission_, wbVariantSet_, wbAbout_, print})
+                view->Start();
+        },
+        Qt::SingleShotConnection);
 }
 
 void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {

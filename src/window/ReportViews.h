@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "session/LoanSession.h"
+#include "window/ReportView.h"
 
 class QMenu;
 class QWidget;
@@ -10,7 +11,6 @@ class QWidget;
 namespace vantrel {
 
 class ReportOutput;
-class ReportView;
 
 // The report views of the window and their popup menus: the result and the fee summary on the
 // first tab, the schedule, fee payments, variants and about pages on the others. Each view
@@ -53,6 +53,7 @@ class ReportViews : public QObject {
 };
 
 // A report view named `name`, with scroll bars when `scrollBars`.
-ReportView* MakeReportView(const char* name, QWidget* parent, bool scrollBars);
+ReportView* MakeReportView(const char* name, QWidget* parent, bool scrollBars,
+                           ReportView::StartMode mode = ReportView::StartMode::AtOnce);
 
 }  // namespace vantrel

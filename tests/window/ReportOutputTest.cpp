@@ -14,12 +14,16 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <chrono>
+#include <csignal>
 #include <functional>
 #include <memory>
 
@@ -29,6 +33,7 @@
 #include "window/MainForm.h"
 #include "window/ReportOutput.h"
 #include "window/ReportView.h"
+#include "window/TextConversions.h"
 #include "window/ViewPrinting.h"
 #include "window/WebEngineSetup.h"
 
@@ -41,7 +46,9 @@ namespace {
 constexpr int kCommandWaitMs = 60000;
 
 // Answers the next modal dialog of type T with `answer` as soon as it is up, as a user would.
-// Any other dialog that comes up is recorded and closed.
+// Any other dialog that comes up is recorded and closed; a question is answered Yes (the save
+// dialog's overwrite question). The word processor's progress dialog is left alone: it closes
+// itself.
 template <typename T>
 class DialogAnswerer : public QObject {
   public:
@@ -50,12 +57,17 @@ class DialogAnswerer : public QObject {
             QWidget* modal = QApplication::activeModalWidget();
             if (modal == nullptr || modal == last_) return;
             last_ = modal;
+            if (modal->objectName() == QLatin1String("WordExportProgress")) return;
             if (auto* dialog = qobject_cast<T*>(modal); dialog && !answered) {
                 answered = true;
                 answer_(dialog);
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 boxes << box->text();
-                box->accept();
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                    yes->click();
+                } else {
+                    box->accept();
+                }
             } else if (auto* other = qobject_cast<QDialog*>(modal)) {
                 others << other->metaObject()->className();
                 other->reject();
@@ -73,12 +85,14 @@ class DialogAnswerer : public QObject {
 };
 
 // Types the name into the save dialog and presses its button (the dialog checks the name as it
-// does for a user: the default suffix, the overwrite question).
+// does for a user: the default suffix, the overwrite question). The button is pressed from the
+// event loop: a timer is never called again while its call still runs, and the answerer's
+// must be free to answer the overwrite question.
 void ChooseFile(QFileDialog* dialog, const QString& path) {
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
     name->setText(path);
-    static_cast<QDialog*>(dialog)->accept();
+    QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
 }
 
 // The smallest rectangle holding every dark pixel of a rendered page.
@@ -96,6 +110,12 @@ QRect InkBox(const QImage& page) {
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 }  // namespace
@@ -202,6 +222,66 @@ class ReportOutputTest : public QObject {
         QCOMPARE(errors_.texts, QStringList());
         QVERIFY(ReadFile(chosen).startsWith("\xD0\xCF\x11\xE0"));
         QCOMPARE(opened_, QStringList{chosen});
+    }
+
+    // Cancel in the progress dialog stops the word processor while it runs: the dialog goes,
+    // the chosen file stays as it was, the private folder is removed, nothing is said or opened.
+    void cancelStopsTheWordProcessor_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("english, new file") << QStringLiteral("en") << false;
+        QTest::newRow("russian, file replaced") << QStringLiteral("ru") << true;
+    }
+    void cancelStopsTheWordProcessor() {
+        QFETCH(QString, language);
+        QFETCH(bool, targetExists);
+        form_->ApplyLanguage(language);
+        const QString started = folder_->filePath(QStringLiteral("converter-pid"));
+        WordProcessor& processor = form_->output().wordProcessor();
+        processor.program = FakeWordProcessor(
+            QStringLiteral("echo $$ > '%1'; sleep 600\n").arg(started).toUtf8() + kWritesADocument);
+        // Longer than the test waits: only Cancel can end the conversion in time.
+        processor.timeLimit = std::chrono::milliseconds(3 * kCommandWaitMs / 2);
+        QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("tmp")));
+        processor.temporaryRoot = folder_->filePath(QStringLiteral("tmp")).toStdString();
+        const QString chosen = folder_->filePath(QStringLiteral("report.doc"));
+        if (targetExists) WriteFile(chosen, "the old report");
+
+        DialogAnswerer<QFileDialog> answerer(
+            [&](QFileDialog* dialog) { ChooseFile(dialog, chosen); });
+        QSignalSpy finished(&form_->output(), &ReportOutput::finished);
+        Button("sbExport")->click();
+        QPointer<QProgressDialog> progress;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (progress = form_->findChild<QProgressDialog*>(QStringLiteral("WordExportProgress"))),
+            kCommandWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!ReadFile(started).isEmpty(), kCommandWaitMs);
+        QVERIFY(progress->isVisible());
+        QCOMPARE(progress->windowModality(), Qt::WindowModal);
+        const TrStrings& strings = form_->session().strings();
+        QCOMPARE(progress->labelText(), DisplayText(strings.TrStrCreateMsWordDocProgress));
+        auto* cancel = progress->findChild<QPushButton*>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), DisplayText(strings.TrStrCreateMsWordDocCancel));
+        QVERIFY(finished.isEmpty());
+
+        cancel->click();
+        QVERIFY(!finished.isEmpty() || finished.wait(kCommandWaitMs));
+        QVERIFY(!progress || !progress->isVisible());
+        const pid_t converter = ReadFile(started).trimmed().toInt();
+        QVERIFY(converter > 0);
+        QCOMPARE(::kill(converter, 0), -1);  // ended, not left running
+        QCOMPARE(errors_.texts, QStringList());
+        QVERIFY(opened_.isEmpty());
+        if (targetExists) {
+            QCOMPARE(ReadFile(chosen), QByteArray("the old report"));
+        } else {
+            QVERIFY(!QFile::exists(chosen));
+        }
+        QCOMPARE(QDir(folder_->filePath(QStringLiteral("tmp")))
+                     .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
     void missingWordProcessorIsNamed() {
@@ -468,8 +548,8 @@ class ReportOutputTest : public QObject {
     }
 
     // When VANTREL_SCREENSHOT_DIR names a folder: pictures of the preview, print and export
-    // dialogs and the whole report printed to report.pdf, for a 30-year loan with a monthly fee
-    // in the language VANTREL_SCREENSHOT_LANG (English when unset).
+    // dialogs, of the progress of a .doc export and the whole report printed to report.pdf, for a
+    // 30-year loan with a monthly fee in the language VANTREL_SCREENSHOT_LANG (English when unset).
     void screenshots() {
         const QString dir = qEnvironmentVariable("VANTREL_SCREENSHOT_DIR");
         if (dir.isEmpty()) QSKIP("VANTREL_SCREENSHOT_DIR not set");
@@ -515,6 +595,22 @@ class ReportOutputTest : public QObject {
             QVERIFY(RunCommand([&] { Button("sbExport")->click(); }));
             QVERIFY(save.answered);
         }
+        {
+            form_->output().wordProcessor().program =
+                FakeWordProcessor(QByteArrayLiteral("sleep 600\n"));
+            DialogAnswerer<QFileDialog> save([&](QFileDialog* dialog) {
+                ChooseFile(dialog, folder_->filePath(QStringLiteral("report.doc")));
+            });
+            QVERIFY(RunCommand([&] {
+                Button("sbExport")->click();
+                QProgressDialog* progress = nullptr;
+                QTRY_VERIFY_WITH_TIMEOUT((progress = form_->findChild<QProgressDialog*>(
+                                              QStringLiteral("WordExportProgress"))),
+                                         kCommandWaitMs);
+                grabLater(progress, QStringLiteral("word-export-progress.png"));
+                progress->findChild<QPushButton*>()->click();
+            }));
+        }
     }
 
   private:
@@ -543,15 +639,19 @@ class ReportOutputTest : public QObject {
         }
     }
 
-    // A stand-in for the word processor that writes a compound document's signature.
-    std::string FakeWordProcessor() {
+    static constexpr char kWritesADocument[] =
+        "mkdir -p \"$out\"; printf '\\320\\317\\021\\340 document' > \"$out/vantrel.doc\"\n";
+
+    // A stand-in for the word processor: a shell script that knows the output folder as $out
+    // and runs `body`; by default it writes a compound document's signature.
+    std::string FakeWordProcessor(const QByteArray& body = kWritesADocument) {
         const QString path = folder_->filePath(QStringLiteral("fake-soffice"));
         QFile script(path);
         script.open(QIODevice::WriteOnly);
         script.write(
             "#!/bin/sh\n"
-            "for a in \"$@\"; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; done\n"
-            "mkdir -p \"$out\"; printf '\\320\\317\\021\\340 document' > \"$out/vantrel.doc\"\n");
+            "for a in \"$@\"; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; done\n" +
+            body);
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return path.toStdString();

@@ -111,6 +111,38 @@ class ReportViewTest : public QObject {
         QVERIFY2(html.contains("Schedule") && !html.contains("Loan terms"), qPrintable(html));
     }
 
+    // A page's load listeners run once its content is in place, and only for that page.
+    void loadListenersRunOnceForTheirOwnPage() {
+        ReportView view;
+        const QString counting =
+            "<BODY><P id='p'>Schedule</P><script>window.addEventListener('load', function() {"
+            "window.loads = (window.loads || 0) + 1;"
+            "document.getElementById('p').setAttribute('data-ruled', 'yes');});</script></BODY>";
+        QVERIFY(Show(view, counting));
+        QCOMPARE(RunJs(view, "document.getElementById('p').getAttribute('data-ruled')").toString(),
+                 QStringLiteral("yes"));
+        QCOMPARE(RunJs(view, "window.loads").toInt(), 1);
+        QVERIFY(Show(view, "<BODY><P>Result</P></BODY>"));
+        QVERIFY(Show(view, counting));
+        QCOMPARE(RunJs(view, "window.loads").toInt(), 2);
+    }
+
+    // A long series of pages, longer than the view keeps in one document, shows each page.
+    void aLongSeriesOfPagesShowsEachOne() {
+        ReportView view;
+        for (int page = 1; page <= 250; ++page) {
+            QVERIFY(
+                Show(view, QStringLiteral("<TITLE>Page %1</TITLE><BODY>Page %1</BODY>").arg(page)));
+            if (page % 50 == 0) {
+                QCOMPARE(BodyText(view), QStringLiteral("Page %1").arg(page));
+                QCOMPARE(RunJs(view, "document.title").toString(),
+                         QStringLiteral("Page %1").arg(page));
+            }
+        }
+        QCOMPARE(view.CurrentPage(),
+                 QStringLiteral("<TITLE>Page 250</TITLE><BODY>Page 250</BODY>"));
+    }
+
     void pagesAskedForBeforeTheViewIsReadyShowTheLastOne() {
         ReportView view;
         QVERIFY(!view.IsReady());
