@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/TimeUtils.h"
+#include "presentation/SpreadsheetExport.h"
 
 namespace vantrel {
 
@@ -45,6 +46,8 @@ struct ReportOptions {
     bool html = false;
     std::optional<std::string> output;
     bool help = false;
+    // --format: the table of the document as a spreadsheet instead of the document.
+    std::optional<SpreadsheetFormat> spreadsheet;
 };
 
 // Reads the command line (without the program name). Throws UsageError.

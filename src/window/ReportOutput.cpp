@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "documents/AtomicFile.h"
+#include "documents/ReportTables.h"
 #include "engine/CalculationError.h"
 #include "presentation/ReportExport.h"
 #include "presentation/ReportRenderer.h"
@@ -232,12 +233,16 @@ void ReportOutput::PrintOn(QPrinter* target, const QByteArray& pdf) {
 void ReportOutput::ExportReport(const std::string& stylesheet, const std::string& defaultFileName) {
     // With a calculation error nothing is exported: no dialog, and wbPrint keeps an empty
     // error page.
-    ShowPrintDocument(stylesheet, false, [this, defaultFileName] {
+    ShowPrintDocument(stylesheet, false, [this, stylesheet, defaultFileName] {
         if (!session_.CalculationSucceeded()) return Finish();
         ShowBusy(false);
-        const QString path = AskExportFileName(DisplayText(defaultFileName));
+        const bool table = TableReportOfStylesheet(stylesheet).has_value();
+        const QString path = AskExportFileName(DisplayText(defaultFileName), table);
         if (path.isEmpty()) return Finish();
-        if (IsWordDocumentPath(LocalPath(path))) {
+        if (const auto spreadsheet = SpreadsheetFormatOfPath(LocalPath(path))) {
+            if (SaveAsSpreadsheet(stylesheet, path, *spreadsheet)) fileOpener_(path);
+            Finish();
+        } else if (IsWordDocumentPath(LocalPath(path))) {
             SaveAsWordDocument(path);  // finishes when the word processor is done
         } else {
             if (SaveAsHtml(path)) fileOpener_(path);
@@ -246,11 +251,14 @@ void ReportOutput::ExportReport(const std::string& stylesheet, const std::string
     });
 }
 
-QString ReportOutput::AskExportFileName(const QString& defaultFileName) {
+QString ReportOutput::AskExportFileName(const QString& defaultFileName, bool offerSpreadsheets) {
     const QObject* holder = window_->findChild<QObject*>(QStringLiteral("HtmlSaveDialog"));
     QStringList filters;
     for (const std::string& filter :
          NameFiltersFromDialogFilter(ToStdString(holder->property(kFilterProperty).toString()))) {
+        // Only the table reports can be written as spreadsheets.
+        const bool spreadsheetFilter = filter.ends_with("(*.xlsx)") || filter.ends_with("(*.csv)");
+        if (spreadsheetFilter && !offerSpreadsheets) continue;
         filters << ToQString(filter);
     }
     QFileDialog dialog(window_);
@@ -268,6 +276,28 @@ bool ReportOutput::SaveAsHtml(const QString& path) {
     try {
         WriteHtmlExport(ToStdString(wbPrint_->CurrentPage()), LocalPath(path));
     } catch (const std::system_error& failure) {
+        showError_(ToQString(failure.what()));
+        return false;
+    }
+    return true;
+}
+
+// A table report as a workbook or CSV file: written at once, from the session's calculation.
+// The other reports are not tables and are refused with a message, also when their name was
+// typed rather than chosen from the filters.
+bool ReportOutput::SaveAsSpreadsheet(const std::string& stylesheet, const QString& path,
+                                     SpreadsheetFormat format) {
+    const std::optional<TableReport> report = TableReportOfStylesheet(stylesheet);
+    if (!report) {
+        showError_(DisplayText(session_.strings().TrStrSpreadsheetNoTable));
+        return false;
+    }
+    try {
+        ShowBusy(true);
+        session_.ExportTable(*report, LocalPath(path), format);
+        ShowBusy(false);
+    } catch (const std::exception& failure) {
+        ShowBusy(false);
         showError_(ToQString(failure.what()));
         return false;
     }
