@@ -265,6 +265,15 @@ QString ReportOutput::AskExportFileName(const QString& defaultFileName, bool off
     dialog.setObjectName(QStringLiteral("HtmlSaveDialog"));
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QStringLiteral("htm"));
+    // A name typed without extension while a spreadsheet type is chosen becomes that
+    // spreadsheet; with every other type it stays a page.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        const bool workbook = filter.endsWith(QLatin1String("(*.xlsx)"));
+        const bool csv = filter.endsWith(QLatin1String("(*.csv)"));
+        dialog.setDefaultSuffix(workbook ? QStringLiteral("xlsx")
+                                : csv    ? QStringLiteral("csv")
+                                         : QStringLiteral("htm"));
+    });
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(defaultFileName);

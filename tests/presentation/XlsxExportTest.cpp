@@ -215,14 +215,20 @@ TEST_F(XlsxExportTest, SpreadsheetProgramReadsBackEveryValueOfTheSchedule) {
     const std::string csv = ReadAll(folder_ / "csv" / "schedule.csv");
     ASSERT_FALSE(csv.empty()) << "LibreOffice made no CSV (is its spreadsheet part installed?)";
 
-    // The lines of the CSV, split at commas (no value of this loan holds one).
+    // The lines of the CSV, split at commas (no value of this loan holds one or a quote).
     std::vector<std::vector<std::string>> lines;
     std::istringstream in(csv);
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::vector<std::string> fields;
         std::istringstream parts(line);
-        for (std::string field; std::getline(parts, field, ',');) fields.push_back(field);
+        for (std::string field; std::getline(parts, field, ',');) {
+            // Texts come quoted.
+            if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
+                field = field.substr(1, field.size() - 2);
+            }
+            fields.push_back(field);
+        }
         while (fields.size() < 8) fields.emplace_back();
         lines.push_back(fields);
     }
