@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {RowStyle::Plain, {TableCell::Blank(), TableCell::Label("x", 2)}}},
         BrokenTable{"SpanOverAValue",
                     {RowStyle::Plain, {TableCell::Label("x", 2), TableCell::Amount(1)}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(SpreadsheetExport, TheExtensionChoosesTheFormatInAnyLetterCase) {
     EXPECT_EQ(SpreadsheetFormatOfPath("/tmp/a.xlsx"), SpreadsheetFormat::Xlsx);

@@ -12,7 +12,7 @@ namespace {
 
 // The header cells of a page, their line breaks read as blanks.
 std::vector<std::string> PageHeadings(const std::string& page) {
-    static const std::regex cell(R"re(<th[^>]*>([\s\S]*?)</th>)re", std::regex::icase);
+    static const std::regex cell(R"re(<th(?:\s[^>]*)?>([\s\S]*?)</th>)re", std::regex::icase);
     static const std::regex lineBreak(R"re(<br\s*/?>)re", std::regex::icase);
     static const std::regex blanks(R"re(\s+)re");
     std::vector<std::string> headings;

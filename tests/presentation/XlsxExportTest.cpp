@@ -1,6 +1,7 @@
 // Excel workbooks of the table reports: their inner structure, how they are stored, and the
 // values a spreadsheet program reads back out of them.
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,21 @@ using namespace std::chrono_literals;
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The Russian documents are written in windows-1251.
+std::string Utf8FromWindows1251(const std::string& text) {
+    iconv_t converter = ::iconv_open("UTF-8", "WINDOWS-1251");
+    EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1));
+    std::string out(text.size() * 3, '\0');
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
+    char* at = out.data();
+    size_t outLeft = out.size();
+    EXPECT_NE(::iconv(converter, &in, &inLeft, &at, &outLeft), static_cast<size_t>(-1));
+    ::iconv_close(converter);
+    out.resize(out.size() - outLeft);
+    return out;
 }
 
 ReportTable SmallTable() {
@@ -95,15 +111,13 @@ TEST_F(XlsxExportTest, WorkbookHasTypedCellsFrozenHeadingsMergedTotalsAndFittedC
         sheet, std::regex("<c r=\"B2\" s=\"\\d+\"><v>" +
                           std::to_string(MakeDate(2009, 2, 5).serial) + "</v></c>")))
         << sheet;
-    EXPECT_TRUE(std::regex_search(sheet, std::regex(R"(<c r="C3" s="\d+"><v>99999.99</v></c>)")))
+    // The library writes 16 significant digits, which read back as the same amount.
+    EXPECT_TRUE(
+        std::regex_search(sheet, std::regex(R"(<c r="C3" s="\d+"><v>99999\.99\d*</v></c>)")))
         << sheet;
     // Each column as wide as its widest text and a little room: "Amount, total" has 13.
-    const std::smatch width = [&] {
-        std::smatch match;
-        std::regex_search(sheet, match,
-                          std::regex(R"(<col min="3" max="3" width="([0-9.]+)")"));
-        return match;
-    }();
+    std::smatch width;
+    std::regex_search(sheet, width, std::regex(R"re(<col min="3" max="3" width="([0-9.]+)")re"));
     ASSERT_FALSE(width.empty()) << sheet;
     EXPECT_GE(std::stod(width[1]), 15.0);
     EXPECT_LE(std::stod(width[1]), 16.0);
@@ -180,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, XlsxStoreFailure,
                                            StoreCase{"Folder", Target::Folder},
                                            StoreCase{"BrokenTemporaryRoot",
                                                      Target::BrokenTemporaryRoot}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(XlsxExportTest, ALinkKeepsPointingAtTheNewWorkbookAndADeviceIsWrittenTo) {
     std::ofstream(File("real.xlsx")) << "old";
@@ -236,7 +250,8 @@ TEST_F(XlsxExportTest, SpreadsheetProgramReadsBackEveryValueOfTheSchedule) {
     ASSERT_EQ(lines.front(), table.headings);
     EXPECT_EQ(lines.front()[1], "Дата платежа");
 
-    const std::vector<DocumentElement> payments = ElementsOf(session.ScheduleDocument(), "payment");
+    const std::vector<DocumentElement> payments =
+        ElementsOf(Utf8FromWindows1251(session.ScheduleDocument()), "payment");
     ASSERT_EQ(lines.size(), payments.size() + 1);
     const char* columns[] = {"order",          "date",       "repayment",   "interest",
                              "loan_repayment", "commission", "outpayments", "loan_balance"};

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         Misuse{"WithHtml",
                {"--document", "schedule", "--format", "csv", "--html"},
                "cannot be combined with --html"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SpreadsheetTool, AFailureLeavesTheOldFile) {
     const fs::path target = folder_ / "old.xlsx";

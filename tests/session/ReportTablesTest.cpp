@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoanCase{"VariedByTwelveWithRemainder", kVaried, "26", 12, true},
                       LoanCase{"LumpSumOneGroupLength", kByTheFixedDate, "12", 12, false},
                       LoanCase{"InterestOnlyBySix", kProcentOnly, "37", 6, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SessionTest, FeePaymentsTableHasARowPerChargeAndTotalsWhereThePageHas) {
     session.maturityText = "6";
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VariantCase{"Varied", kVaried, false, true, "10", {"varied"}},
                       VariantCase{"LumpSum", kByTheFixedDate, false, true, "0", {}},
                       VariantCase{"InterestOnly", kProcentOnly, false, true, "0", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SessionTest, TablesTakeTheirTitlesFromTheExportNames) {
     ASSERT_EQ(RecalculateMessage(), "");
