@@ -15,7 +15,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -278,10 +277,15 @@ class ReportOutputTest : public QObject {
         DialogAnswerer<QFileDialog> answerer([&](QFileDialog* dialog) {
             auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
             QVERIFY(types);
-            const int csv = dialog->nameFilters().indexOf(QRegularExpression("\\(\\*\\.csv\\)$"));
+            int csv = -1;
+            for (int i = 0; i < dialog->nameFilters().size(); ++i) {
+                if (dialog->nameFilters()[i].endsWith(QLatin1String("(*.csv)"))) csv = i;
+            }
             QVERIFY(csv > 0);
             types->setCurrentIndex(csv);
-            emit types->activated(csv);  // as the user's choice
+            // As the user's choice: the box tells both its index and its text.
+            emit types->activated(csv);
+            emit types->textActivated(types->itemText(csv));
             ChooseFile(dialog, chosen);
         });
         QVERIFY(RunCommand([&] { Trigger(QStringLiteral("pmiPaySheduleSave")); }));
