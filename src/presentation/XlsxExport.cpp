@@ -23,8 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Widths are counted in characters; a column gets a little room beside its widest text, and a
-// long fee name does not make it wider than a screen.
+// Column widths in characters: the room beside the widest text, and the widest a column gets.
 constexpr double kColumnPadding = 2;
 constexpr double kWidestColumn = 80;
 constexpr lxw_color_t kHeadingColour = 0xCCCCCC;  // the pages' heading cells
@@ -77,6 +76,51 @@ void Check(lxw_error error, const char* what) {
     }
 }
 
+// The widths the columns need, in characters: each as wide as its widest text with a little
+// room, not wider than a screen. A text over several columns ("Total from 01/2009 to 03/2009")
+// fits in them together; what they lack goes to the last of them.
+class ColumnWidths {
+  public:
+    explicit ColumnWidths(size_t columns) : widths_(columns, 0) {}
+
+    void Fit(size_t first, size_t span, std::string_view shown) {
+        const auto characters = static_cast<double>(CharacterCount(shown));
+        if (span == 1) {
+            widths_[first] = std::max(widths_[first], characters);
+        } else {
+            spans_.push_back({first, span, characters});
+        }
+    }
+
+    double Width(size_t column) {
+        if (!spansApplied_) ApplySpans();
+        return std::min(widths_[column] + kColumnPadding, kWidestColumn);
+    }
+
+  private:
+    struct Span {
+        size_t first;
+        size_t count;
+        double characters;
+    };
+
+    void ApplySpans() {
+        spansApplied_ = true;
+        for (const Span& span : spans_) {
+            double together = 0;
+            for (size_t c = span.first; c < span.first + span.count; ++c) {
+                together += widths_[c] + kColumnPadding;
+            }
+            const double lacking = span.characters + kColumnPadding - together;
+            if (lacking > 0) widths_[span.first + span.count - 1] += lacking;
+        }
+    }
+
+    std::vector<double> widths_;
+    std::vector<Span> spans_;
+    bool spansApplied_ = false;
+};
+
 // One workbook being written: the formats are made once per kind of cell and row style.
 class Workbook {
   public:
@@ -100,37 +144,32 @@ class Workbook {
         const std::string name = WorksheetName(table.title);
         lxw_worksheet* sheet = workbook_add_worksheet(workbook_, name.c_str());
         if (sheet == nullptr) throw SpreadsheetError("cannot add the worksheet " + name);
-        std::vector<double> widths(table.headings.size(), 0);
+        ColumnWidths widths(table.headings.size());
 
         lxw_format* heading = Heading();
         for (size_t c = 0; c < table.headings.size(); ++c) {
             Check(worksheet_write_string(sheet, 0, Column(c), table.headings[c].c_str(), heading),
                   "write a heading");
-            widths[c] = static_cast<double>(CharacterCount(table.headings[c]));
+            widths.Fit(c, 1, table.headings[c]);
         }
         for (size_t r = 0; r < table.rows.size(); ++r) {
             const TableRow& row = table.rows[r];
             const auto line = static_cast<lxw_row_t>(r + 1);
             for (size_t c = 0; c < row.cells.size(); ++c) {
                 const TableCell& cell = row.cells[c];
+                const auto span = static_cast<size_t>(cell.span);
                 lxw_format* format = CellFormat(cell, row.style);
-                if (cell.span > 1) {
-                    Check(worksheet_merge_range(sheet, line, Column(c), line,
-                                                Column(c + static_cast<size_t>(cell.span) - 1), "",
-                                                format),
+                if (span > 1) {
+                    Check(worksheet_merge_range(sheet, line, Column(c), line, Column(c + span - 1),
+                                                "", format),
                           "merge cells");
                 }
-                const std::string shown = WriteCell(sheet, line, Column(c), cell, format);
-                if (cell.span == 1) {
-                    widths[c] = std::max(widths[c], static_cast<double>(CharacterCount(shown)));
-                }
+                widths.Fit(c, span, WriteCell(sheet, line, Column(c), cell, format));
             }
         }
-        for (size_t c = 0; c < widths.size(); ++c) {
-            Check(
-                worksheet_set_column(sheet, Column(c), Column(c),
-                                     std::min(widths[c] + kColumnPadding, kWidestColumn), nullptr),
-                "set a column width");
+        for (size_t c = 0; c < table.headings.size(); ++c) {
+            Check(worksheet_set_column(sheet, Column(c), Column(c), widths.Width(c), nullptr),
+                  "set a column width");
         }
         worksheet_freeze_panes(sheet, 1, 0);
     }

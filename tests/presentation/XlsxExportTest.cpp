@@ -52,9 +52,9 @@ ReportTable SmallTable() {
     table.rows.push_back(
         {RowStyle::Plain,
          {TableCell::Count(1), TableCell::Day(MakeDate(2009, 2, 5)), TableCell::Amount(1234.5)}});
-    table.rows.push_back(
-        {RowStyle::Total,
-         {TableCell::Label("Итого", 2), TableCell::Blank(), TableCell::Amount(99999.99)}});
+    table.rows.push_back({RowStyle::Total,
+                          {TableCell::Label("Итого c 01.2009 по 03.2009", 2), TableCell::Blank(),
+                           TableCell::Amount(99999.99)}});
     return table;
 }
 
@@ -119,12 +119,18 @@ TEST_F(XlsxExportTest, WorkbookHasTypedCellsFrozenHeadingsMergedTotalsAndFittedC
     std::smatch width;
     std::regex_search(sheet, width, std::regex(R"re(<col min="3" max="3" width="([0-9.]+)")re"));
     ASSERT_FALSE(width.empty()) << sheet;
+    // The label of the totals row, 26 characters over the first two columns, fits in them.
+    std::smatch first, second;
+    std::regex_search(sheet, first, std::regex(R"re(<col min="1" max="1" width="([0-9.]+)")re"));
+    std::regex_search(sheet, second, std::regex(R"re(<col min="2" max="2" width="([0-9.]+)")re"));
+    ASSERT_FALSE(first.empty() || second.empty()) << sheet;
+    EXPECT_GE(std::stod(first[1]) + std::stod(second[1]), 28.0);
     EXPECT_GE(std::stod(width[1]), 15.0);
     EXPECT_LE(std::stod(width[1]), 16.0);
 
     const std::string strings = Part(File("table.xlsx"), "xl/sharedStrings.xml");
     EXPECT_TRUE(Contains(strings, "<t>Дата платежа</t>")) << strings;
-    EXPECT_TRUE(Contains(strings, "<t>Итого</t>")) << strings;
+    EXPECT_TRUE(Contains(strings, "<t>Итого c 01.2009 по 03.2009</t>")) << strings;
     const std::string styles = Part(File("table.xlsx"), "xl/styles.xml");
     EXPECT_TRUE(Contains(styles, R"(formatCode="0.00")")) << styles;
     EXPECT_TRUE(Contains(styles, R"(formatCode="dd&quot;.&quot;mm&quot;.&quot;yyyy")")) << styles;
