@@ -8,7 +8,7 @@ VANTREL_PACKAGES=(g++ cmake ninja-build pkg-config libxml2-dev libxslt1-dev
                   qt6-base-dev qt6-webengine-dev qt6-pdf-dev qt6-translations-l10n libgl-dev
                   xvfb xauth
                   libgtest-dev libgmock-dev libbenchmark-dev python3 fonts-dejavu-core
-                  libreoffice-writer-nogui poppler-utils libreoffice-calc-nogui
+                  libreoffice-writer-nogui poppler-utils libreoffice-calc-nogui libxlsxwriter-dev
                   desktop-file-utils appstream help2man lintian librsvg2-bin bash-completion)
 
 ensure_packages() {

@@ -221,6 +221,34 @@ TrStrings::TrStrings() {
     TrStrEarlyCountError = "Слишком много досрочных погашений.\r\nДопускается не более %1.";
     TrStrSaveToFileEarlyRepayment = "Vantrel - Досрочное погашение";
     TrStrEarlyEveryMonth = "ежемесячно";
+    // Column headings of the spreadsheet exports: the same words as the report pages' tables.
+    TrStrTableOrder = "№";
+    TrStrTablePaymentDate = "Дата платежа";
+    TrStrTableRepayment = "Погашение основного долга";
+    TrStrTableInterest = "Проценты";
+    TrStrTableLoanPayment = "Платеж по кредиту";
+    TrStrTableCommission = "Комиссионные сборы";
+    TrStrTableOutpayments = "Общая сумма платежа";
+    TrStrTableBalance = "Остаток основного долга";
+    TrStrTableTotal = "Итого";
+    TrStrTableFeeAmount = "Сумма";
+    TrStrTableFeeDetails = "Назначение платежа";
+    TrStrTableDeductedFromLoan = "Удержано из суммы кредита";
+    TrStrTableVariantTerm = "Срок погашения кредита (мес.)";
+    TrStrTableVariantAnnuity = "Величина аннуитетного платежа";
+    TrStrTableVariantBaseValue = "Целевая величина";
+    TrStrTableVariantInitialValue = "Первоначальный взнос";
+    TrStrTableVariantCreditSize = "Сумма кредита";
+    TrStrTableVariantVaried = "Ежемесячное погашение основного долга";
+    TrStrTableVariantInterest = "Сумма процентов";
+    TrStrTableVariantLoanPayment = "Сумма платежей по кредиту";
+    TrStrTableVariantCommission = "Сумма комиссионных сборов";
+    TrStrTableVariantOutpayments = "Общая сумма выплат";
+    TrStrTableVariantCost = "Стоимость кредита";
+    TrStrTableVariantEffectiveRate = "Эффективная процентная ставка (%)";
+    TrStrSpreadsheetNoTable =
+        "Этот отчет не является таблицей. В файл .xlsx или .csv можно сохранить график "
+        "погашения, комиссионные сборы и варианты погашения.";
 }
 
 std::string* TrStrings::Find(std::string_view name) {

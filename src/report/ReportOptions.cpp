@@ -245,6 +245,15 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
             options.html = true;
         } else if (option == "-o" || option == "--output") {
             options.output = value();
+        } else if (option == "--format") {
+            const std::string format = ToLowerAscii(value());
+            if (format == "xlsx") {
+                options.spreadsheet = SpreadsheetFormat::Xlsx;
+            } else if (format == "csv") {
+                options.spreadsheet = SpreadsheetFormat::Csv;
+            } else {
+                throw UsageError("--format: expected xlsx or csv, got '" + format + "'");
+            }
         } else if (option.size() > 1 && option[0] == '-') {
             throw UsageError("unknown option " + option);
         } else {
@@ -256,6 +265,18 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
     }
     if (!options.html && options.document == DocumentKind::Chart) {
         throw UsageError("--document chart: the charts are a page only; add --html");
+    }
+    if (options.spreadsheet) {
+        const bool table = options.document == DocumentKind::Schedule ||
+                           options.document == DocumentKind::Fees ||
+                           options.document == DocumentKind::Variants;
+        if (!table) {
+            throw UsageError("--format: only the documents schedule, fees and variants are tables");
+        }
+        if (options.html) throw UsageError("--format: cannot be combined with --html");
+        if (*options.spreadsheet == SpreadsheetFormat::Xlsx && !options.output) {
+            throw UsageError("--format xlsx: a workbook is written to a file, give -o FILE");
+        }
     }
     if (positional.size() > 1) throw UsageError("more than one loan-conditions file given");
     if (!positional.empty()) options.loanFile = positional.front();
@@ -307,6 +328,9 @@ Output:
                               and exits with 2; not for conditions
   -o FILE                     write to FILE (replaced atomically) instead of standard output
   --help                      show this text
+  --format xlsx|csv           write the table of the schedule, fees or variants document as
+                              a spreadsheet: an Excel workbook (needs -o), or CSV (RFC 4180,
+                              UTF-8, ISO dates, "." as decimal separator)
 
 Exit status: 0 success, 1 invalid input, 2 calculation refused or failed,
 3 loan-conditions file not opened, 64 wrong usage, 70 page not rendered,

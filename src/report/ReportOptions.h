@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/TimeUtils.h"
+#include "presentation/SpreadsheetExport.h"
 #include "session/ExtraRepaymentForm.h"
 
 namespace vantrel {
@@ -60,6 +61,8 @@ struct ReportOptions {
     // --extra and --extra-every in command-line order, added after the file's own list; the
     // amounts as typed.
     std::vector<ExtraRepaymentFormState> extras;
+    // --format: the table of the document as a spreadsheet instead of the document.
+    std::optional<SpreadsheetFormat> spreadsheet;
 };
 
 // Reads the command line (without the program name). Throws UsageError.

@@ -13,8 +13,10 @@
 #include "documents/AtomicFile.h"
 #include "documents/LoanConditionsFile.h"
 #include "engine/CalculationError.h"
+#include "presentation/CsvExport.h"
 #include "presentation/MessagePage.h"
 #include "presentation/ReportRenderer.h"
+#include "presentation/XlsxExport.h"
 #include "report/ReportOptions.h"
 #include "report/UserLocale.h"
 #include "session/LoanSession.h"
@@ -180,6 +182,34 @@ std::string BuildOutput(const ReportOptions& options, LoanSession& session) {
     }
 }
 
+TableReport TableOfDocument(DocumentKind document) {
+    switch (document) {
+        case DocumentKind::Fees:
+            return TableReport::FeePayments;
+        case DocumentKind::Variants:
+            return TableReport::Variants;
+        default:
+            return TableReport::Schedule;  // the options allow no other document
+    }
+}
+
+// --format: the table of the document as a spreadsheet, to the -o file or (CSV only) to
+// standard output. Throws CalculationError when the loan was not calculated or the variant set
+// was abandoned.
+void WriteSpreadsheet(const ReportOptions& options, const LoanSession& session) {
+    if (!session.CalculationSucceeded()) {
+        throw CalculationError(CalculationFault::ArithmeticFault, session.errorText());
+    }
+    const TableReport report = TableOfDocument(options.document);
+    if (options.output) {
+        session.ExportTable(report, *options.output, *options.spreadsheet);
+        return;
+    }
+    const std::string text = CsvText(session.Table(report));
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0) throw std::system_error(errno, std::generic_category());
+}
+
 int Run(const std::vector<std::string>& arguments) {
     ReportOptions options;
     try {
@@ -216,6 +246,10 @@ int Run(const std::vector<std::string>& arguments) {
         ApplyOptions(options, session);
         session.Recalculate();
         AddExtraRepayments(options, session);
+        if (options.spreadsheet) {
+            WriteSpreadsheet(options, session);
+            return kSuccess;
+        }
         const std::string output =
             options.html ? BuildPage(options, session) : BuildOutput(options, session);
         if (options.output) {
@@ -251,6 +285,13 @@ int Run(const std::vector<std::string>& arguments) {
         return kRenderFailed;
     } catch (const std::system_error& error) {
         std::cerr << "vantrel-report: cannot write the output: " << error.code().message() << "\n";
+        return kOutputFailed;
+    } catch (const std::invalid_argument& error) {
+        // A table that cannot be written faithfully (a number that is not finite).
+        std::cerr << "vantrel-report: cannot write the output: " << error.what() << "\n";
+        return kOutputFailed;
+    } catch (const SpreadsheetError& error) {
+        std::cerr << "vantrel-report: cannot write the output: " << error.what() << "\n";
         return kOutputFailed;
     }
 }

@@ -6,10 +6,12 @@
 
 #include "documents/DocumentFormat.h"
 #include "documents/LoanDocument.h"
+#include "documents/ReportTables.h"
 #include "engine/EarlyRepayment.h"
 #include "localization/Currencies.h"
 #include "localization/TrStrings.h"
 #include "model/LoanState.h"
+#include "presentation/SpreadsheetExport.h"
 #include "session/ExtraRepaymentForm.h"
 #include "session/ValidationError.h"
 
@@ -114,6 +116,15 @@ class LoanSession {
     const std::string& VariantsDocument();  // may throw CalculationError (the set is abandoned)
     const std::string& PrintDocument(std::string_view stylesheetName);
     const std::string& LoanConditionsDocument();
+
+    // --- Tables -----------------------------------------------------------------------------
+    // A table report of the loan with the current grouping and variant step, as the
+    // spreadsheet exports write it. Only while CalculationSucceeded(); the variants may throw
+    // CalculationError (the set is abandoned), with the text the user sees.
+    ReportTable Table(TableReport report) const;
+    // Writes Table(report) to `path` in `format`; the old file stays when it fails (throws as
+    // WriteSpreadsheetExport).
+    void ExportTable(TableReport report, const std::string& path, SpreadsheetFormat format) const;
 
     // --- Pages ------------------------------------------------------------------------------
     // The HTML page (UTF-8) each view shows. nullopt when the report cannot be rendered: the

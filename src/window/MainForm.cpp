@@ -170,7 +170,8 @@ void TMainForm::BuildWindow() {
     makeDialogHolder(
         "HtmlSaveDialog",
         QStringLiteral("Веб-страница, только HTML (*.htm; *.html)|*.htm; *.html|Документ Word 97 "
-                       "(*.doc)|*.doc|Все файлы (*.*)|*.*"));
+                       "(*.doc)|*.doc|Книга Excel (*.xlsx)|*.xlsx|Таблица CSV, UTF-8 "
+                       "(*.csv)|*.csv|Все файлы (*.*)|*.*"));
     FitButtons();
 }
 

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "documents/AtomicFile.h"
+#include "documents/ReportTables.h"
 #include "engine/CalculationError.h"
 #include "presentation/ReportExport.h"
 #include "presentation/ReportRenderer.h"
@@ -234,12 +235,16 @@ void ReportOutput::PrintOn(QPrinter* target, const QByteArray& pdf) {
 void ReportOutput::ExportReport(const std::string& stylesheet, const std::string& defaultFileName) {
     // With a calculation error nothing is exported: no dialog, and wbPrint keeps an empty
     // error page.
-    ShowPrintDocument(stylesheet, false, [this, defaultFileName] {
+    ShowPrintDocument(stylesheet, false, [this, stylesheet, defaultFileName] {
         if (!session_.CalculationSucceeded()) return Finish();
         ShowBusy(false);
-        const QString path = AskExportFileName(DisplayText(defaultFileName));
+        const bool table = TableReportOfStylesheet(stylesheet).has_value();
+        const QString path = AskExportFileName(DisplayText(defaultFileName), table);
         if (path.isEmpty()) return Finish();
-        if (IsWordDocumentPath(LocalPath(path))) {
+        if (const auto spreadsheet = SpreadsheetFormatOfPath(LocalPath(path))) {
+            if (SaveAsSpreadsheet(stylesheet, path, *spreadsheet)) fileOpener_(path);
+            Finish();
+        } else if (IsWordDocumentPath(LocalPath(path))) {
             SaveAsWordDocument(path);  // finishes when the word processor is done
         } else {
             if (SaveAsHtml(path)) fileOpener_(path);
@@ -248,17 +253,29 @@ void ReportOutput::ExportReport(const std::string& stylesheet, const std::string
     });
 }
 
-QString ReportOutput::AskExportFileName(const QString& defaultFileName) {
+QString ReportOutput::AskExportFileName(const QString& defaultFileName, bool offerSpreadsheets) {
     const QObject* holder = window_->findChild<QObject*>(QStringLiteral("HtmlSaveDialog"));
     QStringList filters;
     for (const std::string& filter :
          NameFiltersFromDialogFilter(ToStdString(holder->property(kFilterProperty).toString()))) {
+        // Only the table reports can be written as spreadsheets.
+        const bool spreadsheetFilter = filter.ends_with("(*.xlsx)") || filter.ends_with("(*.csv)");
+        if (spreadsheetFilter && !offerSpreadsheets) continue;
         filters << ToQString(filter);
     }
     QFileDialog dialog(window_);
     dialog.setObjectName(QStringLiteral("HtmlSaveDialog"));
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QStringLiteral("htm"));
+    // A name typed without extension while a spreadsheet type is chosen becomes that
+    // spreadsheet; with every other type it stays a page.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        const bool workbook = filter.endsWith(QLatin1String("(*.xlsx)"));
+        const bool csv = filter.endsWith(QLatin1String("(*.csv)"));
+        dialog.setDefaultSuffix(workbook ? QStringLiteral("xlsx")
+                                : csv    ? QStringLiteral("csv")
+                                         : QStringLiteral("htm"));
+    });
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(defaultFileName);
@@ -270,6 +287,28 @@ bool ReportOutput::SaveAsHtml(const QString& path) {
     try {
         WriteHtmlExport(ToStdString(wbPrint_->CurrentPage()), LocalPath(path));
     } catch (const std::system_error& failure) {
+        showError_(ToQString(failure.what()));
+        return false;
+    }
+    return true;
+}
+
+// A table report as a workbook or CSV file: written at once, from the session's calculation.
+// The other reports are not tables and are refused with a message, also when their name was
+// typed rather than chosen from the filters.
+bool ReportOutput::SaveAsSpreadsheet(const std::string& stylesheet, const QString& path,
+                                     SpreadsheetFormat format) {
+    const std::optional<TableReport> report = TableReportOfStylesheet(stylesheet);
+    if (!report) {
+        showError_(DisplayText(session_.strings().TrStrSpreadsheetNoTable));
+        return false;
+    }
+    try {
+        ShowBusy(true);
+        session_.ExportTable(*report, LocalPath(path), format);
+        ShowBusy(false);
+    } catch (const std::exception& failure) {
+        ShowBusy(false);
         showError_(ToQString(failure.what()));
         return false;
     }

@@ -10,6 +10,7 @@
 #include <stop_token>
 #include <string>
 
+#include "presentation/SpreadsheetExport.h"
 #include "presentation/WordDocumentExport.h"
 #include "session/LoanSession.h"
 
@@ -24,7 +25,8 @@ class ReportView;
 // Print, print preview and export of the reports, all through a hidden view of their own
 // (wbPrint). Print and preview take a report by its print stylesheet (PRINT_XSL for the whole
 // report). Export asks for a file and writes an HTML page, or a Word document when the name
-// ends in ".doc"; the file then opens on the desktop. A command may end after it returned
+// ends in ".doc", or for the table reports a spreadsheet when it ends in ".xlsx" or ".csv"; the
+// file then opens on the desktop. A command may end after it returned
 // (the page is laid out, the PDF made and the word processor run beside the window); finished()
 // tells when it is over. A command given while another is still running is refused.
 class ReportOutput : public QObject {
@@ -67,8 +69,10 @@ class ReportOutput : public QObject {
     void PrintOn(QPrinter* target, const QByteArray& pdf);
     void Finish();
     void ShowBusy(bool busy);
-    QString AskExportFileName(const QString& defaultFileName);
+    QString AskExportFileName(const QString& defaultFileName, bool offerSpreadsheets);
     bool SaveAsHtml(const QString& path);
+    bool SaveAsSpreadsheet(const std::string& stylesheet, const QString& path,
+                           SpreadsheetFormat format);
     void SaveAsWordDocument(const QString& path);
     void ShowWordExportProgress();
     void CloseWordExportProgress();

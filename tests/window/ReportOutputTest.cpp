@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -28,7 +29,9 @@
 #include <memory>
 
 #include "WindowTestSupport.h"
+#include "documents/ReportTables.h"
 #include "model/Commission.h"
+#include "presentation/CsvExport.h"
 #include "presentation/ReportRenderer.h"
 #include "window/MainForm.h"
 #include "window/ReportOutput.h"
@@ -185,7 +188,9 @@ class ReportOutputTest : public QObject {
         DialogAnswerer<QFileDialog> answerer([&](QFileDialog* dialog) {
             QCOMPARE(dialog->objectName(), QStringLiteral("HtmlSaveDialog"));
             QCOMPARE(dialog->defaultSuffix(), QStringLiteral("htm"));
-            QCOMPARE(dialog->nameFilters().size(), 3);
+            // HTML, Word and all files; the table reports offer the spreadsheets too.
+            const bool table = TableReportOfStylesheet(stylesheet.toStdString()).has_value();
+            QCOMPARE(dialog->nameFilters().size(), table ? 5 : 3);
             preset = QFileInfo(dialog->selectedFiles().value(0)).completeBaseName();
             ChooseFile(dialog, chosen);
         });
@@ -308,6 +313,83 @@ class ReportOutputTest : public QObject {
             [&](QFileDialog* dialog) { ChooseFile(dialog, chosen); });
         QVERIFY(RunCommand([&] { Button("sbExport")->click(); }));
         QCOMPARE(errors_.texts.size(), 1);
+        QVERIFY(!QFile::exists(chosen));
+        QVERIFY(opened_.isEmpty());
+    }
+
+    // ".xlsx" and ".csv" names write the report's table as a spreadsheet, which then opens.
+    void spreadsheetNamesWriteTheTable_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("report");
+        QTest::newRow("schedule xlsx")
+            << QStringLiteral("pmiPaySheduleSave") << QStringLiteral("schedule.xlsx")
+            << static_cast<int>(TableReport::Schedule);
+        QTest::newRow("fees CSV") << QStringLiteral("pmiPayCommissionSave")
+                                  << QStringLiteral("fees.CSV")
+                                  << static_cast<int>(TableReport::FeePayments);
+        QTest::newRow("variants csv")
+            << QStringLiteral("pmiVariantSetSave") << QStringLiteral("variants.csv")
+            << static_cast<int>(TableReport::Variants);
+    }
+    void spreadsheetNamesWriteTheTable() {
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        QFETCH(int, report);
+        form_->ApplyLanguage(QStringLiteral("ru"));
+        const QString chosen = folder_->filePath(name);
+        DialogAnswerer<QFileDialog> answerer(
+            [&](QFileDialog* dialog) { ChooseFile(dialog, chosen); });
+        QVERIFY(RunCommand([&] { Trigger(command); }));
+        QVERIFY(answerer.answered);
+        QCOMPARE(errors_.texts, QStringList());
+        QCOMPARE(opened_, QStringList{chosen});
+        const QByteArray bytes = ReadFile(chosen);
+        if (name.endsWith(QLatin1String(".xlsx"))) {
+            QVERIFY(bytes.startsWith("PK\x03\x04"));
+        } else {
+            const ReportTable table = form_->session().Table(static_cast<TableReport>(report));
+            QCOMPARE(bytes, QByteArray::fromStdString(CsvText(table)));
+            QVERIFY(bytes.startsWith(QString::fromStdString(table.headings[0]).toUtf8()));
+        }
+    }
+
+    // A name typed without extension gets the extension of the chosen type.
+    void typedNameTakesTheChosenSpreadsheetType() {
+        const QString chosen = folder_->filePath(QStringLiteral("schedule"));
+        DialogAnswerer<QFileDialog> answerer([&](QFileDialog* dialog) {
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types);
+            int csv = -1;
+            for (int i = 0; i < dialog->nameFilters().size(); ++i) {
+                if (dialog->nameFilters()[i].endsWith(QLatin1String("(*.csv)"))) csv = i;
+            }
+            QVERIFY(csv > 0);
+            types->setCurrentIndex(csv);
+            // As the user's choice: the box tells both its index and its text.
+            emit types->activated(csv);
+            emit types->textActivated(types->itemText(csv));
+            ChooseFile(dialog, chosen);
+        });
+        QVERIFY(RunCommand([&] { Trigger(QStringLiteral("pmiPaySheduleSave")); }));
+        QCOMPARE(errors_.texts, QStringList());
+        QCOMPARE(opened_, QStringList{chosen + QStringLiteral(".csv")});
+        QVERIFY(ReadFile(chosen + QStringLiteral(".csv")).startsWith("\xE2\x84\x96,"));  // "№,"
+    }
+
+    // The whole report and the loan terms are not tables: a spreadsheet name is refused with a
+    // message and nothing is written, even when typed rather than chosen from the filters.
+    void spreadsheetNameOfAReportThatIsNoTableIsRefused() {
+        const QString chosen = folder_->filePath(QStringLiteral("report.xlsx"));
+        QStringList filters;
+        DialogAnswerer<QFileDialog> answerer([&](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            ChooseFile(dialog, chosen);
+        });
+        QVERIFY(RunCommand([&] { Button("sbExport")->click(); }));
+        QCOMPARE(filters.size(), 3);
+        QCOMPARE(errors_.texts, QStringList{QString::fromStdString(
+                                    form_->session().strings().TrStrSpreadsheetNoTable)});
         QVERIFY(!QFile::exists(chosen));
         QVERIFY(opened_.isEmpty());
     }
@@ -610,6 +692,16 @@ class ReportOutputTest : public QObject {
                 grabLater(progress, QStringLiteral("word-export-progress.png"));
                 progress->findChild<QPushButton*>()->click();
             }));
+        }
+        {
+            // The schedule's export offers the spreadsheets; the workbook entry is shown chosen.
+            DialogAnswerer<QFileDialog> save([&](QFileDialog* dialog) {
+                dialog->selectNameFilter(dialog->nameFilters().value(2));
+                grabLater(dialog, QStringLiteral("export-schedule.png"));
+                dialog->reject();
+            });
+            QVERIFY(RunCommand([&] { Trigger(QStringLiteral("pmiPaySheduleSave")); }));
+            QVERIFY(save.answered);
         }
     }
 

@@ -1,0 +1,84 @@
+#include "presentation/CsvExport.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+
+#include "documents/AtomicFile.h"
+
+namespace vantrel {
+namespace {
+
+void AppendField(std::string& out, const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendNumber(std::string& out, double value, int decimals) {
+    // No "-0.00" for an amount that rounds to nothing.
+    if (value == 0) value = 0;
+    std::array<char, 400> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                      std::chars_format::fixed, decimals);
+    out.append(text.data(), result.ptr);
+}
+
+void AppendIsoDate(std::string& out, Date date) {
+    const CalendarDay day = ToCalendarDay(date);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month, day.day);
+    out += text;
+}
+
+void AppendCell(std::string& out, const TableCell& cell) {
+    switch (cell.kind) {
+        case CellKind::Empty:
+            break;
+        case CellKind::Text:
+            AppendField(out, cell.text);
+            break;
+        case CellKind::Money:
+            AppendNumber(out, cell.number, 2);
+            break;
+        case CellKind::Number:
+            AppendNumber(out, cell.number, cell.decimals);
+            break;
+        case CellKind::Date:
+            AppendIsoDate(out, cell.date);
+            break;
+    }
+}
+
+}  // namespace
+
+std::string CsvText(const ReportTable& table) {
+    CheckReportTable(table);
+    std::string out;
+    for (size_t c = 0; c < table.headings.size(); ++c) {
+        if (c > 0) out += ',';
+        AppendField(out, table.headings[c]);
+    }
+    out += "\r\n";
+    for (const TableRow& row : table.rows) {
+        for (size_t c = 0; c < row.cells.size(); ++c) {
+            if (c > 0) out += ',';
+            AppendCell(out, row.cells[c]);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+void WriteCsvExport(const ReportTable& table, const std::string& path) {
+    WriteFileAtomically(path, CsvText(table));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,1 @@
+--type 1 --start 2009-01-15 --decimal-separator , --date-separator . --short-date-format dd.mm.yyyy --document variants --variant-period 6 --format csv

@@ -1,0 +1,1 @@
+--document commission --format csv

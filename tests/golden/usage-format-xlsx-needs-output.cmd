@@ -1,0 +1,1 @@
+--document schedule --format xlsx

@@ -1,0 +1,77 @@
+// The spreadsheet tables carry the column headings the report pages show, in every language.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "PageTestSupport.h"
+
+namespace vantrel::testing {
+namespace {
+
+// The header cells of a page, their line breaks read as blanks.
+std::vector<std::string> PageHeadings(const std::string& page) {
+    static const std::regex cell(R"re(<th(?:\s[^>]*)?>([\s\S]*?)</th>)re", std::regex::icase);
+    static const std::regex lineBreak(R"re(<br\s*/?>)re", std::regex::icase);
+    static const std::regex blanks(R"re(\s+)re");
+    std::vector<std::string> headings;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), cell);
+         it != std::sregex_iterator(); ++it) {
+        std::string text = std::regex_replace((*it)[1].str(), lineBreak, " ");
+        text = std::regex_replace(text, blanks, " ");
+        text = std::regex_replace(text, std::regex("&#8470;"), "№");
+        text = std::regex_replace(text, std::regex("&apos;|&#39;"), "'");
+        text.erase(0, text.find_first_not_of(' '));
+        text.erase(text.find_last_not_of(' ') + 1);
+        headings.push_back(text);
+    }
+    return headings;
+}
+
+class SpreadsheetHeadings : public ::testing::TestWithParam<const char*> {
+  protected:
+    SpreadsheetHeadings() : session(MakeDate(2009, 1, 15), PointSettings()) {
+        session.LoadLoanFile(VANTREL_SOURCE_DIR "/examples/example.crd");
+        session.ApplyLanguage(GetParam());
+    }
+    LoanSession session;
+};
+
+TEST_P(SpreadsheetHeadings, AreThoseOfTheSchedulePage) {
+    ASSERT_TRUE(session.CalculationSucceeded());
+    EXPECT_EQ(session.Table(TableReport::Schedule).headings, PageHeadings(*session.SchedulePage()));
+}
+
+TEST_P(SpreadsheetHeadings, AreThoseOfTheFeePaymentsPage) {
+    ASSERT_TRUE(session.CalculationSucceeded());
+    EXPECT_EQ(session.Table(TableReport::FeePayments).headings,
+              PageHeadings(*session.FeePaymentsPage()));
+}
+
+TEST_P(SpreadsheetHeadings, AreThoseOfTheVariantsPageOfEveryLayout) {
+    struct Layout {
+        int type;
+        ValueMode value;
+        const char* down;
+    };
+    for (const Layout& layout : {Layout{kAnnuity, ValueMode::BaseValueInput, "0"},
+                                 Layout{kAnnuity, ValueMode::AnnuityValueInput, "20"},
+                                 Layout{kAnnuity, ValueMode::AnnuityValueInput, "0"},
+                                 Layout{kVaried, ValueMode::BaseValueInput, "0"},
+                                 Layout{kProcentOnly, ValueMode::BaseValueInput, "0"}}) {
+        session.ApplyRepaymentType(layout.type);
+        session.SetValueMode(layout.value);
+        if (layout.value == ValueMode::AnnuityValueInput) session.baseValueText = "600";
+        session.relativeNumberText = layout.down;
+        session.Recalculate();
+        ASSERT_TRUE(session.CalculationSucceeded()) << session.errorText();
+        const std::vector<std::string> headings = session.Table(TableReport::Variants).headings;
+        EXPECT_EQ(headings, PageHeadings(*session.VariantsPage())) << layout.type;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SpreadsheetHeadings, ::testing::Values("en", "fr", "de", "ru"));
+
+}  // namespace
+}  // namespace vantrel::testing
