@@ -43,13 +43,12 @@ ReportTable BuildChartDataTable(const CalculationState& state, const EarlyRepaym
     const auto named = [&](const std::string& heading, const std::string& loan) {
         return early ? Compared(heading, loan) : heading;
     };
-    table.headings = {s.TrStrTablePaymentDate,
-                      named(s.TrStrChartBalance, s.TrStrChartAsScheduled),
-                      s.TrStrChartPrincipal,
-                      s.TrStrChartInterest,
-                      s.TrStrChartFees,
-                      named(s.TrStrChartInterestPaid, s.TrStrChartAsScheduled),
-                      named(s.TrStrChartFeesPaid, s.TrStrChartAsScheduled)};
+    table.headings = {s.TrStrTablePaymentDate};
+    for (const std::string* heading :
+         {&s.TrStrChartBalance, &s.TrStrChartPrincipal, &s.TrStrChartInterest, &s.TrStrChartFees,
+          &s.TrStrChartInterestPaid, &s.TrStrChartFeesPaid}) {
+        table.headings.push_back(named(*heading, s.TrStrChartAsScheduled));
+    }
     if (early) {
         for (const std::string* heading :
              {&s.TrStrChartBalance, &s.TrStrChartInterestPaid, &s.TrStrChartFeesPaid}) {

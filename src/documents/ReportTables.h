@@ -55,8 +55,8 @@ ReportTable BuildEarlyRepaymentTable(const EarlyRepaymentResult& early,
 // The figures the charts draw, one row per schedule row from the opening: the date, the
 // balance, the principal, interest and fees paid then, and the interest and fees paid so far.
 // With `early`, the balance and the two running costs with the extra repayments follow as
-// further columns, empty after that loan has ended; the headings then name both, as the
-// charts' legends do.
+// further columns, empty after that loan has ended; the headings then name the loan of each
+// column, as the charts' legends do.
 ReportTable BuildChartDataTable(const CalculationState& state, const EarlyRepaymentResult* early,
                                 const DocumentContext& context);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "SessionFixture.h"
+#include "engine/Calculation.h"
+#include "model/Rounding.h"
 #include "session/ExtraRepaymentForm.h"
 #include "support/TableCells.h"
 
