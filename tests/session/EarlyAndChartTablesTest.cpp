@@ -52,13 +52,16 @@ TEST_F(EarlyAndChartTablesTest, EarlyRepaymentTableHoldsEveryValueOfTheCompariso
         const bool last = r + 1 == payments.size();
         EXPECT_EQ(row.style, last ? RowStyle::Total : RowStyle::Plain);
         for (size_t c = 0; c < 9; ++c) {
-            if (last && c < 2) continue;
+            // The totals row's label covers order and date; its balance, which the document
+            // carries, the page leaves empty.
+            if (last && (c < 2 || c == 8)) continue;
             EXPECT_EQ(Text(row.cells[c]), attribute[columns[c]]) << columns[c];
         }
         someExtra = someExtra || !attribute["extra"].empty();
         if (last) {
             EXPECT_EQ(Text(row.cells[0]), "Total");
             EXPECT_EQ(row.cells[0].span, 2);
+            EXPECT_EQ(row.cells[8].kind, CellKind::Empty);
         } else {
             EXPECT_EQ(row.cells[1].kind, CellKind::Date);
         }
