@@ -8,6 +8,8 @@ std::optional<TableReport> TableReportOfStylesheet(std::string_view stylesheetNa
     if (stylesheetName == "PRINT_PAY_SHEDULE_XSL") return TableReport::Schedule;
     if (stylesheetName == "PRINT_PAY_COMMISSION_XSL") return TableReport::FeePayments;
     if (stylesheetName == "VARIANT_SET_XSL") return TableReport::Variants;
+    if (stylesheetName == "PRINT_EARLY_REPAYMENT_XSL") return TableReport::EarlyRepayment;
+    if (stylesheetName == "CHARTS") return TableReport::ChartData;
     return std::nullopt;
 }
 

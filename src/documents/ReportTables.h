@@ -7,6 +7,7 @@
 #include "documents/DocumentFormat.h"
 #include "documents/LoanDocument.h"
 #include "documents/ReportTable.h"
+#include "engine/EarlyRepayment.h"
 #include "engine/Variants.h"
 #include "model/LoanState.h"
 
@@ -14,10 +15,11 @@ namespace vantrel {
 
 // The reports that are tables and can be written as spreadsheets. A new table report gets an
 // entry here, a builder below and a case in the session's Table().
-enum class TableReport { Schedule, FeePayments, Variants };
+enum class TableReport { Schedule, FeePayments, Variants, EarlyRepayment, ChartData };
 
 // The table report a report's print stylesheet shows (PRINT_PAY_SHEDULE_XSL, PRINT_PAY_
-// COMMISSION_XSL, VARIANT_SET_XSL), or nullopt for the reports that are not tables.
+// COMMISSION_XSL, VARIANT_SET_XSL, PRINT_EARLY_REPAYMENT_XSL, and the charts page's name
+// CHARTS), or nullopt for the reports that are not tables.
 std::optional<TableReport> TableReportOfStylesheet(std::string_view stylesheetName);
 
 // The report's name out of an export file name ("Vantrel - Loan repayment schedule" gives
@@ -42,6 +44,21 @@ ReportTable BuildFeePaymentsTable(const CalculationState& state, const DocumentC
 // choose; the user's own term is highlighted.
 ReportTable BuildVariantsTable(const CalculationState& state, const DocumentContext& context,
                                const LoanVariants& variants);
+
+// The schedule with extra repayments as the comparison page shows it: one row per schedule row
+// with the extra repayment paid on it (row 0 leaves exact zeros empty, an extra column without
+// a payment stays empty), and the totals row last. The side-by-side summary stays on the page:
+// a spreadsheet reads best as one table under one heading row.
+ReportTable BuildEarlyRepaymentTable(const EarlyRepaymentResult& early,
+                                     const DocumentContext& context);
+
+// The figures the charts draw, one row per schedule row from the opening: the date, the
+// balance, the principal, interest and fees paid then, and the interest and fees paid so far.
+// With `early`, the balance and the two running costs with the extra repayments follow as
+// further columns, empty after that loan has ended; the headings then name the loan of each
+// column, as the charts' legends do.
+ReportTable BuildChartDataTable(const CalculationState& state, const EarlyRepaymentResult* early,
+                                const DocumentContext& context);
 
 // An amount as the documents write it: the money text's value, so that a table and a document
 // never differ in the last cent.

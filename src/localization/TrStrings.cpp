@@ -249,6 +249,7 @@ TrStrings::TrStrings() {
     TrStrSpreadsheetNoTable =
         "Этот отчет не является таблицей. В файл .xlsx или .csv можно сохранить график "
         "погашения, комиссионные сборы и варианты погашения.";
+    TrStrTableExtraRepayment = "Досрочное погашение";
 }
 
 std::string* TrStrings::Find(std::string_view name) {

@@ -263,15 +263,20 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
     if (options.html && options.document == DocumentKind::Conditions) {
         throw UsageError("--html: the loan-conditions file is not shown in a view");
     }
-    if (!options.html && options.document == DocumentKind::Chart) {
-        throw UsageError("--document chart: the charts are a page only; add --html");
+    if (!options.html && !options.spreadsheet && options.document == DocumentKind::Chart) {
+        throw UsageError(
+            "--document chart: the charts are a page; add --html, or --format for their "
+            "figures");
     }
     if (options.spreadsheet) {
-        const bool table = options.document == DocumentKind::Schedule ||
-                           options.document == DocumentKind::Fees ||
-                           options.document == DocumentKind::Variants;
+        const bool table =
+            options.document == DocumentKind::Schedule || options.document == DocumentKind::Fees ||
+            options.document == DocumentKind::Variants || options.document == DocumentKind::Early ||
+            options.document == DocumentKind::Chart;
         if (!table) {
-            throw UsageError("--format: only the documents schedule, fees and variants are tables");
+            throw UsageError(
+                "--format: only the documents schedule, fees, variants, early and chart are "
+                "tables");
         }
         if (options.html) throw UsageError("--format: cannot be combined with --html");
         if (*options.spreadsheet == SpreadsheetFormat::Xlsx && !options.output) {
@@ -320,17 +325,18 @@ Output:
                               PRINT_XSL, PRINT_RESULT_XSL, PRINT_PAY_SHEDULE_XSL,
                               PRINT_PAY_COMMISSION_XSL, VARIANT_SET_XSL,
                               PRINT_EARLY_REPAYMENT_XSL; chart: the charts of the loan
-                              (with --html only); early: without and with the extra
-                              repayments
+                              (with --html, or their figures with --format); early:
+                              without and with the extra repayments
   --html                      write the HTML page the view shows instead of the XML
                               document, in the character set its meta element names (as
                               an HTML export); a failed calculation writes the error page
                               and exits with 2; not for conditions
   -o FILE                     write to FILE (replaced atomically) instead of standard output
   --help                      show this text
-  --format xlsx|csv           write the table of the schedule, fees or variants document as
-                              a spreadsheet: an Excel workbook (needs -o), or CSV (RFC 4180,
-                              UTF-8, ISO dates, "." as decimal separator)
+  --format xlsx|csv           write the table of the schedule, fees, variants, early or
+                              chart document (the charts' figures) as a spreadsheet: an
+                              Excel workbook (needs -o), or CSV (RFC 4180, UTF-8, ISO
+                              dates, "." as decimal separator)
 
 Exit status: 0 success, 1 invalid input, 2 calculation refused or failed,
 3 loan-conditions file not opened, 64 wrong usage, 70 page not rendered,

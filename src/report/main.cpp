@@ -188,6 +188,10 @@ TableReport TableOfDocument(DocumentKind document) {
             return TableReport::FeePayments;
         case DocumentKind::Variants:
             return TableReport::Variants;
+        case DocumentKind::Early:
+            return TableReport::EarlyRepayment;
+        case DocumentKind::Chart:
+            return TableReport::ChartData;
         default:
             return TableReport::Schedule;  // the options allow no other document
     }
@@ -201,6 +205,11 @@ void WriteSpreadsheet(const ReportOptions& options, const LoanSession& session) 
         throw CalculationError(CalculationFault::ArithmeticFault, session.errorText());
     }
     const TableReport report = TableOfDocument(options.document);
+    if (report == TableReport::EarlyRepayment && session.extras().empty()) {
+        throw UsageError(
+            "--document early: no extra repayments (--extra, --extra-every "
+            "or the loan-conditions file's list)");
+    }
     if (options.output) {
         session.ExportTable(report, *options.output, *options.spreadsheet);
         return;

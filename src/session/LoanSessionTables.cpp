@@ -11,6 +11,23 @@ ReportTable LoanSession::Table(TableReport report) const {
             return BuildFeePaymentsTable(state_, Context());
         case TableReport::Variants:
             return BuildVariantsTable(state_, Context(), Variants());
+        case TableReport::EarlyRepayment: {
+            const std::optional<EarlyRepaymentResult> early = EarlyRepayment();
+            // Refused in the user's words: the list is empty (a loan that was not calculated
+            // has no tables at all).
+            if (!early) throw std::runtime_error(strings_.TrStrEarlyNone);
+            return BuildEarlyRepaymentTable(*early, Context());
+        }
+        case TableReport::ChartData: {
+            // As the charts: a list the early repayment tab refuses leaves the loan as
+            // scheduled.
+            std::optional<EarlyRepaymentResult> early;
+            try {
+                early = EarlyRepayment();
+            } catch (const std::exception&) {
+            }
+            return BuildChartDataTable(state_, early ? &*early : nullptr, Context());
+        }
     }
     throw std::logic_error("unknown table report");
 }

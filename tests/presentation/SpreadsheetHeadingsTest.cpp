@@ -71,6 +71,18 @@ TEST_P(SpreadsheetHeadings, AreThoseOfTheVariantsPageOfEveryLayout) {
     }
 }
 
+TEST_P(SpreadsheetHeadings, AreThoseOfTheScheduleOnTheEarlyRepaymentPage) {
+    session.LoadLoanFile(VANTREL_TEST_DATA "/extras/example-extras.crd");
+    ASSERT_TRUE(session.CalculationSucceeded());
+    ASSERT_FALSE(session.extras().empty());
+    const std::vector<std::string> headings = session.Table(TableReport::EarlyRepayment).headings;
+    // The page shows the list and the comparison above the schedule, each with its headings.
+    const std::vector<std::string> page = PageHeadings(*session.EarlyRepaymentPage());
+    ASSERT_GE(page.size(), headings.size());
+    EXPECT_EQ(headings, std::vector<std::string>(page.end() - static_cast<long>(headings.size()),
+                                                 page.end()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SpreadsheetHeadings, ::testing::Values("en", "fr", "de", "ru"));
 
 }  // namespace

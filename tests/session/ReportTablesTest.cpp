@@ -220,6 +220,8 @@ TEST(TableReports, OnlyTheTableReportsHaveATable) {
     EXPECT_EQ(TableReportOfStylesheet("PRINT_PAY_SHEDULE_XSL"), TableReport::Schedule);
     EXPECT_EQ(TableReportOfStylesheet("PRINT_PAY_COMMISSION_XSL"), TableReport::FeePayments);
     EXPECT_EQ(TableReportOfStylesheet("VARIANT_SET_XSL"), TableReport::Variants);
+    EXPECT_EQ(TableReportOfStylesheet("PRINT_EARLY_REPAYMENT_XSL"), TableReport::EarlyRepayment);
+    EXPECT_EQ(TableReportOfStylesheet(LoanSession::kChartsPageName), TableReport::ChartData);
     EXPECT_EQ(TableReportOfStylesheet("PRINT_XSL"), std::nullopt);
     EXPECT_EQ(TableReportOfStylesheet("PRINT_RESULT_XSL"), std::nullopt);
 }

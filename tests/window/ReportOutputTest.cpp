@@ -322,21 +322,39 @@ class ReportOutputTest : public QObject {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("report");
+        QTest::addColumn<bool>("extras");
         QTest::newRow("schedule xlsx")
             << QStringLiteral("pmiPaySheduleSave") << QStringLiteral("schedule.xlsx")
-            << static_cast<int>(TableReport::Schedule);
+            << static_cast<int>(TableReport::Schedule) << false;
         QTest::newRow("fees CSV") << QStringLiteral("pmiPayCommissionSave")
                                   << QStringLiteral("fees.CSV")
-                                  << static_cast<int>(TableReport::FeePayments);
+                                  << static_cast<int>(TableReport::FeePayments) << false;
         QTest::newRow("variants csv")
             << QStringLiteral("pmiVariantSetSave") << QStringLiteral("variants.csv")
-            << static_cast<int>(TableReport::Variants);
+            << static_cast<int>(TableReport::Variants) << false;
+        QTest::newRow("early repayment csv")
+            << QStringLiteral("pmiEarlyRepaymentSave") << QStringLiteral("early.csv")
+            << static_cast<int>(TableReport::EarlyRepayment) << true;
+        QTest::newRow("early repayment xlsx")
+            << QStringLiteral("pmiEarlyRepaymentSave") << QStringLiteral("early.xlsx")
+            << static_cast<int>(TableReport::EarlyRepayment) << true;
+        QTest::newRow("chart data csv")
+            << QStringLiteral("pmiChartsSave") << QStringLiteral("charts.csv")
+            << static_cast<int>(TableReport::ChartData) << true;
     }
     void spreadsheetNamesWriteTheTable() {
         QFETCH(QString, command);
         QFETCH(QString, name);
         QFETCH(int, report);
+        QFETCH(bool, extras);
         form_->ApplyLanguage(QStringLiteral("ru"));
+        if (extras) {
+            // One extra repayment on the fourth payment date.
+            ExtraRepayment extra;
+            extra.from = form_->session().state().schedule.at(4).date;
+            extra.amount = 100;
+            form_->session().SetExtras({extra});
+        }
         const QString chosen = folder_->filePath(name);
         DialogAnswerer<QFileDialog> answerer(
             [&](QFileDialog* dialog) { ChooseFile(dialog, chosen); });

@@ -1,0 +1,1 @@
+tests/data/extras/example-extras.crd --lang ru --decimal-separator , --date-separator . --short-date-format dd.mm.yyyy --document early --format csv
