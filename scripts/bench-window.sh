@@ -3,7 +3,7 @@
 #   refresh   leaving a changed rate field -> new result page shown, median of 50 (<= 30 ms)
 #   variants  variants tab of a 360-month loan in annuity-payment input, median of 20 (<= 100 ms)
 #   charts    charts tab of a 360-month loan shown after a recalculation, median of 20 (<= 16 ms)
-#   startup   process start -> first result page shown, median of 10 launches (<= 1.0 s)
+#   startup   process start -> first result page shown, median of 10 launches (<= 0.7 s)
 #   memory    Pss of the process and its browser processes after 200, 1000 and 5000
 #             recalculations (<= 350 MB, no growth beyond noise)
 #   early     early repayment tab, 360 months with 50 extra repayments: the session's part
@@ -48,9 +48,9 @@ for _ in $(seq 10); do
 done
 sorted=($(printf '%s\n' "${samples[@]}" | sort -n))
 median=${sorted[5]}
-verdict=$([ "$median" -le 1000 ] && echo met || echo MISSED)
+verdict=$([ "$median" -le 700 ] && echo met || echo MISSED)
 echo "start-up to first result page: runs 10, median $median ms, min ${sorted[0]} ms," \
-     "max ${sorted[9]} ms, target <= 1000 ms: $verdict"
+     "max ${sorted[9]} ms, target <= 700 ms: $verdict"
 
 run memory "$@"
 run early

@@ -466,8 +466,24 @@ int RunEarly() {
         const auto page = form.session().EarlyRepaymentPage();
         session.push_back(page ? static_cast<double>(clock.nsecsElapsed()) / 1e6 : -1);
     }
+    // The loan-terms tab with the 50 extra repayments in place: a changed rate is left and the
+    // window refreshes, the comparison included.
+    tabs->setCurrentIndex(0);
+    Settle(300);
+    auto* result = form.findChild<ReportView*>("wbResult");
+    std::vector<double> refresh;
+    for (int run = 0; run < 30; ++run) {
+        refresh.push_back(TimeUntilPageShown(result, [&] {
+            rate->setFocus(Qt::TabFocusReason);
+            rate->selectAll();
+            rate->insert(RateOfRun(run));
+            baseValue->setFocus(Qt::TabFocusReason);
+        }));
+        Settle(20);
+    }
     Report("early repayment page, session part (calculation, document, stylesheet)", session, 16);
     Report("early repayment tab, entry applied -> page shown", shown, 30);
+    Report("refresh with 50 extra repayments, rate field left -> result page shown", refresh, 16);
     std::printf("  early repayment page shown: %s\n", qPrintable(ShownText(tab->view(), 400)));
     return 0;
 }
