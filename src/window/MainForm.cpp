@@ -123,6 +123,10 @@ void TMainForm::BuildWindow() {
 
     pageControl1_ = new QTabWidget(client);
     pageControl1_->setObjectName(QStringLiteral("PageControl1"));
+    // Where the captions are wider than the window, every tab stays in sight with a shortened
+    // caption (and its full text as tooltip) instead of the last ones hiding behind arrows.
+    pageControl1_->setUsesScrollButtons(false);
+    pageControl1_->setElideMode(Qt::ElideRight);
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

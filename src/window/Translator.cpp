@@ -43,7 +43,10 @@ void SetCaption(QObject* target, const QString& text) {
         if (widget->isWindow()) return widget->setWindowTitle(text);
         if (QTabWidget* tabs = TabWidgetOf(widget)) {
             const int index = tabs->indexOf(widget);
-            if (index >= 0) tabs->setTabText(index, text);
+            if (index >= 0) {
+                tabs->setTabText(index, text);
+                tabs->setTabToolTip(index, text);  // in full where the caption is shortened
+            }
         }
     }
 }

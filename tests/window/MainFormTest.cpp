@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -393,6 +394,24 @@ class MainFormTest : public QObject {
                     QVERIFY2(after.left() == before.right() + 1 + 4 && after.top() == before.top(),
                              qPrintable(QStringLiteral("%1: %2").arg(language, row[i])));
                 }
+            }
+        }
+    }
+
+    // Every tab stays in sight in every language; a caption shortened to fit names itself in
+    // full as its tooltip.
+    void everyTabIsInSight() {
+        auto* tabs = Child<QTabWidget>("PageControl1");
+        for (const char* language : {"en", "fr", "de", "ru"}) {
+            form_->ApplyLanguage(QString::fromLatin1(language));
+            for (int pass = 0; pass < 3; ++pass) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            }
+            const QTabBar* bar = tabs->tabBar();
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QString where = QStringLiteral("%1: tab %2").arg(language).arg(i);
+                QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(where));
+                QCOMPARE(tabs->tabToolTip(i), tabs->tabText(i));
             }
         }
     }
