@@ -1,6 +1,7 @@
 // The loan with extra repayments: 360 months, 50 extra repayments and 5 fees.
 #include <benchmark/benchmark.h>
 
+#include "BenchExtras.h"
 #include "engine/Calculation.h"
 #include "engine/EarlyRepayment.h"
 #include "session/LoanSession.h"
@@ -42,29 +43,7 @@ CommissionList FiveFees() {
     return fees;
 }
 
-// 45 one-off amounts spread over the term (some between payment dates) and 5 recurring ones,
-// half of them for a lower payment, so that the loan runs to near its end.
-ExtraRepaymentList FiftyExtras(Date start) {
-    ExtraRepaymentList extras;
-    for (int i = 0; i < 45; ++i) {
-        ExtraRepayment extra;
-        extra.from = Date{AddMonths(start, 3 + i * 7).serial - (i % 3) * 5};
-        extra.amount = 1000;
-        extra.aim = i % 2 ? ExtraRepaymentAim::LowerPayment : ExtraRepaymentAim::ShorterTerm;
-        extras.push_back(extra);
-    }
-    for (int i = 0; i < 5; ++i) {
-        ExtraRepayment extra;
-        extra.kind = ExtraRepaymentKind::Recurring;
-        extra.from = AddMonths(start, 12 * (i + 1));
-        extra.until = AddMonths(start, 12 * (i + 1) + 60);
-        extra.everyMonths = kExtraRepaymentPeriods[i % 4];
-        extra.amount = 50;
-        extra.aim = ExtraRepaymentAim::LowerPayment;
-        extras.push_back(extra);
-    }
-    return extras;
-}
+using bench::FiftyExtras;
 
 LoanSession LoanWithExtras() {
     LoanSession session(MakeDate(2026, 2, 15), {".", "/", "dd/mm/yyyy"});

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "../BenchExtras.h"
 #include "session/LoanSession.h"
 #include "window/EarlyRepaymentTab.h"
 #include "window/MainForm.h"
@@ -394,29 +395,7 @@ int RunMemory(Subject& subject) {
     return 0;
 }
 
-// 45 one-off amounts over the term and 5 recurring ones, as the engine benchmark uses.
-vantrel::ExtraRepaymentList FiftyExtras(vantrel::Date start) {
-    using namespace vantrel;
-    ExtraRepaymentList extras;
-    for (int i = 0; i < 45; ++i) {
-        ExtraRepayment extra;
-        extra.from = Date{AddMonths(start, 3 + i * 7).serial - (i % 3) * 5};
-        extra.amount = 1000;
-        extra.aim = i % 2 ? ExtraRepaymentAim::LowerPayment : ExtraRepaymentAim::ShorterTerm;
-        extras.push_back(extra);
-    }
-    for (int i = 0; i < 5; ++i) {
-        ExtraRepayment extra;
-        extra.kind = ExtraRepaymentKind::Recurring;
-        extra.from = AddMonths(start, 12 * (i + 1));
-        extra.until = AddMonths(start, 12 * (i + 1) + 60);
-        extra.everyMonths = kExtraRepaymentPeriods[i % 4];
-        extra.amount = 50;
-        extra.aim = ExtraRepaymentAim::LowerPayment;
-        extras.push_back(extra);
-    }
-    return extras;
-}
+using vantrel::bench::FiftyExtras;
 
 // The early repayment tab: the first entry's amount is changed and applied, which reads the
 // fields, checks the list, computes the comparison and shows its page.

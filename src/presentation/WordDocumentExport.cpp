@@ -11,6 +11,7 @@
 
 #include "documents/AtomicFile.h"
 #include "presentation/ChildProcess.h"
+#include "presentation/PrivateFolder.h"
 #include "presentation/WordProcessorPage.h"
 
 namespace vantrel {
@@ -34,34 +35,13 @@ constexpr char kProfileSettings[] =
 
 constexpr char kCompoundDocumentSignature[] = "\xD0\xCF\x11\xE0";
 
-// A folder only this user can enter, removed with everything in it when the export ends.
-class PrivateFolder {
-  public:
-    explicit PrivateFolder(const std::string& root) {
-        std::string pattern = root + "/vantrel-export-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw WordExportError(WordExportFailure::TemporaryFile,
-                                  "cannot make a folder in " + root + ": " + std::strerror(errno));
-        }
-        path_ = pattern;
+// The conversion's private folder, or the export's failure to make one.
+PrivateFolder MakeConversionFolder(const WordProcessor& processor) {
+    try {
+        return PrivateFolder(TemporaryRoot(processor.temporaryRoot), "vantrel-export");
+    } catch (const PrivateFolderError& error) {
+        throw WordExportError(WordExportFailure::TemporaryFile, error.what());
     }
-    ~PrivateFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-std::string TemporaryRoot(const WordProcessor& processor) {
-    if (!processor.temporaryRoot.empty()) return processor.temporaryRoot;
-    const char* tmpdir = std::getenv("TMPDIR");
-    return tmpdir && *tmpdir ? tmpdir : "/tmp";
 }
 
 void WriteNewFile(const fs::path& path, std::string_view bytes) {
@@ -120,7 +100,7 @@ std::string DescribeOutcome(const ProgramOutcome& outcome) {
 
 void WriteWordDocumentExport(std::string_view exportedPage, const std::string& targetPath,
                              const WordProcessor& processor, std::stop_token stop) {
-    const PrivateFolder folder(TemporaryRoot(processor));
+    const PrivateFolder folder = MakeConversionFolder(processor);
     const fs::path page = folder.path() / "vantrel.htm";
     const fs::path profile = folder.path() / "profile";
     const fs::path output = folder.path() / "out";

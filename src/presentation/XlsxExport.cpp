@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "documents/AtomicFile.h"
+#include "presentation/PrivateFolder.h"
 
 namespace vantrel {
 namespace {
@@ -28,32 +29,13 @@ constexpr double kWidestColumn = 80;
 constexpr lxw_color_t kHeadingColour = 0xCCCCCC;  // the pages' heading cells
 constexpr lxw_color_t kShadeColour = 0xE6E6E6;    // group totals and the user's variant
 
-// A folder only this user can enter, removed with what is in it when the export ends.
-class PrivateFolder {
-  public:
-    explicit PrivateFolder(const std::string& root) {
-        std::string pattern = root + "/vantrel-xlsx-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw SpreadsheetError("cannot make a folder in " + root + ": " + std::strerror(errno));
-        }
-        path_ = pattern;
+// The workbook's private folder, or the export's failure to make one.
+PrivateFolder MakeWorkbookFolder(const std::string& temporaryRoot) {
+    try {
+        return PrivateFolder(TemporaryRoot(temporaryRoot), "vantrel-xlsx");
+    } catch (const PrivateFolderError& error) {
+        throw SpreadsheetError(error.what());
     }
-    ~PrivateFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-std::string TemporaryRoot(const std::string& requested) {
-    if (!requested.empty()) return requested;
-    const char* tmpdir = std::getenv("TMPDIR");
-    return tmpdir && *tmpdir ? tmpdir : "/tmp";
 }
 
 size_t CharacterCount(std::string_view text) {
@@ -324,7 +306,7 @@ std::string WorkbookDateFormat(const DocumentFormatSettings& display) {
 void WriteXlsxExport(const ReportTable& table, const std::string& path,
                      const DocumentFormatSettings& display, const std::string& temporaryRoot) {
     CheckReportTable(table);
-    const PrivateFolder folder(TemporaryRoot(temporaryRoot));
+    const PrivateFolder folder = MakeWorkbookFolder(temporaryRoot);
     const fs::path file = folder.path() / "export.xlsx";
     {
         Workbook workbook(file, display);
