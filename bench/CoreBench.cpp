@@ -1,6 +1,7 @@
 // Medians of the engine's and the writers' hot paths on a 30-year loan.
 #include <benchmark/benchmark.h>
 
+#include "BenchLoans.h"
 #include "engine/AnnuitySolver.h"
 #include "engine/Calculation.h"
 #include "engine/Variants.h"
@@ -9,39 +10,7 @@
 namespace vantrel {
 namespace {
 
-CommissionList MixedFees() {
-    CommissionList fees(5);
-    fees[0] = {.Name = "Application", .AbsValue = 100};
-    fees[1] = {.Name = "Account",
-               .PaymentPeriod = 1,
-               .PaymentBind = 1,
-               .ValueType = 1,
-               .RelBaseValue = 1,
-               .RelValue = 0.1,
-               .RelMinValue = 10};
-    fees[2] = {.Name = "Life",
-               .PaymentPeriod = 4,
-               .ShortLastPeriod = true,
-               .ValueType = 1,
-               .RelBaseValue = 1,
-               .RelValue = 0.5,
-               .RelMaxValue = 2000};
-    fees[3] = {.Name = "Property",
-               .PaymentPeriod = 4,
-               .AddToCreditSize = true,
-               .ValueType = 1,
-               .RelBaseValue = 3,
-               .RelValue = 1,
-               .RelMinValue = 500,
-               .RelMaxValue = 5000};
-    fees[4] = {.Name = "Transfer",
-               .PaymentPeriod = 2,
-               .PaymentBind = 1,
-               .ValueType = 1,
-               .RelBaseValue = 2,
-               .RelValue = 0.2};
-    return fees;
-}
+using bench::MixedFees;
 
 DocumentFormatSettings Display() {
     return {".", "/", "dd/mm/yyyy"};

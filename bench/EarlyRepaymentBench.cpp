@@ -1,7 +1,7 @@
 // The loan with extra repayments: 360 months, 50 extra repayments and 5 fees.
 #include <benchmark/benchmark.h>
 
-#include "BenchExtras.h"
+#include "BenchLoans.h"
 #include "engine/Calculation.h"
 #include "engine/EarlyRepayment.h"
 #include "session/LoanSession.h"
@@ -9,46 +9,13 @@
 namespace vantrel {
 namespace {
 
-CommissionList FiveFees() {
-    CommissionList fees(5);
-    fees[0] = {.Name = "Application", .AbsValue = 100};
-    fees[1] = {.Name = "Account",
-               .PaymentPeriod = 1,
-               .PaymentBind = 1,
-               .ValueType = 1,
-               .RelBaseValue = 1,
-               .RelValue = 0.1,
-               .RelMinValue = 10};
-    fees[2] = {.Name = "Life",
-               .PaymentPeriod = 4,
-               .ShortLastPeriod = true,
-               .ValueType = 1,
-               .RelBaseValue = 1,
-               .RelValue = 0.5,
-               .RelMaxValue = 2000};
-    fees[3] = {.Name = "Property",
-               .PaymentPeriod = 4,
-               .AddToCreditSize = true,
-               .ValueType = 1,
-               .RelBaseValue = 3,
-               .RelValue = 1,
-               .RelMinValue = 500,
-               .RelMaxValue = 5000};
-    fees[4] = {.Name = "Transfer",
-               .PaymentPeriod = 2,
-               .PaymentBind = 1,
-               .ValueType = 1,
-               .RelBaseValue = 2,
-               .RelValue = 0.2};
-    return fees;
-}
-
 using bench::FiftyExtras;
+using bench::MixedFees;
 
 LoanSession LoanWithExtras() {
     LoanSession session(MakeDate(2026, 2, 15), {".", "/", "dd/mm/yyyy"});
     session.ApplyLanguage("en");
-    session.SetCommissions(FiveFees());
+    session.SetCommissions(MixedFees());
     session.maturityText = "360";
     session.rateText = "7.5";
     session.relativeNumberText = "20";

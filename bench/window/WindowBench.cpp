@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "../BenchExtras.h"
+#include "../BenchLoans.h"
 #include "session/LoanSession.h"
 #include "window/EarlyRepaymentTab.h"
 #include "window/MainForm.h"

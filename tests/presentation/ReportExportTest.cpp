@@ -10,6 +10,7 @@
 #include "presentation/ReportExport.h"
 #include "presentation/ReportRenderer.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReadAll.h"
 
 namespace vantrel::testing {
 namespace {
@@ -36,11 +37,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"/home/a/report.docx", false},
                       PathCase{"/home/a/report.doc.htm", false},
                       PathCase{"/home/a.doc/report", false}, PathCase{"/home/a/reportdoc", false}));
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class TempFolder {
   public:

@@ -17,17 +17,13 @@
 #include "presentation/ReportExport.h"
 #include "presentation/ReportRenderer.h"
 #include "presentation/WordDocumentExport.h"
+#include "support/ReadAll.h"
 
 namespace vantrel::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class WordDocumentExportTest : public ::testing::Test {
   protected:

@@ -17,6 +17,7 @@
 #include "PageTestSupport.h"
 #include "presentation/ChildProcess.h"
 #include "presentation/XlsxExport.h"
+#include "support/ReadAll.h"
 #include "support/TableCells.h"
 
 namespace vantrel::testing {
@@ -24,11 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The Russian documents are written in windows-1251.
 std::string Utf8FromWindows1251(const std::string& text) {
