@@ -8,6 +8,7 @@
 //   early     the early repayment tab of a 360-month loan with 50 extra repayments: an entry
 //             changed -> new comparison page shown, and the session's part of it (30 runs)
 // With --plain a bare ReportView shows the session's pages instead of the main window.
+#include <malloc.h>
 #include <time.h>
 
 #include <QApplication>
@@ -62,7 +63,12 @@ double TimeUntilPageShown(ReportView* view, const std::function<void()>& trigger
         if (elapsed < 0) elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         loop.quit();
     });
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    // A timer of its own, gone with the wait: a pending single shot would outlive the loop by
+    // its full time-out and show up in the memory figures as growth.
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(30000);
     clock.start();
     trigger();
     if (elapsed < 0) loop.exec();
@@ -363,23 +369,35 @@ int RunCharts(Subject& subject) {
     return 0;
 }
 
+// The main process's heap in use (the window's and the browser's own allocations): growth
+// here is memory still held, while growth of the written pages alone may be the allocator's
+// spread.
+double MainHeapMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
 int RunMemory(Subject& subject) {
-    constexpr int kCheckpoints[] = {200, 1000, 5000};
+    // VANTREL_BENCH_LONG=1 goes on to 20,000 recalculations, to tell a leak from a plateau.
+    const bool longRun = qEnvironmentVariableIntValue("VANTREL_BENCH_LONG") == 1;
+    const std::vector<int> kCheckpoints = longRun ? std::vector<int>{200, 1000, 5000, 10000, 20000}
+                                                  : std::vector<int>{200, 1000, 5000};
     const auto growth = [](long now, long then) {
         return 100.0 * static_cast<double>(now - then) / static_cast<double>(then);
     };
     int processes = 0;
     MemoryKb first;
-    for (int run = 1; run <= kCheckpoints[std::size(kCheckpoints) - 1]; ++run) {
+    MemoryKb warm;
+    for (int run = 1; run <= kCheckpoints.back(); ++run) {
         if (TimeUntilPageShown(subject.ResultView(), [&] { subject.ChangeRate(RateOfRun(run)); }) <
             0) {
             std::printf("no page after recalculation %d\n", run);
             return 1;
         }
-        if (std::find(std::begin(kCheckpoints), std::end(kCheckpoints), run) !=
-            std::end(kCheckpoints)) {
+        if (std::find(kCheckpoints.begin(), kCheckpoints.end(), run) != kCheckpoints.end()) {
             Settle(500);
             const MemoryKb memory = ProcessTreeMemory(&processes);
+            std::printf("  main process heap in use: %.2f MB\n", MainHeapMb());
             std::printf(
                 "memory after %d recalculations: %.1f MB Pss, %.1f MB written in %d "
                 "processes",
@@ -388,8 +406,18 @@ int RunMemory(Subject& subject) {
                 std::printf(", growth since %d: %.1f %% Pss, %.1f %% written", kCheckpoints[0],
                             growth(memory.pss, first.pss), growth(memory.own, first.own));
             }
+            // The first thousand pages warm the page process up (compiled script, caches);
+            // what follows shows whether it keeps growing.
+            if (warm.pss > 0) {
+                std::printf(", since %d: %.1f %% Pss, %.1f %% written", kCheckpoints[1],
+                            growth(memory.pss, warm.pss), growth(memory.own, warm.own));
+            }
             std::printf("\n");
-            if (first.pss == 0) first = memory;
+            if (first.pss == 0) {
+                first = memory;
+            } else if (warm.pss == 0) {
+                warm = memory;
+            }
         }
     }
     return 0;
