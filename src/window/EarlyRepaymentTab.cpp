@@ -37,7 +37,7 @@ Widget* Named(Widget* widget, const char* name) {
 QDateEdit* MakeDateEdit(QWidget* parent, const char* name) {
     auto* edit = Named(new QDateEdit(parent), name);
     edit->setCalendarPopup(true);
-    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    edit->setDisplayFormat(DatePickerFormat());
     return edit;
 }
 

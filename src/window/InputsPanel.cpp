@@ -194,11 +194,7 @@ void InputsPanel::BuildRows() {
     dtpOpenDate_->setCalendarPopup(true);
     // A later start would put payment dates past the year 9999.
     dtpOpenDate_->setMaximumDate(ToQDate(LatestStartDate()));
-    QString datePattern = QLocale::system().dateFormat(QLocale::ShortFormat);
-    if (!datePattern.contains(QStringLiteral("yyyy"))) {
-        datePattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    }
-    dtpOpenDate_->setDisplayFormat(datePattern);
+    dtpOpenDate_->setDisplayFormat(DatePickerFormat());
     addField(dtpOpenDate_);
     ++row;
 

@@ -56,6 +56,14 @@ class EarlyRepaymentTabTest : public QObject {
         QVERIFY(PageText().contains(QStringLiteral("There are no extra repayments.")));
     }
 
+    // Dates read the same everywhere in the window: the regional short date, four-digit year.
+    void datePickersShowTheRegionalDate() {
+        const QString format = Child<QDateEdit>("dtpOpenDate")->displayFormat();
+        QVERIFY(format.contains(QStringLiteral("yyyy")));
+        QCOMPARE(Child<QDateEdit>("edExtraFrom")->displayFormat(), format);
+        QCOMPARE(Child<QDateEdit>("edExtraUntil")->displayFormat(), format);
+    }
+
     void addsChangesAndRemovesEntriesOfBothKinds() {
         Fill(QDate(2009, 6, 1), QStringLiteral("1000"));
         QVERIFY(WaitForPageAfter([&] { Child<QPushButton>("btExtraAdd")->click(); }));
