@@ -160,30 +160,69 @@ double Mb(long kb) {
     return static_cast<double>(kb) / 1024;
 }
 
-// The summed memory of this process and all its descendants.
-MemoryKb ProcessTreeMemory(int* processes) {
+struct ProcessMemory {
+    std::string kind;  // "main", or the browser process's type
+    MemoryKb memory;
+};
+
+// This process and all its descendants, by process id.
+std::map<int, ProcessMemory> ProcessTree() {
     const auto parents = ParentsOfAllProcesses();
     std::vector<int> tree{static_cast<int>(getpid())};
     for (size_t i = 0; i < tree.size(); ++i)
         for (const auto& [pid, parent] : parents)
             if (parent == tree[i]) tree.push_back(pid);
-    MemoryKb total;
+    std::map<int, ProcessMemory> processes;
     for (int pid : tree) {
-        const MemoryKb memory = MemoryOf(pid);
-        total.pss += memory.pss;
-        total.own += memory.own;
         std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline");
         std::string text((std::istreambuf_iterator<char>(cmdline)), {});
         const auto type = text.find("--type=");
-        const std::string kind = type == std::string::npos
-                                     ? "main"
-                                     : text.substr(type + 7, text.find('\0', type) - type - 7);
-        std::printf("  pid %d %s: %.1f MB Pss, %.1f MB written\n", pid, kind.c_str(),
-                    Mb(memory.pss), Mb(memory.own));
+        processes[pid] = {type == std::string::npos
+                              ? "main"
+                              : text.substr(type + 7, text.find('\0', type) - type - 7),
+                          MemoryOf(pid)};
+    }
+    return processes;
+}
+
+// The summed memory of this process and all its descendants, each shown.
+MemoryKb ProcessTreeMemory(int* processes) {
+    const auto tree = ProcessTree();
+    MemoryKb total;
+    for (const auto& [pid, process] : tree) {
+        total.pss += process.memory.pss;
+        total.own += process.memory.own;
+        std::printf("  pid %d %s: %.1f MB Pss, %.1f MB written\n", pid, process.kind.c_str(),
+                    Mb(process.memory.pss), Mb(process.memory.own));
     }
     *processes = static_cast<int>(tree.size());
     return total;
 }
+
+// The lowest written memory of each process over a stretch of recalculations. A view starts
+// a fresh document every hundred pages and the page process collects its garbage when it
+// will, so one sample may sit anywhere within two megabytes; the floor of a hundred pages is
+// what a leak would lift.
+class MemoryFloor {
+  public:
+    void Sample() {
+        for (const auto& [pid, process] : ProcessTree()) {
+            auto [entry, added] = lowest_.try_emplace(pid, process);
+            if (!added && process.memory.own < entry->second.memory.own)
+                entry->second.memory.own = process.memory.own;
+        }
+    }
+    void Print() const {
+        std::printf("  lowest written over the last 100 recalculations:");
+        for (const auto& [pid, process] : lowest_)
+            std::printf(" pid %d %.1f MB", pid, Mb(process.memory.own));
+        std::printf("\n");
+    }
+    void Clear() { lowest_.clear(); }
+
+  private:
+    std::map<int, ProcessMemory> lowest_;
+};
 
 // --- What is measured: the main window, or a bare view over the session --------------------
 
@@ -388,15 +427,25 @@ int RunMemory(Subject& subject) {
     int processes = 0;
     MemoryKb first;
     MemoryKb warm;
+    MemoryFloor floor;
     for (int run = 1; run <= kCheckpoints.back(); ++run) {
         if (TimeUntilPageShown(subject.ResultView(), [&] { subject.ChangeRate(RateOfRun(run)); }) <
             0) {
             std::printf("no page after recalculation %d\n", run);
             return 1;
         }
-        if (std::find(kCheckpoints.begin(), kCheckpoints.end(), run) != kCheckpoints.end()) {
+        const bool checkpoint =
+            std::find(kCheckpoints.begin(), kCheckpoints.end(), run) != kCheckpoints.end();
+        if (run % 10 == 0 && (checkpoint || kCheckpoints.back() - run < 100 ||
+                              std::any_of(kCheckpoints.begin(), kCheckpoints.end(),
+                                          [&](int at) { return at > run && at - run < 100; }))) {
+            floor.Sample();
+        }
+        if (checkpoint) {
             Settle(500);
             const MemoryKb memory = ProcessTreeMemory(&processes);
+            floor.Print();
+            floor.Clear();
             std::printf("  main process heap in use: %.2f MB\n", MainHeapMb());
             std::printf(
                 "memory after %d recalculations: %.1f MB Pss, %.1f MB written in %d "
