@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "base/AsciiText.h"
+#include "base/XmlCodePages.h"
 #include "base/XmlPrescan.h"
 
 namespace vantrel {
@@ -54,6 +55,7 @@ void InitializeOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
         xmlInitParser();
+        RegisterXmlCodePages();
         gPreviousLoader = xmlGetExternalEntityLoader();
         xmlSetExternalEntityLoader(RefusingEntityLoader);
     });
