@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "base/AsciiText.h"
+#include "base/XmlCodePages.h"
 #include "base/XmlPrescan.h"
 
 namespace vantrel {
@@ -54,6 +55,7 @@ void InitializeOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
         xmlInitParser();
+        RegisterXmlCodePages();
         gPreviousLoader = xmlGetExternalEntityLoader();
         xmlSetExternalEntityLoader(RefusingEntityLoader);
     });
@@ -145,10 +147,9 @@ void CheckTree(const xmlDoc* doc, int maxDepth) {
     }
 }
 
-}  // namespace
-
-XmlDocument ParseXmlSafely(std::string_view bytes, size_t maxBytes, int maxDepth,
-                           int maxAttributes) {
+// The checks before a safe parse, and a parser context that stops at a document type
+// declaration and reports every diagnostic. Throws XmlRefusedError.
+XmlParserContext StartSafeParse(std::string_view bytes, size_t maxBytes, int maxAttributes) {
     if (bytes.size() > maxBytes || bytes.size() > static_cast<size_t>(INT_MAX)) {
         throw XmlRefusedError("document larger than " + std::to_string(maxBytes) + " bytes");
     }
@@ -163,21 +164,101 @@ XmlDocument ParseXmlSafely(std::string_view bytes, size_t maxBytes, int maxDepth
     ctxt->sax->externalSubset = nullptr;
     ctxt->sax->startElementNs = StartElementWithinDepth;
     ctxt->sax->serror = CollectStructuredError;
+    return ctxt;
+}
 
-    ParseWatch watch;
-    watch.maxDepth = maxDepth;
+// Runs the parse of `ctxt` over `bytes` under `watch`. Throws XmlRefusedError for what the
+// watch or the parser found wrong.
+XmlDocument RunSafeParse(xmlParserCtxt* ctxt, std::string_view bytes, ParseWatch& watch,
+                         int options) {
     XmlDocument doc;
     {
         const XmlErrorCapture capture([&watch](std::string_view message) { watch.Note(message); });
         tWatch = &watch;
-        doc.reset(xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()),
-                                    nullptr, nullptr, XML_PARSE_NONET));
+        doc.reset(xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                                    nullptr, options));
         tWatch = nullptr;
     }
     if (!watch.problem.empty()) throw XmlRefusedError(watch.problem);
     if (doc == nullptr || !ctxt->wellFormed) throw XmlRefusedError("not well-formed XML");
+    return doc;
+}
+
+// What a streaming read reports of an element start; set while ReadOwnXmlElements runs.
+thread_local const std::function<void(const XmlElementStart&)>* tVisit = nullptr;
+
+void VisitElementStart(void* context, const xmlChar* localname, const xmlChar*, const xmlChar*, int,
+                       const xmlChar**, int attributeCount, int, const xmlChar** attributes) {
+    const auto ctxt = static_cast<xmlParserCtxtPtr>(context);
+    if (tWatch == nullptr || tVisit == nullptr) return;
+    // nameNr counts the open ancestors of the element being started.
+    if (ctxt->nameNr + 1 > tWatch->maxDepth) {
+        tWatch->Note("elements nested deeper than " + std::to_string(tWatch->maxDepth));
+        xmlStopParser(ctxt);
+        return;
+    }
+    XmlElementStart element;
+    element.depth = ctxt->nameNr + 1;
+    element.name = XmlText(localname);
+    // Five pointers per attribute: local name, prefix, namespace, value start and value end.
+    for (int i = 0; i < attributeCount; ++i) {
+        const xmlChar* const* attribute = attributes + 5 * i;
+        element.attributes.emplace_back(
+            XmlText(attribute[0]),
+            std::string_view(reinterpret_cast<const char*>(attribute[3]),
+                             static_cast<size_t>(attribute[4] - attribute[3])));
+    }
+    (*tVisit)(element);
+}
+
+// Without a document type no entity can be declared: a reference to one is refused as the
+// tree check refuses it.
+void RefuseReference(void*, const xmlChar*) {
+    if (tWatch != nullptr) tWatch->Note("entity references and declarations are not accepted");
+}
+
+}  // namespace
+
+XmlDocument ParseXmlSafely(std::string_view bytes, size_t maxBytes, int maxDepth,
+                           int maxAttributes) {
+    const XmlParserContext ctxt = StartSafeParse(bytes, maxBytes, maxAttributes);
+    ParseWatch watch;
+    watch.maxDepth = maxDepth;
+    XmlDocument doc = RunSafeParse(ctxt.get(), bytes, watch, XML_PARSE_NONET);
     CheckTree(doc.get(), maxDepth);
     return doc;
+}
+
+bool ReadOwnXmlElements(std::string_view bytes,
+                        const std::function<void(const XmlElementStart&)>& visit) {
+    try {
+        const XmlParserContext ctxt =
+            StartSafeParse(bytes, static_cast<size_t>(INT_MAX), kMaxXmlAttributes);
+        // Only the element starts are wanted: nothing else is built or kept.
+        xmlSAXHandler* sax = ctxt->sax;
+        sax->startElementNs = VisitElementStart;
+        sax->endElementNs = nullptr;
+        sax->characters = nullptr;
+        sax->ignorableWhitespace = nullptr;
+        sax->cdataBlock = nullptr;
+        sax->comment = nullptr;
+        sax->processingInstruction = nullptr;
+        sax->reference = RefuseReference;
+        ParseWatch watch;
+        tVisit = &visit;
+        // Predefined entities and character references are replaced in attribute values, so
+        // that the values come as the text they stand for.
+        try {
+            RunSafeParse(ctxt.get(), bytes, watch, XML_PARSE_NONET | XML_PARSE_NOENT);
+        } catch (...) {
+            tVisit = nullptr;
+            throw;
+        }
+        tVisit = nullptr;
+        return true;
+    } catch (const XmlRefusedError&) {
+        return false;
+    }
 }
 
 XmlDocument ParseOwnXml(std::string_view bytes) {

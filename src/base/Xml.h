@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vantrel {
 
@@ -63,6 +65,22 @@ XmlDocument ParseXmlSafely(std::string_view bytes, size_t maxBytes, int maxDepth
 // ParseXmlSafely for the program's own texts (tables, stylesheets, documents it wrote): any
 // size libxml2 can take; nullptr instead of XmlRefusedError.
 XmlDocument ParseOwnXml(std::string_view bytes);
+
+// An element as a streaming read meets it: its depth (the root element is at depth 1), its
+// local name and its attributes (local name, value) in the order they are written. The views
+// are valid during the visit only.
+struct XmlElementStart {
+    int depth = 0;
+    std::string_view name;
+    std::vector<std::pair<std::string_view, std::string_view>> attributes;
+};
+
+// Reads one of the program's own texts as ParseOwnXml does, with the same refusals, but builds
+// no tree: `visit` sees every element start in document order. Entity and character references
+// in attribute values come replaced. False when the text is refused, which may be after some
+// visits: a caller keeps what it gathered until the read succeeded.
+bool ReadOwnXmlElements(std::string_view bytes,
+                        const std::function<void(const XmlElementStart&)>& visit);
 
 // While it lives, every diagnostic libxml2 reports on this thread goes to `sink` instead of the
 // terminal; the channels it replaced are restored when it ends. Captures nest.

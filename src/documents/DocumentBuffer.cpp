@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "base/AsciiText.h"
-#include "documents/CodePages.h"
+#include "base/CodePages.h"
 
 namespace vantrel {
 namespace {

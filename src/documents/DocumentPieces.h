@@ -50,6 +50,9 @@ void WriteGroupTotal(DocumentBuffer& buffer, const CalculationState& state,
 // One <variant> for the loan as currently computed; `marker` non-empty adds base="...".
 void WriteVariant(DocumentBuffer& buffer, const CalculationState& state, std::string_view marker,
                   const DocumentFormatSettings& display);
+// The same for one variant of a computed set.
+void WriteVariant(DocumentBuffer& buffer, const LoanVariant& variant, std::string_view marker,
+                  const DocumentFormatSettings& display);
 
 // The opening line of variant_set for the repayment type and input modes.
 std::string_view VariantSetOpening(const CalculationState& state);

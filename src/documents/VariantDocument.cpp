@@ -30,21 +30,20 @@ std::string_view VariantSetOpening(const CalculationState& state) {
     }
 }
 
-void WriteVariant(DocumentBuffer& buffer, const CalculationState& state, std::string_view marker,
+void WriteVariant(DocumentBuffer& buffer, const LoanVariant& variant, std::string_view marker,
                   const DocumentFormatSettings& display) {
-    RequireCalculatedSchedule(state);
-    const LoanInputs& loan = state.inputs;
-    const PaymentRow totals = ComputeTotals(state.schedule);
+    const LoanInputs& loan = variant.inputs;
+    const PaymentRow& totals = variant.totals;
     const auto money = [&](std::string_view name, double value) {
         buffer.AppendAscii(name);
         AppendMoney(buffer, value, display);
     };
     buffer.AppendAscii("<variant maturity_of_loan=\"");
     AppendInteger(buffer, loan.MaturityOfLoan);
-    if (loan.LoanDisbursementMode == kAnnuity && state.modes.value == ValueMode::BaseValueInput) {
+    if (loan.LoanDisbursementMode == kAnnuity && variant.modes.value == ValueMode::BaseValueInput) {
         money("\" annuity=\"", loan.AnnuityPayment);
     } else if (loan.LoanDisbursementMode == kVaried) {
-        money("\" varied=\"", state.schedule[1].repayment);
+        money("\" varied=\"", variant.firstRepayment);
     }
     money("\" base_value=\"", loan.BaseValue);
     money("\" credit_size=\"", loan.CreditSize);
@@ -57,7 +56,7 @@ void WriteVariant(DocumentBuffer& buffer, const CalculationState& state, std::st
     money("\" total_cost=\"", totals.interest + totals.commission);
     buffer.AppendAscii("\" effective_rate=\"");
     buffer.AppendAttributeValue(
-        EffectiveRateText(state.EffectiveRate, kVariantRateOverLimit, display));
+        EffectiveRateText(variant.EffectiveRate, kVariantRateOverLimit, display));
     if (!marker.empty()) {
         buffer.AppendAscii("\" base=\"");
         buffer.AppendAttributeValue(marker);
@@ -65,11 +64,17 @@ void WriteVariant(DocumentBuffer& buffer, const CalculationState& state, std::st
     buffer.AppendAscii("\" >\r\n</variant>\r\n");
 }
 
+void WriteVariant(DocumentBuffer& buffer, const CalculationState& state, std::string_view marker,
+                  const DocumentFormatSettings& display) {
+    RequireCalculatedSchedule(state);
+    WriteVariant(buffer, SummarizeVariant(state, !marker.empty()), marker, display);
+}
+
 void WriteVariantSet(DocumentBuffer& buffer, const CalculationState& state,
                      const LoanVariants& variants, const DocumentFormatSettings& display) {
     buffer.AppendAscii(VariantSetOpening(state));
     for (const LoanVariant& variant : variants) {
-        WriteVariant(buffer, variant.state, variant.isBase ? "base" : "", display);
+        WriteVariant(buffer, variant, variant.isBase ? "base" : "", display);
     }
     buffer.AppendAscii("</variant_set>\r\n");
 }

@@ -70,9 +70,8 @@ ReportTable BuildVariantsTable(const CalculationState& state, const DocumentCont
                            s.TrStrTableVariantCost, s.TrStrTableVariantEffectiveRate});
 
     for (const LoanVariant& variant : variants) {
-        RequireCalculatedSchedule(variant.state);
-        const LoanInputs& loan = variant.state.inputs;
-        const PaymentRow totals = ComputeTotals(variant.state.schedule);
+        const LoanInputs& loan = variant.inputs;
+        const PaymentRow& totals = variant.totals;
         const auto amount = [](double value) { return TableCell::Amount(DocumentAmount(value)); };
         TableRow row{variant.isBase ? RowStyle::Highlighted : RowStyle::Plain, {}};
         row.cells.push_back(TableCell::Count(loan.MaturityOfLoan));
@@ -90,7 +89,7 @@ ReportTable BuildVariantsTable(const CalculationState& state, const DocumentCont
                                  {amount(loan.BaseValue), amount(loan.CreditSize)});
                 break;
             case VariantColumns::Varied:
-                row.cells.push_back(amount(variant.state.schedule[1].repayment));
+                row.cells.push_back(amount(variant.firstRepayment));
                 break;
             case VariantColumns::None:
                 break;
@@ -98,7 +97,7 @@ ReportTable BuildVariantsTable(const CalculationState& state, const DocumentCont
         row.cells.insert(row.cells.end(), {amount(totals.interest), amount(totals.loan_repayment),
                                            amount(totals.commission), amount(totals.outpayments),
                                            amount(totals.interest + totals.commission),
-                                           RateCell(variant.state.EffectiveRate)});
+                                           RateCell(variant.EffectiveRate)});
         table.rows.push_back(std::move(row));
     }
     return table;

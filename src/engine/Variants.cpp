@@ -1,5 +1,7 @@
 #include "engine/Variants.h"
 
+#include <stdexcept>
+
 #include "engine/AnnuitySolver.h"
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
@@ -58,10 +60,22 @@ void BuildVariantSet(const CalculationState& userState, int variantPeriod,
     }
 }
 
+LoanVariant SummarizeVariant(const CalculationState& state, bool isBase) {
+    if (state.schedule.size() < 2) {
+        throw std::logic_error("a loan variant needs a calculated schedule with payments");
+    }
+    return {state.inputs,
+            state.modes,
+            ComputeTotals(state.schedule),
+            state.schedule[1].repayment,
+            state.EffectiveRate,
+            isBase};
+}
+
 LoanVariants ComputeVariantSet(const CalculationState& state, int variantPeriod) {
     LoanVariants variants;
     BuildVariantSet(state, variantPeriod, [&](const CalculationState& variant, bool isBase) {
-        variants.push_back({variant, isBase});
+        variants.push_back(SummarizeVariant(variant, isBase));
     });
     return variants;
 }

@@ -24,12 +24,21 @@ using VariantSink = std::function<void(const CalculationState& state, bool isBas
 // on.
 void BuildVariantSet(const CalculationState& state, int variantPeriod, const VariantSink& sink);
 
-// One variant of the set: the loan computed for one term.
+// One variant of the set: what the variant table shows of the loan computed for one term. The
+// whole schedule of each term is not kept: the set would hold 23 of them.
 struct LoanVariant {
-    CalculationState state;
-    bool isBase = false;  // the user's own term
+    LoanInputs inputs;          // the term and the amounts of the loan for it
+    InputModes modes;           // the input modes, as in the user's loan
+    PaymentRow totals;          // ComputeTotals of the term's schedule
+    double firstRepayment = 0;  // the principal of the first payment (schedule row 1)
+    double EffectiveRate = 0;   // effective annual rate as a fraction
+    bool isBase = false;        // the user's own term
 };
 using LoanVariants = std::vector<LoanVariant>;
+
+// The variant of a computed loan. Throws std::logic_error when `state` has no schedule with
+// payments (a failed calculation).
+LoanVariant SummarizeVariant(const CalculationState& state, bool isBase);
 
 // The whole set, for the variant-set document; throws like BuildVariantSet.
 LoanVariants ComputeVariantSet(const CalculationState& state, int variantPeriod);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/AsciiText.h"
 #include "base/Xml.h"
@@ -10,19 +13,6 @@
 
 namespace vantrel {
 namespace {
-
-// Element and attribute names of the tables match in any letter case.
-bool NameIs(const xmlChar* name, std::string_view expected) {
-    return EqualsIgnoringAsciiCase(XmlText(name), expected);
-}
-
-// Calls `visit` for every child element of `parent` called `name` (any letter case).
-template <typename Visit>
-void ForEachChild(const xmlNode* parent, std::string_view name, Visit visit) {
-    for (const xmlNode* child = parent->children; child != nullptr; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE && NameIs(child->name, name)) visit(child);
-    }
-}
 
 // Tables write "\n" where a message breaks its line; the messages break with CR LF.
 std::string ExpandLineBreaks(std::string_view value) {
@@ -39,12 +29,19 @@ std::string ExpandLineBreaks(std::string_view value) {
     return out;
 }
 
-void ApplyItem(const xmlNode* item, TrStrings& strings) {
-    const std::optional<std::string> name = FindAttributeIgnoringCase(item, "Name");
-    const std::optional<std::string> value = FindAttributeIgnoringCase(item, "Value");
-    if (!name || !value) return;
-    if (std::string* variable = strings.Find(*name)) *variable = ExpandLineBreaks(*value);
+// The value of the first attribute called `name` in any letter case.
+std::optional<std::string_view> AttributeIgnoringCase(const XmlElementStart& element,
+                                                      std::string_view name) {
+    for (const auto& [attribute, value] : element.attributes) {
+        if (EqualsIgnoringAsciiCase(attribute, name)) return value;
+    }
+    return std::nullopt;
 }
+
+// The elements from the root down to the texts: Translation, MainForm, Variables, Item, each a
+// child of the one before; names match in any letter case.
+constexpr std::string_view kItemPath[] = {"Translation", "MainForm", "Variables", "Item"};
+constexpr int kItemDepth = 4;
 
 bool IsLetterCode(std::string_view code) {
     return !code.empty() &&
@@ -54,18 +51,30 @@ bool IsLetterCode(std::string_view code) {
 }  // namespace
 
 bool ApplyStringsTable(std::string_view tableBytes, TrStrings& strings) {
-    const XmlDocument doc = ParseOwnXml(tableBytes);
-    if (!doc) return false;
-    const xmlNode* root = xmlDocGetRootElement(doc.get());
-    if (root == nullptr || !NameIs(root->name, "Translation")) return true;
-
-    // Work on a copy so that the caller's texts change only once the whole table went through.
-    TrStrings updated = strings;
-    ForEachChild(root, "MainForm", [&](const xmlNode* form) {
-        ForEachChild(form, "Variables", [&](const xmlNode* variables) {
-            ForEachChild(variables, "Item", [&](const xmlNode* item) { ApplyItem(item, updated); });
-        });
+    // The table is read without building its tree. `onPath` counts the open elements, from the
+    // root down, that follow kItemPath: an element starting at depth d closed every open one at
+    // d and below.
+    std::vector<std::pair<std::string, std::string>> items;
+    int onPath = 0;
+    const bool read = ReadOwnXmlElements(tableBytes, [&](const XmlElementStart& element) {
+        onPath = std::min(onPath, element.depth - 1);
+        if (onPath != element.depth - 1 || element.depth > kItemDepth ||
+            !EqualsIgnoringAsciiCase(element.name, kItemPath[element.depth - 1])) {
+            return;
+        }
+        onPath = element.depth;
+        if (element.depth != kItemDepth) return;
+        const auto name = AttributeIgnoringCase(element, "Name");
+        const auto value = AttributeIgnoringCase(element, "Value");
+        if (name && value) items.emplace_back(*name, *value);
     });
+    if (!read) return false;
+
+    // Work on a copy so that the caller's texts change only once every item went in.
+    TrStrings updated = strings;
+    for (const auto& [name, value] : items) {
+        if (std::string* variable = updated.Find(name)) *variable = ExpandLineBreaks(value);
+    }
     strings = std::move(updated);
     return true;
 }

@@ -17,6 +17,7 @@
 
 #include "documents/AtomicFile.h"
 #include "presentation/PrivateFolder.h"
+#include "presentation/XlsxWriterLibrary.h"
 
 namespace vantrel {
 namespace {
@@ -38,6 +39,15 @@ PrivateFolder MakeWorkbookFolder(const std::string& temporaryRoot) {
     }
 }
 
+// The workbook library, or the export's failure to open it.
+const XlsxWriterFunctions& OpenWorkbookLibrary() {
+    try {
+        return XlsxWriter();
+    } catch (const XlsxWriterLibraryError& error) {
+        throw SpreadsheetError(error.what());
+    }
+}
+
 size_t CharacterCount(std::string_view text) {
     return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -49,12 +59,6 @@ std::string FixedText(double value, int decimals) {
     const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
                                       std::chars_format::fixed, decimals);
     return std::string(text.data(), result.ptr);
-}
-
-void Check(lxw_error error, const char* what) {
-    if (error != LXW_NO_ERROR) {
-        throw SpreadsheetError(std::string("cannot ") + what + ": " + lxw_strerror(error));
-    }
 }
 
 // The widths the columns need, in characters: each as wide as its widest text with a little
@@ -105,31 +109,33 @@ class ColumnWidths {
 // One workbook being written: the formats are made once per kind of cell and row style.
 class Workbook {
   public:
-    Workbook(const fs::path& file, const DocumentFormatSettings& display)
-        : display_(display), dateFormat_(WorkbookDateFormat(display)) {
+    Workbook(const XlsxWriterFunctions& library, const fs::path& file,
+             const DocumentFormatSettings& display)
+        : lib_(library), display_(display), dateFormat_(WorkbookDateFormat(display)) {
         lxw_workbook_options options{};
         options.constant_memory = LXW_FALSE;
         tmpdir_ = file.parent_path().string();
         options.tmpdir = tmpdir_.data();
-        workbook_ = workbook_new_opt(file.c_str(), &options);
+        workbook_ = lib_.workbook_new_opt(file.c_str(), &options);
         if (workbook_ == nullptr) throw SpreadsheetError("cannot start the workbook");
     }
     ~Workbook() {
         // Only reached unclosed when writing failed; closing frees the library's memory.
-        if (workbook_ != nullptr) workbook_close(workbook_);
+        if (workbook_ != nullptr) lib_.workbook_close(workbook_);
     }
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
 
     void Write(const ReportTable& table) {
         const std::string name = WorksheetName(table.title);
-        lxw_worksheet* sheet = workbook_add_worksheet(workbook_, name.c_str());
+        lxw_worksheet* sheet = lib_.workbook_add_worksheet(workbook_, name.c_str());
         if (sheet == nullptr) throw SpreadsheetError("cannot add the worksheet " + name);
         ColumnWidths widths(table.headings.size());
 
         lxw_format* heading = Heading();
         for (size_t c = 0; c < table.headings.size(); ++c) {
-            Check(worksheet_write_string(sheet, 0, Column(c), table.headings[c].c_str(), heading),
+            Check(lib_.worksheet_write_string(sheet, 0, Column(c), table.headings[c].c_str(),
+                                              heading),
                   "write a heading");
             widths.Fit(c, 1, table.headings[c]);
         }
@@ -141,41 +147,47 @@ class Workbook {
                 const auto span = static_cast<size_t>(cell.span);
                 lxw_format* format = CellFormat(cell, row.style);
                 if (span > 1) {
-                    Check(worksheet_merge_range(sheet, line, Column(c), line, Column(c + span - 1),
-                                                "", format),
+                    Check(lib_.worksheet_merge_range(sheet, line, Column(c), line,
+                                                     Column(c + span - 1), "", format),
                           "merge cells");
                 }
                 widths.Fit(c, span, WriteCell(sheet, line, Column(c), cell, format));
             }
         }
         for (size_t c = 0; c < table.headings.size(); ++c) {
-            Check(worksheet_set_column(sheet, Column(c), Column(c), widths.Width(c), nullptr),
+            Check(lib_.worksheet_set_column(sheet, Column(c), Column(c), widths.Width(c), nullptr),
                   "set a column width");
         }
-        worksheet_freeze_panes(sheet, 1, 0);
+        lib_.worksheet_freeze_panes(sheet, 1, 0);
     }
 
     void Close() {
         lxw_workbook* workbook = workbook_;
         workbook_ = nullptr;
-        Check(workbook_close(workbook), "write the workbook");
+        Check(lib_.workbook_close(workbook), "write the workbook");
     }
 
   private:
     static lxw_col_t Column(size_t c) { return static_cast<lxw_col_t>(c); }
 
+    void Check(lxw_error error, const char* what) const {
+        if (error != LXW_NO_ERROR) {
+            throw SpreadsheetError(std::string("cannot ") + what + ": " + lib_.lxw_strerror(error));
+        }
+    }
+
     lxw_format* NewFormat() {
-        lxw_format* format = workbook_add_format(workbook_);
+        lxw_format* format = lib_.workbook_add_format(workbook_);
         if (format == nullptr) throw SpreadsheetError("cannot add a cell format");
         return format;
     }
 
     lxw_format* Heading() {
         lxw_format* format = NewFormat();
-        format_set_bold(format);
-        format_set_bg_color(format, kHeadingColour);
-        format_set_align(format, LXW_ALIGN_CENTER);
-        format_set_border(format, LXW_BORDER_THIN);
+        lib_.format_set_bold(format);
+        lib_.format_set_bg_color(format, kHeadingColour);
+        lib_.format_set_align(format, LXW_ALIGN_CENTER);
+        lib_.format_set_border(format, LXW_BORDER_THIN);
         return format;
     }
 
@@ -199,13 +211,13 @@ class Workbook {
         const auto key = std::make_tuple(number, style, cell.span > 1);
         if (const auto found = formats_.find(key); found != formats_.end()) return found->second;
         lxw_format* format = NewFormat();
-        if (!number.empty()) format_set_num_format(format, number.c_str());
-        if (style == RowStyle::Total) format_set_bold(format);
+        if (!number.empty()) lib_.format_set_num_format(format, number.c_str());
+        if (style == RowStyle::Total) lib_.format_set_bold(format);
         if (style == RowStyle::GroupTotal || style == RowStyle::Highlighted) {
-            format_set_bg_color(format, kShadeColour);
+            lib_.format_set_bg_color(format, kShadeColour);
         }
         // A label over several columns stands in the middle of them, as on the page.
-        if (cell.span > 1) format_set_align(format, LXW_ALIGN_CENTER);
+        if (cell.span > 1) lib_.format_set_align(format, LXW_ALIGN_CENTER);
         formats_.emplace(key, format);
         return format;
     }
@@ -216,17 +228,17 @@ class Workbook {
         switch (cell.kind) {
             case CellKind::Empty:
                 if (cell.span == 1) {
-                    Check(worksheet_write_blank(sheet, row, col, format), "write a cell");
+                    Check(lib_.worksheet_write_blank(sheet, row, col, format), "write a cell");
                 }
                 return {};
             case CellKind::Text:
-                Check(worksheet_write_string(sheet, row, col, cell.text.c_str(), format),
+                Check(lib_.worksheet_write_string(sheet, row, col, cell.text.c_str(), format),
                       "write a text");
                 return cell.text;
             case CellKind::Money:
             case CellKind::Number: {
                 const int decimals = cell.kind == CellKind::Money ? 2 : cell.decimals;
-                Check(worksheet_write_number(sheet, row, col, cell.number, format),
+                Check(lib_.worksheet_write_number(sheet, row, col, cell.number, format),
                       "write a number");
                 return FixedText(cell.number, decimals);
             }
@@ -235,11 +247,11 @@ class Workbook {
                     FormatDate(cell.date, display_.shortDateFormat, display_.dateSeparator);
                 const CalendarDay day = ToCalendarDay(cell.date);
                 if (day.year < 1900) {
-                    Check(worksheet_write_string(sheet, row, col, shown.c_str(), format),
+                    Check(lib_.worksheet_write_string(sheet, row, col, shown.c_str(), format),
                           "write a date");
                 } else {
                     lxw_datetime datetime{day.year, day.month, day.day, 0, 0, 0};
-                    Check(worksheet_write_datetime(sheet, row, col, &datetime, format),
+                    Check(lib_.worksheet_write_datetime(sheet, row, col, &datetime, format),
                           "write a date");
                 }
                 return shown;
@@ -248,6 +260,7 @@ class Workbook {
         return {};
     }
 
+    const XlsxWriterFunctions& lib_;
     const DocumentFormatSettings& display_;
     std::string dateFormat_;
     std::string tmpdir_;
@@ -306,10 +319,11 @@ std::string WorkbookDateFormat(const DocumentFormatSettings& display) {
 void WriteXlsxExport(const ReportTable& table, const std::string& path,
                      const DocumentFormatSettings& display, const std::string& temporaryRoot) {
     CheckReportTable(table);
+    const XlsxWriterFunctions& library = OpenWorkbookLibrary();
     const PrivateFolder folder = MakeWorkbookFolder(temporaryRoot);
     const fs::path file = folder.path() / "export.xlsx";
     {
-        Workbook workbook(file, display);
+        Workbook workbook(library, file, display);
         workbook.Write(table);
         workbook.Close();
     }

@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -34,6 +34,11 @@ enum ExitStatus {
     kRenderFailed = 70,
     kOutputFailed = 74,
 };
+
+// Messages and the help go through stdio: the iostreams would set up their locales in every run.
+void Print(std::FILE* stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
 
 std::string ProgramPath() {
     std::string path(4096, '\0');
@@ -224,12 +229,12 @@ int Run(const std::vector<std::string>& arguments) {
     try {
         options = ParseReportOptions(arguments);
     } catch (const UsageError& error) {
-        std::cerr << "vantrel-report: " << error.what() << "\n"
-                  << "Try 'vantrel-report --help'.\n";
+        Print(stderr, "vantrel-report: " + std::string(error.what()) + "\n" +
+                          "Try 'vantrel-report --help'.\n");
         return kUsage;
     }
     if (options.help) {
-        std::cout << ReportUsage();
+        Print(stdout, ReportUsage());
         return kSuccess;
     }
 
@@ -272,35 +277,37 @@ int Run(const std::vector<std::string>& arguments) {
         const bool showsTheLoan =
             options.document != DocumentKind::About && options.document != DocumentKind::Commission;
         if (options.html && showsTheLoan && !session.CalculationSucceeded()) {
-            std::cerr << MessagePlainText(session.errorText()) << "\n";
+            Print(stderr, MessagePlainText(session.errorText()) + "\n");
             return kCalculationFailed;
         }
         return kSuccess;
     } catch (const UsageError& error) {
-        std::cerr << "vantrel-report: " << error.what() << "\n";
+        Print(stderr, "vantrel-report: " + std::string(error.what()) + "\n");
         return kUsage;
     } catch (const LoanFileError& error) {
-        std::cerr << session.strings().TrStrLoadFileError << "\n"
-                  << "vantrel-report: " << FileFailureReason(openingFile, error.what()) << "\n";
+        Print(stderr, session.strings().TrStrLoadFileError + "\n" +
+                          "vantrel-report: " + FileFailureReason(openingFile, error.what()) + "\n");
         return kFileNotOpened;
     } catch (const ValidationError& error) {
-        std::cerr << MessagePlainText(error.what()) << "\n";
+        Print(stderr, MessagePlainText(error.what()) + "\n");
         return kInvalidInput;
     } catch (const CalculationError& error) {
-        std::cerr << MessagePlainText(error.what()) << "\n";
+        Print(stderr, MessagePlainText(error.what()) + "\n");
         return kCalculationFailed;
     } catch (const RenderFailed& error) {
-        std::cerr << "vantrel-report: " << error.what() << "\n";
+        Print(stderr, "vantrel-report: " + std::string(error.what()) + "\n");
         return kRenderFailed;
     } catch (const std::system_error& error) {
-        std::cerr << "vantrel-report: cannot write the output: " << error.code().message() << "\n";
+        Print(stderr, "vantrel-report: cannot write the output: " + error.code().message() + "\n");
         return kOutputFailed;
     } catch (const std::invalid_argument& error) {
         // A table that cannot be written faithfully (a number that is not finite).
-        std::cerr << "vantrel-report: cannot write the output: " << error.what() << "\n";
+        Print(stderr,
+              "vantrel-report: cannot write the output: " + std::string(error.what()) + "\n");
         return kOutputFailed;
     } catch (const SpreadsheetError& error) {
-        std::cerr << "vantrel-report: cannot write the output: " << error.what() << "\n";
+        Print(stderr,
+              "vantrel-report: cannot write the output: " + std::string(error.what()) + "\n");
         return kOutputFailed;
     }
 }

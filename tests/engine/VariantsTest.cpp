@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "EngineTestSupport.h"
@@ -224,6 +225,34 @@ TEST(BuildVariantSet, OtherRepaymentTypesVaryTheTermOnly) {
     ExpectUnchanged(before, state);
     EXPECT_EQ(state.inputs.MaturityOfLoan, 350);
     EXPECT_EQ(state.schedule.size(), 351u);
+}
+
+// The set keeps, per term, what the variant table shows of the loan computed for that term.
+TEST(ComputeVariantSet, KeepsTheTotalsOfEachTermsOwnCalculation) {
+    CalculationState state = PriceInputLoan();
+    state.inputs.LoanDisbursementMode = kVaried;
+    Calculate(state);
+    const LoanVariants variants = ComputeVariantSet(state, 2);
+    ASSERT_EQ(variants.size(), 23u);
+    for (const LoanVariant& variant : variants) {
+        CalculationState alone = state;
+        alone.inputs.MaturityOfLoan = variant.inputs.MaturityOfLoan;
+        Calculate(alone);
+        const PaymentRow totals = ComputeTotals(alone.schedule);
+        SCOPED_TRACE(variant.inputs.MaturityOfLoan);
+        EXPECT_EQ(variant.totals.interest, totals.interest);
+        EXPECT_EQ(variant.totals.outpayments, totals.outpayments);
+        EXPECT_EQ(variant.totals.commission, totals.commission);
+        EXPECT_EQ(variant.firstRepayment, alone.schedule[1].repayment);
+        EXPECT_EQ(variant.EffectiveRate, alone.EffectiveRate);
+        EXPECT_EQ(variant.isBase, variant.inputs.MaturityOfLoan == 12);
+    }
+}
+
+TEST(SummarizeVariant, RefusesAFailedCalculation) {
+    CalculationState failed = PriceInputLoan();
+    failed.schedule.clear();
+    EXPECT_THROW(SummarizeVariant(failed, false), std::logic_error);
 }
 
 }  // namespace

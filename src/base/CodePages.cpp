@@ -1,4 +1,4 @@
-#include "documents/CodePages.h"
+#include "base/CodePages.h"
 
 #include <cstddef>
 
@@ -35,6 +35,13 @@ int FindHigh(const char16_t (&table)[N], char32_t codePoint) {
     return -1;
 }
 
+// The character of a byte from a table of the bytes 0x80 and up; 0 in the table is undefined.
+template <size_t N>
+int FromHigh(const char16_t (&table)[N], unsigned char byte) {
+    const char16_t character = table[byte - 0x80];
+    return character == 0 ? -1 : static_cast<int>(character);
+}
+
 }  // namespace
 
 int EncodeWindows1252(char32_t codePoint) {
@@ -47,6 +54,17 @@ int EncodeWindows1251(char32_t codePoint) {
     if (codePoint < 0x80) return static_cast<int>(codePoint);
     if (codePoint >= 0x0410 && codePoint <= 0x044F) return static_cast<int>(codePoint - 0x0350);
     return FindHigh(kWindows1251High, codePoint);
+}
+
+int DecodeWindows1252(unsigned char byte) {
+    if (byte < 0x80 || byte >= 0xA0) return byte;
+    return FromHigh(kWindows1252High, byte);
+}
+
+int DecodeWindows1251(unsigned char byte) {
+    if (byte < 0x80) return byte;
+    if (byte >= 0xC0) return 0x0410 + (byte - 0xC0);
+    return FromHigh(kWindows1251High, byte);
 }
 
 }  // namespace vantrel

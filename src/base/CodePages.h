@@ -7,4 +7,9 @@ namespace vantrel {
 int EncodeWindows1252(char32_t codePoint);
 int EncodeWindows1251(char32_t codePoint);
 
+// The Unicode code point of a byte of the Windows code page, or -1 for a byte the code page
+// leaves undefined.
+int DecodeWindows1252(unsigned char byte);
+int DecodeWindows1251(unsigned char byte);
+
 }  // namespace vantrel
