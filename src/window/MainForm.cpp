@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <optional>
 #include <tuple>
@@ -106,6 +107,12 @@ void TMainForm::SetErrorPresenter(std::unique_ptr<ErrorPresenter> presenter) {
 // --- Building ------------------------------------------------------------------------------
 
 void TMainForm::BuildWindow() {
+    // The browser engine and its page process take longer to start than all the rest: the
+    // first tab's views come first and start them, and the window is built while they start.
+    // The banner is decoded on another core meanwhile.
+    QFuture<QImage> bannerImage = QtConcurrent::run(LoadBanner);
+    views_ = new ReportViews(session_, this);
+
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     setFont(font);
@@ -119,7 +126,7 @@ void TMainForm::BuildWindow() {
     auto* banner = new QLabel(client);
     banner->setObjectName(QStringLiteral("imBanner"));
     banner->setFixedHeight(kBannerHeight);
-    banner->setPixmap(QPixmap::fromImage(LoadBanner()));
+    banner->setPixmap(QPixmap::fromImage(bannerImage.result()));
 
     pageControl1_ = new QTabWidget(client);
     pageControl1_->setObjectName(QStringLiteral("PageControl1"));
@@ -151,12 +158,15 @@ void TMainForm::BuildWindow() {
     output_ = new ReportOutput(
         session_, this, [this] { return Run([this] { session_.Recalculate(); }); },
         [this](const QString& message) { ShowError(message); });
-    views_ = new ReportViews(session_, *output_, pages, this);
+    views_->AddReportTabs(*output_, pages, this);
     // The extra repayments and their comparison, before the About tab.
     early_ = new EarlyRepaymentTab(
         session_, *output_, [this] { return Run([this] { session_.Recalculate(); }); },
         [this](const QString& message) { ShowError(message); }, this);
     Colour(early_, Qt::white);
+    // Its view is not seen at first either: it starts with the report tabs' views.
+    connect(views_->result(), &ReportView::pageShown, early_->view(), &ReportView::Start,
+            Qt::SingleShotConnection);
     pageControl1_->insertTab(pageControl1_->indexOf(pages.about), early_,
                              QStringLiteral("Досрочно"));
     BuildMainTab();
