@@ -19,10 +19,6 @@ QString ReadSettingString(const QString& name) {
 
 void WriteSettingString(const QString& name, const QString& text) {
     QSettings settings(kSettingsOrganization, kSettingsApplication);
-    // The language is stored again at every start; rewriting the file (lock, flush to disk,
-    // rename) delays the first page by tens of milliseconds on a busy disk.
-    const QVariant stored = settings.value(name);
-    if (stored.typeId() == QMetaType::QString && stored.toString() == text) return;
     settings.setValue(name, text);
     settings.sync();
 }

@@ -12,7 +12,7 @@ inline constexpr char kSettingsApplication[] = "Vantrel";
 
 // The stored text, or empty when the value is missing or not a text.
 QString ReadSettingString(const QString& name);
-// Stores a text; a store that already holds it, or cannot be written, is left alone silently.
+// Stores a text; a store that cannot be written is left alone silently.
 void WriteSettingString(const QString& name, const QString& text);
 
 // The stored list of texts, or empty when the value is missing or not a list of texts.

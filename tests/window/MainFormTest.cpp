@@ -1,11 +1,8 @@
 // The main window: start-up defaults, recalculation triggers, the error box, mode switches,
 // the repayment type, the small-screen layout, files, languages and the report tabs.
-#include <sys/stat.h>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,7 +22,6 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "WindowTestSupport.h"
@@ -547,24 +543,6 @@ class MainFormTest : public QObject {
         QCOMPARE(form_->languageCode(), QStringLiteral("EN"));
         QCOMPARE(form_->findChild<QObject*>(QStringLiteral("OpenDialog"))->property("Filter"),
                  QVariant(QStringLiteral("Vantrel files (*.vtl)|*.vtl|All files (*.*)|*.*")));
-    }
-
-    // Every start applies the stored language; the file is only rewritten when it changes.
-    void applyingTheStoredLanguageLeavesTheSettingsFileAlone() {
-        form_->ApplyLanguage(QStringLiteral("fr"));
-        const QString file = QSettings(kSettingsOrganization, kSettingsApplication).fileName();
-        const auto identity = [&file] {
-            struct stat status {};
-            if (stat(QFile::encodeName(file).constData(), &status) != 0) return std::pair{0L, 0L};
-            return std::pair{static_cast<long>(status.st_ino), status.st_mtim.tv_nsec};
-        };
-        const auto before = identity();
-        QVERIFY(before.first != 0);
-        form_->ApplyLanguage(QStringLiteral("FR"));
-        QCOMPARE(identity(), before);
-        form_->ApplyLanguage(QStringLiteral("de"));
-        QVERIFY(identity() != before);
-        QCOMPARE(ReadSettingString(QStringLiteral("Language")), QStringLiteral("de"));
     }
 
     // At start the browser serves the result first: the views on tabs not yet seen load
