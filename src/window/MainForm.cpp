@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <optional>
 #include <tuple>
@@ -109,8 +108,6 @@ void TMainForm::SetErrorPresenter(std::unique_ptr<ErrorPresenter> presenter) {
 void TMainForm::BuildWindow() {
     // The browser engine and its page process take longer to start than all the rest: the
     // first tab's views come first and start them, and the window is built while they start.
-    // The banner is decoded on another core meanwhile.
-    QFuture<QImage> bannerImage = QtConcurrent::run(LoadBanner);
     views_ = new ReportViews(session_, this);
 
     QFont font(QStringLiteral("Tahoma"));
@@ -126,7 +123,7 @@ void TMainForm::BuildWindow() {
     auto* banner = new QLabel(client);
     banner->setObjectName(QStringLiteral("imBanner"));
     banner->setFixedHeight(kBannerHeight);
-    banner->setPixmap(QPixmap::fromImage(bannerImage.result()));
+    banner->setPixmap(QPixmap::fromImage(LoadBanner()));
 
     pageControl1_ = new QTabWidget(client);
     pageControl1_->setObjectName(QStringLiteral("PageControl1"));
