@@ -138,7 +138,9 @@ void EarlyRepaymentTab::BuildControls() {
     leftPanel->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
 
-    wbEarlyRepayment_ = MakeReportView("wbEarlyRepayment", this, true);
+    // Not seen at first: the view starts when it is first shown or the window starts it.
+    wbEarlyRepayment_ =
+        MakeReportView("wbEarlyRepayment", this, true, ReportView::StartMode::Later);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 4, 0, 0);
     row->setSpacing(6);

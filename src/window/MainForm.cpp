@@ -106,6 +106,10 @@ void TMainForm::SetErrorPresenter(std::unique_ptr<ErrorPresenter> presenter) {
 // --- Building ------------------------------------------------------------------------------
 
 void TMainForm::BuildWindow() {
+    // The browser engine and its page process take longer to start than all the rest: the
+    // first tab's views come first and start them, and the window is built while they start.
+    views_ = new ReportViews(session_, this);
+
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     setFont(font);
@@ -151,12 +155,15 @@ void TMainForm::BuildWindow() {
     output_ = new ReportOutput(
         session_, this, [this] { return Run([this] { session_.Recalculate(); }); },
         [this](const QString& message) { ShowError(message); });
-    views_ = new ReportViews(session_, *output_, pages, this);
+    views_->AddReportTabs(*output_, pages, this);
     // The extra repayments and their comparison, before the About tab.
     early_ = new EarlyRepaymentTab(
         session_, *output_, [this] { return Run([this] { session_.Recalculate(); }); },
         [this](const QString& message) { ShowError(message); }, this);
     Colour(early_, Qt::white);
+    // Its view is not seen at first either: it starts with the report tabs' views.
+    connect(views_->result(), &ReportView::pageShown, early_->view(), &ReportView::Start,
+            Qt::SingleShotConnection);
     pageControl1_->insertTab(pageControl1_->indexOf(pages.about), early_,
                              QStringLiteral("Досрочно"));
     BuildMainTab();

@@ -72,21 +72,23 @@ ReportView* MakeReportView(const char* name, QWidget* parent, bool scrollBars,
     return view;
 }
 
-ReportViews::ReportViews(LoanSession& session, ReportOutput& output, const Pages& pages,
-                         QWidget* owner)
+ReportViews::ReportViews(LoanSession& session, QWidget* owner)
     : QObject(owner),
       session_(session),
       // The result and the fee summary scroll when their page does not fit (huge amounts,
       // many fees); their pages show a scroll bar only then.
       wbResult_(MakeReportView("wbResult", nullptr, true)),
-      wbCommission_(MakeReportView("wbCommission", nullptr, true)),
-      wbPaySchedule_(FillPage(pages.schedule, "wbPaySchedule", true)),
-      wbPayCommission_(FillPage(pages.feePayments, "wbPayCommission", true)),
-      wbVariantSet_(FillPage(pages.variants, "wbVariantSet", true)),
-      wbAbout_(FillPage(pages.about, "wbAbout", false)) {
+      wbCommission_(MakeReportView("wbCommission", nullptr, true)) {
     // The result table was laid out for a small dialog font; the desktop's fonts are larger,
     // so the view shows it a little smaller to keep every row in sight.
     wbResult_->setZoomFactor(0.88);
+}
+
+void ReportViews::AddReportTabs(ReportOutput& output, const Pages& pages, QWidget* owner) {
+    wbPaySchedule_ = FillPage(pages.schedule, "wbPaySchedule", true);
+    wbPayCommission_ = FillPage(pages.feePayments, "wbPayCommission", true);
+    wbVariantSet_ = FillPage(pages.variants, "wbVariantSet", true);
+    wbAbout_ = FillPage(pages.about, "wbAbout", false);
     if (pages.charts != nullptr) wbCharts_ = FillPage(pages.charts, "wbCharts", true);
     BuildMenus(output, owner);
     // The result is what the user waits for at start: the views not seen yet start once it is

@@ -28,7 +28,13 @@ class ReportViews : public QObject {
         QWidget* about;
         QWidget* charts = nullptr;
     };
-    ReportViews(LoanSession& session, ReportOutput& output, const Pages& pages, QWidget* owner);
+    // Makes the two views of the first tab, whose pages the user waits for at start: the first
+    // of them starts the browser engine and its page process, which take longer than all the
+    // rest of the window, so the window makes this object before anything else.
+    ReportViews(LoanSession& session, QWidget* owner);
+    // Fills the report tabs' pages with their views and gives every view its popup menu; comes
+    // before any of the refreshes below.
+    void AddReportTabs(ReportOutput& output, const Pages& pages, QWidget* owner);
 
     ReportView* result() const { return wbResult_; }
     ReportView* commissionSummary() const { return wbCommission_; }
@@ -47,9 +53,9 @@ class ReportViews : public QObject {
     void BuildMenus(ReportOutput& output, QWidget* owner);
 
     LoanSession& session_;
-    ReportView *wbResult_, *wbCommission_, *wbPaySchedule_, *wbPayCommission_, *wbVariantSet_,
-        *wbAbout_;
-    ReportView* wbCharts_ = nullptr;
+    ReportView *wbResult_, *wbCommission_;
+    ReportView *wbPaySchedule_ = nullptr, *wbPayCommission_ = nullptr, *wbVariantSet_ = nullptr,
+               *wbAbout_ = nullptr, *wbCharts_ = nullptr;
 };
 
 // A report view named `name`, with scroll bars when `scrollBars`.

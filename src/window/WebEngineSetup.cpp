@@ -40,6 +40,10 @@ void ConfigureWebEngineProcess() {
     // All views show the program's own pages: one renderer process for all of them starts
     // much faster and takes less memory than one process per view.
     AppendChromiumFlag("--renderer-process-limit=1");
+    // The engine would also start a second helper process that only launches helpers without
+    // a sandbox, which the views never ask for; the page process comes from the other one.
+    // Starting it competes for the processor with everything else at start.
+    AppendChromiumFlag("--no-unsandboxed-zygote");
     RegisterResourceScheme();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }

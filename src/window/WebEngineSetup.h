@@ -9,8 +9,9 @@ namespace vantrel {
 inline constexpr char kResourceScheme[] = "res";
 
 // Prepares the process for the report views; call once before the QApplication exists.
-// Registers the "res" scheme and, only when running as root (where Chromium refuses to start
-// its sandbox), turns the sandbox off.
+// Registers the "res" scheme, keeps the browser to the helper processes the views use (one page
+// process, no launcher of unsandboxed helpers) and, only when running as root (where Chromium
+// refuses to start its sandbox), turns the sandbox off.
 void ConfigureWebEngineProcess();
 
 // "res://" + the program's own file path: the base of every resource link of the pages.

@@ -545,6 +545,31 @@ class MainFormTest : public QObject {
                  QVariant(QStringLiteral("Vantrel files (*.vtl)|*.vtl|All files (*.*)|*.*")));
     }
 
+    // At start the browser serves the result first: the views on tabs not yet seen load
+    // their empty page only once the result is shown, most of them then without being asked
+    // (the charts when their tab is first shown).
+    void viewsNotSeenAtStartWaitForTheResult() {
+        TMainForm form(kToday, PointSettings());
+        form.ApplyLanguage(QStringLiteral("en"));
+        form.show();
+        form.FinishStartup({});
+        const QStringList startedAfterResult{"wbPaySchedule", "wbPayCommission",  "wbVariantSet",
+                                             "wbAbout",       "wbEarlyRepayment", "wbPrint"};
+        const auto view = [&form](const QString& name) {
+            return form.findChild<ReportView*>(name);
+        };
+        QStringList readyBeforeResult;
+        QSignalSpy shown(view("wbResult"), &ReportView::pageShown);
+        connect(view("wbResult"), &ReportView::pageShown, this, [&] {
+            for (const QString& name : startedAfterResult + QStringList{"wbCharts"})
+                if (view(name)->IsReady()) readyBeforeResult << name;
+        });
+        QVERIFY(shown.wait(kWaitMs));
+        QCOMPARE(readyBeforeResult, QStringList());
+        for (const QString& name : startedAfterResult)
+            QTRY_VERIFY2_WITH_TIMEOUT(view(name)->IsReady(), qPrintable(name), kWaitMs);
+    }
+
     void reportTabsAreRebuiltWhenShown() {
         auto* tabs = Child<QTabWidget>("PageControl1");
         for (const char* view : {"wbPaySchedule", "wbPayCommission", "wbVariantSet", "wbCharts"}) {

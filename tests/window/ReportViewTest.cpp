@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
@@ -73,6 +75,16 @@ QString MessagePage(const QString& programPath, const std::string& body) {
         "Vantrel", programPath.toStdString(), "ABOUT_CSS", vantrel::ErrorPageBody(body)));
 }
 
+// The parent process of the process `pid`, or 0.
+pid_t ParentOf(const QString& pid) {
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray stat = file.readAll();
+    // "pid (name) state parent ...": the name may hold spaces, the last ')' ends it.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 1 ? static_cast<pid_t>(fields[1].toInt()) : 0;
+}
+
 }  // namespace
 
 class ReportViewTest : public QObject {
@@ -86,6 +98,24 @@ class ReportViewTest : public QObject {
     void sandboxIsOffOnlyForRoot() {
         const QList<QByteArray> flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' ');
         QCOMPARE(flags.contains("--no-sandbox"), geteuid() == 0);
+    }
+
+    // The browser's helper processes are a launcher for sandboxed helpers and the page process
+    // it starts; a launcher for unsandboxed helpers would only cost time and memory at start.
+    void noLauncherOfUnsandboxedHelpersIsStarted() {
+        ReportView view;
+        QVERIFY(Show(view, "<BODY>started</BODY>"));
+        QStringList launchers;
+        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            const QList<QByteArray> arguments = file.readAll().split('\0');
+            if (arguments.contains("--type=zygote") && ParentOf(pid) == getpid())
+                launchers << QString::fromLatin1(arguments.join(' '));
+        }
+        QCOMPARE(launchers.size(), 1);
+        QVERIFY2(!launchers.front().contains(QStringLiteral("--no-zygote-sandbox")),
+                 qPrintable(launchers.front()));
     }
 
     void showsAPageAndGivesItBack() {
