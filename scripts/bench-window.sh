@@ -5,7 +5,9 @@
 #   charts    charts tab of a 360-month loan shown after a recalculation, median of 20 (<= 16 ms)
 #   startup   process start -> first result page shown, median of 10 launches (<= 0.7 s)
 #   memory    Pss of the process and its browser processes after 200, 1000 and 5000
-#             recalculations (<= 350 MB, no growth beyond noise)
+#             recalculations (<= 350 MB, no growth beyond noise), with the lowest written
+#             memory of each process over the hundred recalculations before each checkpoint;
+#             VANTREL_BENCH_LONG=1 goes on to 10,000 and 20,000
 #   early     early repayment tab, 360 months with 50 extra repayments: the session's part
 #             (<= 16 ms, one frame) and entry applied -> page shown, medians of 30
 # Usage: scripts/bench-window.sh [--plain]   (--plain: a bare report view instead of the window)
