@@ -3,6 +3,7 @@
 #include "model/Commission.h"
 #include "model/ExtraRepayment.h"
 #include "model/TimeUtils.h"
+#include "session/LoanSession.h"
 
 namespace vantrel::bench {
 
@@ -66,6 +67,20 @@ inline ExtraRepaymentList FiftyExtras(Date start) {
         extras.push_back(extra);
     }
     return extras;
+}
+
+// A 30-year annuity of 250000 at 7.5 % with 20 % down and `fees`, in English, calculated: 361
+// schedule rows.
+inline LoanSession ThirtyYearSession(CommissionList fees) {
+    LoanSession session(MakeDate(2026, 2, 15), DocumentFormatSettings{".", "/", "dd/mm/yyyy"});
+    session.ApplyLanguage("en");
+    session.SetCommissions(std::move(fees));
+    session.baseValueText = "250000";
+    session.relativeNumberText = "20";
+    session.maturityText = "360";
+    session.rateText = "7.5";
+    session.Recalculate();
+    return session;
 }
 
 }  // namespace vantrel::bench

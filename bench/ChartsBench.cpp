@@ -1,24 +1,16 @@
 // The charts page of the longest loan: three SVG pictures drawn from 361 schedule rows.
 #include <benchmark/benchmark.h>
 
-#include "session/LoanSession.h"
+#include "BenchLoans.h"
 
 namespace vantrel {
 namespace {
 
-// A 30-year annuity of 250000 at 7.5 % with 20 % down and a monthly fee.
+// The 30-year loan with a monthly fee.
 LoanSession LongestLoan() {
-    LoanSession session(MakeDate(2026, 2, 15), DocumentFormatSettings{".", "/", "dd/mm/yyyy"});
-    session.ApplyLanguage("en");
     CommissionList fees(1);
     fees[0] = {.Name = "Account", .PaymentPeriod = 1, .AbsValue = 10};
-    session.SetCommissions(std::move(fees));
-    session.baseValueText = "250000";
-    session.relativeNumberText = "20";
-    session.maturityText = "360";
-    session.rateText = "7.5";
-    session.Recalculate();
-    return session;
+    return bench::ThirtyYearSession(std::move(fees));
 }
 
 // Target: at most 5 ms.

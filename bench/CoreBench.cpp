@@ -12,23 +12,13 @@ namespace {
 
 using bench::MixedFees;
 
-DocumentFormatSettings Display() {
-    return {".", "/", "dd/mm/yyyy"};
-}
-
 LoanSession ThirtyYearLoan(bool fromPayment) {
-    LoanSession session(MakeDate(2026, 2, 15), Display());
-    session.ApplyLanguage("en");
-    session.SetCommissions(MixedFees());
-    session.maturityText = "360";
-    session.rateText = "7.5";
-    session.relativeNumberText = "20";
-    session.baseValueText = "250000";
+    LoanSession session = bench::ThirtyYearSession(MixedFees());
     if (fromPayment) {
         session.SetValueMode(ValueMode::AnnuityValueInput);
         session.baseValueText = "1500";
+        session.Recalculate();
     }
-    session.Recalculate();
     return session;
 }
 

@@ -13,14 +13,7 @@ using bench::FiftyExtras;
 using bench::MixedFees;
 
 LoanSession LoanWithExtras() {
-    LoanSession session(MakeDate(2026, 2, 15), {".", "/", "dd/mm/yyyy"});
-    session.ApplyLanguage("en");
-    session.SetCommissions(MixedFees());
-    session.maturityText = "360";
-    session.rateText = "7.5";
-    session.relativeNumberText = "20";
-    session.baseValueText = "250000";
-    session.Recalculate();
+    LoanSession session = bench::ThirtyYearSession(MixedFees());
     session.SetExtras(FiftyExtras(session.openDate));
     return session;
 }

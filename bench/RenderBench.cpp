@@ -1,24 +1,12 @@
 // Medians of turning a document into the page a view shows: parse, transform, serialise.
 #include <benchmark/benchmark.h>
 
+#include "BenchLoans.h"
 #include "presentation/ReportRenderer.h"
 #include "session/LoanSession.h"
 
 namespace vantrel {
 namespace {
-
-// A 30-year annuity of 250000 at 7.5 % with 20 % down: 361 schedule rows.
-LoanSession LongLoan(CommissionList fees) {
-    LoanSession session(MakeDate(2026, 2, 15), DocumentFormatSettings{".", "/", "dd/mm/yyyy"});
-    session.ApplyLanguage("en");
-    session.SetCommissions(std::move(fees));
-    session.baseValueText = "250000";
-    session.relativeNumberText = "20";
-    session.maturityText = "360";
-    session.rateText = "7.5";
-    session.Recalculate();
-    return session;
-}
 
 // The long loan with a monthly and a yearly fee: most rows have a charge.
 LoanSession LongLoanWithFees() {
@@ -26,7 +14,7 @@ LoanSession LongLoanWithFees() {
     fees[0] = {.Name = "Account", .PaymentPeriod = 1, .AbsValue = 10};
     fees[1] = {
         .Name = "Life", .PaymentPeriod = 4, .ValueType = 1, .RelBaseValue = 1, .RelValue = 0.5};
-    return LongLoan(std::move(fees));
+    return bench::ThirtyYearSession(std::move(fees));
 }
 
 void RenderPage(benchmark::State& bench, const std::string& document, const char* stylesheet) {
@@ -62,7 +50,7 @@ LoanSession LongLoanWithMonthlyFees(int count) {
     for (int i = 0; i < count; ++i) {
         fees.push_back({.Name = "Fee " + std::to_string(i + 1), .PaymentPeriod = 1, .AbsValue = 1});
     }
-    return LongLoan(std::move(fees));
+    return bench::ThirtyYearSession(std::move(fees));
 }
 
 void BM_RenderFeePaymentsPageManyFees(benchmark::State& bench) {

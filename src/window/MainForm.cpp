@@ -442,12 +442,8 @@ void TMainForm::ApplyLanguage(const QString& code) {
 
 void TMainForm::FinishStartup(const QStringList& arguments) {
     inputs_->SelectFirstCurrency();
-    RefreshInputCaptions();
-    if (arguments.size() == 1) {
-        LoadLoanFile(arguments.front());
-    } else {
-        Recalculate();
-    }
+    RefreshInputCaptions();  // calculates the loan the fields now hold
+    if (arguments.size() == 1) LoadLoanFile(arguments.front());
 }
 
 }  // namespace vantrel

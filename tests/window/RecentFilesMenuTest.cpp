@@ -26,11 +26,7 @@ class RecentFilesMenuTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-    }
+    void initTestCase() { UseTestSettingsIn(settingsDir_.path()); }
 
     void init() {
         WriteSettingStringList(QStringLiteral("RecentFiles"), {});

@@ -127,10 +127,7 @@ class ReportOutputTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-    }
+    void initTestCase() { UseTestSettingsIn(settingsDir_.path()); }
 
     void init() {
         form_ = ShowEnglishMainForm();

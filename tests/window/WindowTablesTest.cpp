@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "WindowTestSupport.h"
 #include "localization/Translation.h"
 #include "localization/WindowTranslation.h"
 #include "window/CommEditForm.h"
@@ -56,9 +57,7 @@ class WindowTablesTest : public QObject {
 
   private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+        testing::UseTestSettingsIn(settingsDir_.path());
         DocumentFormatSettings display;
         display.decimalSeparator = ".";
         display.dateSeparator = "/";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -32,6 +34,13 @@ class RecordingErrorPresenter : public ErrorPresenter {
   private:
     Shown& shown_;
 };
+
+// Settings and standard folders of the test's own: nothing a test stores reaches the user's.
+inline void UseTestSettingsIn(const QString& folder) {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
 
 // A main window in English, shown; its start-up is left to the test.
 inline std::unique_ptr<TMainForm> ShowEnglishMainForm() {
