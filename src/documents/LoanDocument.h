@@ -18,7 +18,7 @@ struct DocumentContext {
     const TrStrings& strings;
     std::string languageCode = "EN";  // "EN", "FR", "DE" or "RU"
     std::string currencyCode;         // empty while no currency is selected
-    std::string currencyName;         // as the currency list shows it: "USD - US Dollar"
+    std::string currencyName;         // "USD - US Dollar"; given only to documents that show it
 };
 
 // " (USD)", or empty without a currency.

@@ -253,11 +253,24 @@ TrStrings::TrStrings() {
     TrStrTableExtraRepayment = "Досрочное погашение";
 }
 
-std::string* TrStrings::Find(std::string_view name) {
-    for (const Entry& entry : kEntries) {
-        if (EqualsIgnoringAsciiCase(entry.name, name)) return &(this->*entry.member);
+std::optional<std::size_t> TrStrings::VariableIndex(std::string_view name) {
+    for (std::size_t i = 0; i < kEntries.size(); ++i) {
+        if (EqualsIgnoringAsciiCase(kEntries[i].name, name)) return i;
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+std::size_t TrStrings::VariableCount() {
+    return kEntries.size();
+}
+
+std::string& TrStrings::Variable(std::size_t index) {
+    return this->*kEntries.at(index).member;
+}
+
+std::string* TrStrings::Find(std::string_view name) {
+    const std::optional<std::size_t> index = VariableIndex(name);
+    return index ? &Variable(*index) : nullptr;
 }
 
 const std::string* TrStrings::Find(std::string_view name) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,13 @@ struct TrStrings {
     // The variable registered under `name` (compared without regard to letter case), or null.
     std::string* Find(std::string_view name);
     const std::string* Find(std::string_view name) const;
+
+    // The variables by their position in the list of every variable, for tables that were
+    // read before the program ran: the position of `name` (as Find compares it), and the
+    // variable at a position below VariableCount().
+    static std::optional<std::size_t> VariableIndex(std::string_view name);
+    static std::size_t VariableCount();
+    std::string& Variable(std::size_t index);
 };
 
 }  // namespace vantrel

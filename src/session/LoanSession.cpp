@@ -215,9 +215,17 @@ std::string LoanSession::CurrencyCode() const {
     return currencies_[currencyIndex].code;
 }
 
+const std::vector<Currency>& LoanSession::currencies() const {
+    if (currencyNamesPending_) {
+        currencies_ = CurrencyList(languageCode_);
+        currencyNamesPending_ = false;
+    }
+    return currencies_;
+}
+
 std::string LoanSession::CurrencyName() const {
     if (currencyIndex < 0 || currencyIndex >= static_cast<int>(currencies_.size())) return {};
-    return currencies_[currencyIndex].name;
+    return currencies()[currencyIndex].name;
 }
 
 std::string LoanSession::CurrencySuffix() const {
@@ -243,7 +251,7 @@ void LoanSession::ApplyLanguage(const std::string& code) {
         baseValueText = FormatGeneral(state_.inputs.BaseValue, display.decimalSeparator);
     }
     languageCode_ = ApplyLanguageStrings(code, strings_);
-    currencies_ = CurrencyList(languageCode_);
+    currencyNamesPending_ = true;
     ApplyRepaymentType(repaymentType);
     currencyIndex = -1;
     for (size_t i = 0; i < currencies_.size(); ++i) {
@@ -253,7 +261,13 @@ void LoanSession::ApplyLanguage(const std::string& code) {
 }
 
 DocumentContext LoanSession::Context() const {
-    return DocumentContext{strings_, languageCode_, CurrencyCode(), CurrencyName()};
+    return DocumentContext{strings_, languageCode_, CurrencyCode(), {}};
+}
+
+DocumentContext LoanSession::ContextNamingTheCurrency() const {
+    DocumentContext context = Context();
+    context.currencyName = CurrencyName();
+    return context;
 }
 
 }  // namespace vantrel

@@ -82,7 +82,8 @@ class LoanSession {
     std::string MaturityCaption() const;
 
     // --- Currency ---------------------------------------------------------------------------
-    const std::vector<Currency>& currencies() const { return currencies_; }
+    // The currencies with their names in the current language.
+    const std::vector<Currency>& currencies() const;
     std::string CurrencyCode() const;
     std::string CurrencyName() const;
     std::string CurrencySuffix() const;
@@ -106,7 +107,10 @@ class LoanSession {
     int variantPeriod = 1;  // 1, 2, 3, 6
 
     // --- Documents --------------------------------------------------------------------------
+    // The context of the documents; only the ones that show the currency's name ask for it, so
+    // that the others need not read it from the language's tables.
     DocumentContext Context() const;
+    DocumentContext ContextNamingTheCurrency() const;
     // Each builds one whole document in the session's buffer and returns its bytes. The ones
     // that need a schedule must only be called while CalculationSucceeded().
     const std::string& ResultDocument();
@@ -194,7 +198,10 @@ class LoanSession {
     CalculationState state_;
     TrStrings strings_;
     std::string languageCode_ = "EN";
-    std::vector<Currency> currencies_;
+    // The names are read from the language's window table when first asked for; the codes and
+    // their order are the same in every language, so the codes here are always right.
+    mutable std::vector<Currency> currencies_;
+    mutable bool currencyNamesPending_ = false;
     std::string errorText_;
     std::string currentFileName_;
     DocumentBuffer buffer_;

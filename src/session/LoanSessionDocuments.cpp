@@ -5,7 +5,7 @@
 namespace vantrel {
 
 const std::string& LoanSession::ResultDocument() {
-    BuildResultDocument(buffer_, state_, Context(), display);
+    BuildResultDocument(buffer_, state_, ContextNamingTheCurrency(), display);
     return buffer_.Bytes();
 }
 
@@ -42,13 +42,13 @@ const std::string& LoanSession::PrintDocument(std::string_view stylesheetName) {
     // tells why.
     std::optional<EarlyRepaymentResult> early;
     if (!ExtraRepaymentsProblem()) early = EarlyRepayment();
-    BuildPrintDocument(buffer_, state_, Context(), display, stylesheetName, groupPeriod, Variants(),
-                       early ? &*early : nullptr);
+    BuildPrintDocument(buffer_, state_, ContextNamingTheCurrency(), display, stylesheetName,
+                       groupPeriod, Variants(), early ? &*early : nullptr);
     return buffer_.Bytes();
 }
 
 const std::string& LoanSession::LoanConditionsDocument() {
-    BuildLoanConditionsDocument(buffer_, state_, Context(), display);
+    BuildLoanConditionsDocument(buffer_, state_, ContextNamingTheCurrency(), display);
     return buffer_.Bytes();
 }
 

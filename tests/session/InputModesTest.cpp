@@ -90,6 +90,18 @@ TEST_F(SessionTest, LanguageSwitchKeepsCurrencyAndType) {
     EXPECT_EQ(session.repaymentTypeIndex, kProcentOnly);
 }
 
+// The names are read when first asked for: every way of asking sees the current language's.
+TEST_F(SessionTest, CurrencyNamesFollowTheLanguage) {
+    ASSERT_TRUE(session.SelectCurrency("USD"));
+    session.ApplyLanguage("de");
+    EXPECT_EQ(session.CurrencyName(), "USD - US-Dollar");
+    session.ApplyLanguage("en");
+    EXPECT_EQ(session.currencies().front().name, "USD - US Dollar");
+    session.ApplyLanguage("de");
+    EXPECT_NE(session.ResultDocument().find("value=\"USD - US-Dollar\""), std::string::npos);
+    EXPECT_EQ(session.VariantsDocument().find("Dollar"), std::string::npos);
+}
+
 TEST_F(SessionTest, LanguageSwitchInPaymentInputShowsTheSolvedPrice) {
     session.SetValueMode(ValueMode::AnnuityValueInput);
     session.baseValueText = "700";
