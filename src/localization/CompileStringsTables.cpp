@@ -52,26 +52,32 @@ std::string Source(const std::vector<Table>& tables) {
     std::ostringstream out;
     out << "// Written by vantrel_compile_strings from the strings tables; not to be edited.\n"
            "#include \"localization/CompiledStrings.h\"\n\n"
-           "namespace vantrel {\nnamespace {\n\n"
-           "using namespace std::string_view_literals;\n";
+           "namespace vantrel {\nnamespace {\n";
     for (const Table& table : tables) {
         // An array cannot be empty: a table that assigns nothing gets none (see below).
         if (table.items.empty()) continue;
-        out << "\nconstexpr CompiledStringsItem k" << table.code << "[] = {\n";
+        out << "\nconstexpr char k" << table.code << "Text[] =\n";
         for (const vantrel::StringsTableItem& item : table.items) {
-            out << "    {" << item.variable << ", " << Literal(item.value) << "sv},\n";
+            out << "    " << Literal(item.value) << "\n";
+        }
+        out << "    ;\n\nconstexpr CompiledStringsItem k" << table.code << "[] = {\n";
+        std::size_t offset = 0;
+        for (const vantrel::StringsTableItem& item : table.items) {
+            out << "    {" << item.variable << ", " << offset << ", " << item.value.size()
+                << "},\n";
+            offset += item.value.size();
         }
         out << "};\n";
     }
     out << "\n}  // namespace\n\n"
-           "std::optional<std::span<const CompiledStringsItem>> CompiledStringsTable(\n"
-           "    std::string_view languageCode) {\n";
+           "std::optional<CompiledStrings> CompiledStringsTable(std::string_view languageCode) {\n";
     for (const Table& table : tables) {
         out << "    if (languageCode == \"" << table.code << "\") ";
         if (table.items.empty()) {
-            out << "return std::span<const CompiledStringsItem>();\n";
+            out << "return CompiledStrings{};\n";
         } else {
-            out << "return std::span<const CompiledStringsItem>(k" << table.code << ");\n";
+            out << "return CompiledStrings{k" << table.code << ", {k" << table.code
+                << "Text, sizeof k" << table.code << "Text - 1}};\n";
         }
     }
     out << "    return std::nullopt;\n}\n\n}  // namespace vantrel\n";
@@ -93,7 +99,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: vantrel_compile_strings OUTPUT.cpp CODE=TABLE.xml...\n");
         return 2;
     }
-    // CompiledStringsItem keeps the variable in 16 bits.
+    // CompiledStringsItem keeps the variable in 16 bits and offsets in 32.
     if (vantrel::TrStrings::VariableCount() > 0xFFFF) {
         std::fprintf(stderr, "vantrel_compile_strings: too many variables\n");
         return 1;
@@ -117,6 +123,12 @@ int main(int argc, char** argv) {
         if (!items) {
             std::fprintf(stderr, "vantrel_compile_strings: %s is not a readable strings table\n",
                          path.c_str());
+            return 1;
+        }
+        std::size_t textSize = 0;
+        for (const vantrel::StringsTableItem& item : *items) textSize += item.value.size();
+        if (textSize > 0xFFFFFFFF) {
+            std::fprintf(stderr, "vantrel_compile_strings: %s is too large\n", path.c_str());
             return 1;
         }
         tables.push_back({std::string(argument.substr(0, equals)), std::move(*items)});

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,14 +41,14 @@ std::string ApplyLanguageStrings(std::string_view languageCode, TrStrings& strin
     // parses nothing.
     constexpr std::string_view kFallbackLanguage = "EN";
     std::string code = ToUpperAscii(languageCode);
-    std::optional<std::span<const CompiledStringsItem>> table = CompiledStringsTable(code);
+    std::optional<CompiledStrings> table = CompiledStringsTable(code);
     if (!table) {
         code = std::string(kFallbackLanguage);
         table = CompiledStringsTable(code);
     }
     if (table) {
-        for (const CompiledStringsItem& item : *table) {
-            strings.Variable(item.variable) = item.value;
+        for (const CompiledStringsItem& item : table->items) {
+            strings.Variable(item.variable) = table->Value(item);
         }
     }
     return code;
