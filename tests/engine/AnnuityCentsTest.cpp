@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AnnuityLoan{"AmountNotInWholeCents", 1000.005, 0.1, 24, 2009, 1, 15},
                     AnnuityLoan{"JustBelowTheCentsLimit", 5.4e9, 0.08, 360, 2001, 5, 20},
                     AnnuityLoan{"AboveTheCentsLimit", 9.9e12, 0.08, 360, 2001, 5, 20},
-                    AnnuityLoan{"BalanceOutgrowsTheCentsLimit", 5.49e9, 3.0, 48, 2004, 1, 31},
+                    AnnuityLoan{"HighRateJustBelowTheCentsLimit", 5.49e9, 3.0, 48, 2004, 1, 31},
                     AnnuityLoan{"OverflowingAmounts", 1e300, 100.0, 360, 2009, 1, 15}),
     [](const testing::TestParamInfo<AnnuityLoan>& tested) { return tested.param.name; });
 
