@@ -45,6 +45,19 @@ void BM_BuildVariantSet360FromPayment(benchmark::State& bench) {
 }
 BENCHMARK(BM_BuildVariantSet360FromPayment)->Unit(benchmark::kMicrosecond);
 
+// The same set in price input, as the variants document of a loan with a price computes it.
+void BM_BuildVariantSet360FromPrice(benchmark::State& bench) {
+    const LoanSession session = ThirtyYearLoan(false);
+    const CalculationState state = session.state();
+    int variants = 0;
+    const VariantSink sink = [&](const CalculationState&, bool) { ++variants; };
+    for (auto _ : bench) {
+        BuildVariantSet(state, 1, sink);
+    }
+    benchmark::DoNotOptimize(variants);
+}
+BENCHMARK(BM_BuildVariantSet360FromPrice)->Unit(benchmark::kMicrosecond);
+
 // The whole variants document through the session: the set and the writing.
 void BM_VariantsDocument360FromPayment(benchmark::State& bench) {
     LoanSession session = ThirtyYearLoan(true);

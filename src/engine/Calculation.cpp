@@ -103,16 +103,26 @@ PaymentRow ComputeTotals(const PaymentSchedule& schedule) {
     PaymentRow totals;
     totals.order = -1;
     if (schedule.empty()) return totals;
-    totals.commission = schedule[0].commission;
-    totals.outpayments = schedule[0].commission;
+    // The sums are kept in locals: the compiler cannot tell that the rows never alias the
+    // returned line and would otherwise store and reload every sum on every row.
+    double repayment = 0;
+    double interest = 0;
+    double loanRepayment = 0;
+    double commission = schedule[0].commission;
+    double outpayments = schedule[0].commission;
     for (size_t i = 1; i < schedule.size(); ++i) {
         const PaymentRow& row = schedule[i];
-        totals.repayment = RoundMoney(totals.repayment + row.repayment);
-        totals.interest = RoundMoney(totals.interest + row.interest);
-        totals.loan_repayment = RoundMoney(totals.loan_repayment + row.loan_repayment);
-        totals.commission = RoundMoney(totals.commission + row.commission);
-        totals.outpayments = RoundMoney(totals.outpayments + row.outpayments);
+        repayment = RoundMoney(repayment + row.repayment);
+        interest = RoundMoney(interest + row.interest);
+        loanRepayment = RoundMoney(loanRepayment + row.loan_repayment);
+        commission = RoundMoney(commission + row.commission);
+        outpayments = RoundMoney(outpayments + row.outpayments);
     }
+    totals.repayment = repayment;
+    totals.interest = interest;
+    totals.loan_repayment = loanRepayment;
+    totals.commission = commission;
+    totals.outpayments = outpayments;
     return totals;
 }
 

@@ -1,8 +1,17 @@
 #include "engine/PaymentCalendar.h"
 
-#include "model/Rounding.h"
-
 namespace vantrel {
+namespace {
+
+// Only February changes its length with the year, so only February needs the calendar; the
+// other months are looked up for the hundreds of rows of a long loan.
+constexpr int kFixedMonthLengths[12] = {31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+int MonthLength(int year, int month) {
+    return month == 2 ? DaysInMonth(year, month) : kFixedMonthLengths[month - 1];
+}
+
+}  // namespace
 
 void FillPaymentDates(CalculationState& state) {
     PaymentSchedule& rows = state.schedule;
@@ -26,7 +35,7 @@ void FillPaymentDates(CalculationState& state) {
             month = 1;
             ++year;
         }
-        monthLength = DaysInMonth(year, month);
+        monthLength = MonthLength(year, month);
         rows[k].order = static_cast<int32_t>(k);
         rows[k].date =
             Date{monthStart + (opening.day < monthLength ? opening.day : monthLength) - 1};
@@ -38,32 +47,6 @@ YearCursor::YearCursor(Date first)
       yearLength_(YearLength(year_)),
       yearStart_(MakeDate(year_, 1, 1)),
       nextYearStart_{yearStart_.serial + yearLength_} {}
-
-YearPosition YearCursor::Locate(Date date) {
-    while (date >= nextYearStart_) {
-        ++year_;
-        yearLength_ = YearLength(year_);
-        yearStart_ = nextYearStart_;
-        nextYearStart_.serial += yearLength_;
-    }
-    return {year_, date.serial - yearStart_.serial + 1, yearLength_};
-}
-
-double PeriodInterest(const YearPosition& previous, const YearPosition& date, int days,
-                      double balance, double annualRate) {
-    const double yearly = balance * annualRate;
-    double interest;
-    if (previous.year == date.year) {
-        interest = yearly * days / date.yearLength;
-    } else {
-        // A period crosses at most one year end: the days up to 31 December bear the day rate
-        // of the old year, the days from 1 January that of the new one.
-        const double oldYearPart =
-            yearly * (previous.yearLength - previous.dayOfYear) / previous.yearLength;
-        interest = oldYearPart + yearly * date.dayOfYear / date.yearLength;
-    }
-    return RoundMoney(interest);
-}
 
 double PeriodInterest(Date previous, Date date, double balance, double annualRate) {
     YearCursor cursor(previous);

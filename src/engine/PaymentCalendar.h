@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/LoanState.h"
+#include "model/Rounding.h"
 
 namespace vantrel {
 
@@ -25,7 +26,16 @@ class YearCursor {
   public:
     explicit YearCursor(Date first);
     // `date` must not be earlier than the date of the previous call (or the first date).
-    YearPosition Locate(Date date);
+    // Inline: the schedule builders call it once per row.
+    YearPosition Locate(Date date) {
+        while (date >= nextYearStart_) {
+            ++year_;
+            yearLength_ = YearLength(year_);
+            yearStart_ = nextYearStart_;
+            nextYearStart_.serial += yearLength_;
+        }
+        return {year_, date.serial - yearStart_.serial + 1, yearLength_};
+    }
 
   private:
     int year_;
@@ -34,8 +44,23 @@ class YearCursor {
     Date nextYearStart_;
 };
 
+// PeriodInterest before its rounding to cents, for a period of `days` days whose ends are given
+// by their year positions. Inline: it sits on the chain from one row's balance to the next.
+inline double UnroundedPeriodInterest(const YearPosition& previous, const YearPosition& date,
+                                      int days, double balance, double annualRate) {
+    const double yearly = balance * annualRate;
+    if (previous.year == date.year) return yearly * days / date.yearLength;
+    // A period crosses at most one year end: the days up to 31 December bear the day rate of
+    // the old year, the days from 1 January that of the new one.
+    const double oldYearPart =
+        yearly * (previous.yearLength - previous.dayOfYear) / previous.yearLength;
+    return oldYearPart + yearly * date.dayOfYear / date.yearLength;
+}
+
 // PeriodInterest for a period of `days` days whose ends are given by their year positions.
-double PeriodInterest(const YearPosition& previous, const YearPosition& date, int days,
-                      double balance, double annualRate);
+inline double PeriodInterest(const YearPosition& previous, const YearPosition& date, int days,
+                             double balance, double annualRate) {
+    return RoundMoney(UnroundedPeriodInterest(previous, date, days, balance, annualRate));
+}
 
 }  // namespace vantrel

@@ -31,12 +31,13 @@ class RowInterest {
           cursor_(rows_[0].date),
           previous_(cursor_.Locate(rows_[0].date)) {}
 
-    double operator()(int i) {
+    double operator()(int i) { return RoundMoney(Unrounded(i, rows_[i - 1].loan_balance)); }
+
+    // The interest of row i before rounding, on `balance`, the balance left after row i - 1.
+    double Unrounded(int i, double balance) {
         const YearPosition current = cursor_.Locate(rows_[i].date);
-        const PaymentRow& before = rows_[i - 1];
-        const double interest =
-            PeriodInterest(previous_, current, DaysBetween(before.date, rows_[i].date),
-                           before.loan_balance, rate_);
+        const double interest = UnroundedPeriodInterest(
+            previous_, current, DaysBetween(rows_[i - 1].date, rows_[i].date), balance, rate_);
         previous_ = current;
         return interest;
     }
@@ -111,7 +112,7 @@ void BuildSchedule(CalculationState& state) {
     CheckRowsFinite(state.schedule);
 }
 
-void BuildAnnuitySchedule(CalculationState& state) {
+void BuildAnnuitySchedule(CalculationState& state, AnnuityArithmetic arithmetic) {
     LoanInputs& inputs = state.inputs;
     PaymentSchedule& rows = state.schedule;
     const int n = inputs.MaturityOfLoan;
@@ -119,16 +120,35 @@ void BuildAnnuitySchedule(CalculationState& state) {
     inputs.AnnuityPayment = payment;
     StartRow(state);
     RowInterest interestOf(state);
+    // Each row's balance waits for the one before it, through three roundings. In cents the
+    // payment less the interest and the balance less the principal need none (see
+    // kExactCentsLimit), which shortens that chain; the rows come out the same. Amounts that
+    // are not whole cents or grow too large are rounded step by step, from that row on.
+    double paymentCents = 0;
+    double balanceCents = 0;
+    bool inCents = arithmetic == AnnuityArithmetic::Cents && ExactCentsOf(payment, paymentCents) &&
+                   ExactCentsOf(rows[0].loan_balance, balanceCents);
+    double before = rows[0].loan_balance;
     for (int i = 1; i <= n; ++i) {
         PaymentRow& row = rows[i];
-        const double before = rows[i - 1].loan_balance;
-        row.interest = interestOf(i);
-        // Interest on actual days can repay a long loan before its last month; the principal
-        // part never exceeds what is owed, so such a loan carries zero rows to its end instead
-        // of a negative balance.
-        row.repayment = std::min(RoundMoney(payment - row.interest), before);
+        const double interestCents = RoundMoneyInCents(interestOf.Unrounded(i, before));
+        row.interest = interestCents * kCent;
+        inCents = inCents && std::fabs(interestCents) < kExactCentsLimit &&
+                  std::fabs(balanceCents) < kExactCentsLimit;
+        if (inCents) {
+            const double repaymentCents = std::min(paymentCents - interestCents, balanceCents);
+            balanceCents -= repaymentCents;
+            row.repayment = repaymentCents * kCent;
+            row.loan_balance = balanceCents * kCent;
+        } else {
+            // Interest on actual days can repay a long loan before its last month; the
+            // principal part never exceeds what is owed, so such a loan carries zero rows to its
+            // end instead of a negative balance.
+            row.repayment = std::min(RoundMoney(payment - row.interest), before);
+            row.loan_balance = RoundMoney(before - row.repayment);
+        }
         row.loan_repayment = RoundMoney(row.repayment + row.interest);
-        row.loan_balance = RoundMoney(before - row.repayment);
+        before = row.loan_balance;
     }
     PaymentRow& last = rows[n];
     SettleLastRow(last, RoundMoney(last.repayment + last.loan_balance));

@@ -8,7 +8,14 @@ namespace vantrel {
 // of the repayment type, fee charges, outpayments. Throws CalculationError on arithmetic faults.
 void BuildSchedule(CalculationState& state);
 
-void BuildAnnuitySchedule(CalculationState& state);  // also writes AnnuityPayment
+// How the annuity rows carry the balance from row to row: as whole cents while the amounts
+// allow it, or rounding every step. Both give the same rows; the tests hold one against the
+// other.
+enum class AnnuityArithmetic { Cents, RoundedSteps };
+
+// Also writes AnnuityPayment.
+void BuildAnnuitySchedule(CalculationState& state,
+                          AnnuityArithmetic arithmetic = AnnuityArithmetic::Cents);
 void BuildVariedSchedule(CalculationState& state);
 void BuildFixedDateSchedule(CalculationState& state);
 void BuildProcentOnlySchedule(CalculationState& state);

@@ -74,6 +74,7 @@ LoanVariant SummarizeVariant(const CalculationState& state, bool isBase) {
 
 LoanVariants ComputeVariantSet(const CalculationState& state, int variantPeriod) {
     LoanVariants variants;
+    variants.reserve(kVariantCount);
     BuildVariantSet(state, variantPeriod, [&](const CalculationState& variant, bool isBase) {
         variants.push_back(SummarizeVariant(variant, isBase));
     });
