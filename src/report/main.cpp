@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -243,7 +244,9 @@ int Run(const std::vector<std::string>& arguments) {
     if (options.dateSeparator) display.dateSeparator = *options.dateSeparator;
     if (options.shortDateFormat) display.shortDateFormat = *options.shortDateFormat;
 
-    LoanSession session(LocalToday(), display);
+    // The start date the session opens with; the options set it again. Today is looked up only
+    // when it is not given, since that reads the time-zone file.
+    LoanSession session(options.start ? *options.start : LocalToday(), display);
     session.programPath = ProgramPath();
     std::string openingFile;  // the file being read, named when it does not open
     try {
@@ -316,5 +319,11 @@ int Run(const std::vector<std::string>& arguments) {
 
 int main(int argc, char** argv) {
     vantrel::IgnoreFileSizeLimitSignal();
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
+    const int status = Run(std::vector<std::string>(argv + 1, argv + argc));
+    // Every file is written and closed by now, and the output only waits in stdio's buffers.
+    // Ending the process here skips the teardown of the libraries and of static objects, which
+    // frees nothing the system would not, and costs a short run a tenth of its time in pages
+    // touched for it alone.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
