@@ -81,6 +81,10 @@ class Units {
 
     bool AtEnd() const { return at_ + layout_.width > bytes_.size(); }
     char Next() {
+        if (layout_.width == 1 && !layout_.ebcdic) {  // by far the most common: one byte each
+            const auto byte = static_cast<unsigned char>(bytes_[at_++]);
+            return byte < 0x80 ? static_cast<char>(byte) : '\x7F';
+        }
         uint32_t unit = 0;
         for (size_t k = 0; k < layout_.width; ++k) {
             const size_t index = layout_.bigEndian ? k : layout_.width - 1 - k;
@@ -107,22 +111,25 @@ std::optional<std::string> PrescanXml(std::string_view bytes, int maxAttributes)
     State state = State::Text;
     char quote = 0;
     int attributes = 0;
-    // The last characters read, newest last: enough to see "<![CDATA[", "-->", "?>" and "]]>".
-    std::array<char, 9> recent{};
+    // The last characters read, in a ring of which `read` counts the writes: enough to see
+    // "<![CDATA[", "-->", "?>" and "]]>". Before the first characters it holds NULs.
+    constexpr size_t kRecent = 16;
+    std::array<char, kRecent> recent{};
+    size_t read = 0;
     // Characters read since a comment, instruction or section opened: its end must not overlap
     // its start ("<!-->" does not close the comment it opens).
     size_t inside = 0;
     const auto endsWith = [&](std::string_view tail) {
+        // Unsigned wrap-around reaches the slots not written yet while fewer were read.
         for (size_t k = 0; k < tail.size(); ++k) {
-            if (recent[recent.size() - tail.size() + k] != tail[k]) return false;
+            if (recent[(read - tail.size() + k) % kRecent] != tail[k]) return false;
         }
         return true;
     };
     while (!units.AtEnd()) {
         const char c = units.Next();
         if (c == '\0') return "NUL character in the document";
-        for (size_t k = 0; k + 1 < recent.size(); ++k) recent[k] = recent[k + 1];
-        recent.back() = c;
+        recent[read++ % kRecent] = c;
         ++inside;
         switch (state) {
             case State::Text:
