@@ -26,9 +26,10 @@ the same reports without a display (vantrel-report).")
 # The dependencies come from dpkg-shlibdeps, which also names the browser engine's helper
 # process (libqt6webenginecore6-bin) through the engine library's shlibs entry.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The workbook library is opened, not linked, so dpkg-shlibdeps does not see it; its package is
-# added to what dpkg-shlibdeps finds (cmake/VantrelXlsxWriter.cmake).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${VANTREL_XLSXWRITER_DEBIAN_DEPENDENCY}")
+# The stylesheet and workbook libraries are opened, not linked, so dpkg-shlibdeps does not see
+# them; their packages are added to what dpkg-shlibdeps finds (cmake/VantrelOpenedLibrary.cmake).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "${VANTREL_XSLT_DEBIAN_DEPENDENCY}, ${VANTREL_XLSXWRITER_DEBIAN_DEPENDENCY}")
 # Word 97 export runs LibreOffice's writer; Qt's own dialogs speak the chosen language with
 # its translations; exported files open through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer, qt6-translations-l10n, xdg-utils")

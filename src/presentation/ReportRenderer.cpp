@@ -4,11 +4,6 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlversion.h>
-#include <libxslt/documents.h>
-#include <libxslt/security.h>
-#include <libxslt/transform.h>
-#include <libxslt/xsltInternals.h>
-#include <libxslt/xsltutils.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -23,19 +18,20 @@
 #include "base/AsciiText.h"
 #include "base/Xml.h"
 #include "documents/DocumentBuffer.h"
+#include "presentation/XsltLibrary.h"
 #include "resources/Resources.h"
 
 namespace vantrel {
 namespace {
 
 struct StylesheetFree {
-    void operator()(xsltStylesheet* style) const { xsltFreeStylesheet(style); }
+    void operator()(xsltStylesheet* style) const { Xslt().xsltFreeStylesheet(style); }
 };
 struct TransformContextFree {
-    void operator()(xsltTransformContext* ctxt) const { xsltFreeTransformContext(ctxt); }
+    void operator()(xsltTransformContext* ctxt) const { Xslt().xsltFreeTransformContext(ctxt); }
 };
 struct SecurityPrefsFree {
-    void operator()(xsltSecurityPrefs* prefs) const { xsltFreeSecurityPrefs(prefs); }
+    void operator()(xsltSecurityPrefs* prefs) const { Xslt().xsltFreeSecurityPrefs(prefs); }
 };
 using Stylesheet = std::unique_ptr<xsltStylesheet, StylesheetFree>;
 using TransformContext = std::unique_ptr<xsltTransformContext, TransformContextFree>;
@@ -54,11 +50,11 @@ class SilentScope {
   public:
     SilentScope()
         : capture_([](std::string_view) { ++tDiagnostics; }),
-          xslt_(xsltGenericError),
-          xsltContext_(xsltGenericErrorContext) {
-        xsltSetGenericErrorFunc(nullptr, CountGenericDiagnostic);
+          xslt_(*Xslt().xsltGenericError),
+          xsltContext_(*Xslt().xsltGenericErrorContext) {
+        Xslt().xsltSetGenericErrorFunc(nullptr, CountGenericDiagnostic);
     }
-    ~SilentScope() { xsltSetGenericErrorFunc(xsltContext_, xslt_); }
+    ~SilentScope() { Xslt().xsltSetGenericErrorFunc(xsltContext_, xslt_); }
     SilentScope(const SilentScope&) = delete;
     SilentScope& operator=(const SilentScope&) = delete;
 
@@ -74,11 +70,22 @@ xmlDocPtr RefuseToLoad(const xmlChar*, xmlDictPtr, int, void*, xsltLoadType) {
     return nullptr;
 }
 
+// Opens the stylesheet library for a render: false when it cannot be opened (the render fails;
+// the next one tries again).
+bool OpenStylesheetLibrary() {
+    try {
+        static_cast<void>(Xslt());
+        return true;
+    } catch (const SharedLibraryError&) {
+        return false;
+    }
+}
+
 void InitializeOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
         xmlInitParser();
-        xsltSetLoaderFunc(RefuseToLoad);
+        Xslt().xsltSetLoaderFunc(RefuseToLoad);
 #if defined(__GLIBC__)
         // A page is built and freed whole: some megabytes of small nodes at a time. Without
         // padding, glibc hands the top of the heap back to the system after every page and
@@ -92,7 +99,7 @@ Stylesheet CompileStylesheet(std::string_view bytes) {
     XmlDocument doc = ParseOwnXml(bytes);
     if (doc == nullptr) return nullptr;
     // On success the stylesheet owns the document; on failure it stays ours.
-    Stylesheet style(xsltParseStylesheetDoc(doc.get()));
+    Stylesheet style(Xslt().xsltParseStylesheetDoc(doc.get()));
     if (style == nullptr) return nullptr;
     doc.release();
     if (style->errors != 0) return nullptr;
@@ -106,12 +113,14 @@ Stylesheet CompileStylesheet(std::string_view bytes) {
 }
 
 SecurityPrefs ForbidEverything() {
-    SecurityPrefs prefs(xsltNewSecurityPrefs());
+    SecurityPrefs prefs(Xslt().xsltNewSecurityPrefs());
     if (prefs == nullptr) return nullptr;
     for (const xsltSecurityOption option :
          {XSLT_SECPREF_READ_FILE, XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY,
           XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK}) {
-        if (xsltSetSecurityPrefs(prefs.get(), option, xsltSecurityForbid) != 0) return nullptr;
+        if (Xslt().xsltSetSecurityPrefs(prefs.get(), option, Xslt().xsltSecurityForbid) != 0) {
+            return nullptr;
+        }
     }
     return prefs;
 }
@@ -121,24 +130,24 @@ std::optional<std::string> Transform(xsltStylesheet* style, std::string_view doc
     if (doc == nullptr) return std::nullopt;
     const SecurityPrefs prefs = ForbidEverything();
     if (prefs == nullptr) return std::nullopt;
-    const TransformContext ctxt(xsltNewTransformContext(style, doc.get()));
-    if (ctxt == nullptr || xsltSetCtxtSecurityPrefs(prefs.get(), ctxt.get()) != 0) {
+    const TransformContext ctxt(Xslt().xsltNewTransformContext(style, doc.get()));
+    if (ctxt == nullptr || Xslt().xsltSetCtxtSecurityPrefs(prefs.get(), ctxt.get()) != 0) {
         return std::nullopt;
     }
-    xsltSetTransformErrorFunc(ctxt.get(), nullptr, CountGenericDiagnostic);
+    Xslt().xsltSetTransformErrorFunc(ctxt.get(), nullptr, CountGenericDiagnostic);
 
     // The report stylesheets transform without a single diagnostic; anything reported means the
     // page is not what the stylesheet promises.
     tDiagnostics = 0;
     const XmlDocument result(
-        xsltApplyStylesheetUser(style, doc.get(), nullptr, nullptr, nullptr, ctxt.get()));
+        Xslt().xsltApplyStylesheetUser(style, doc.get(), nullptr, nullptr, nullptr, ctxt.get()));
     if (result == nullptr || ctxt->state != XSLT_STATE_OK || tDiagnostics != 0) {
         return std::nullopt;
     }
 
     xmlChar* saved = nullptr;
     int length = 0;
-    const int failed = xsltSaveResultToString(&saved, &length, result.get(), style);
+    const int failed = Xslt().xsltSaveResultToString(&saved, &length, result.get(), style);
     const XmlChars text(saved);
     if (failed != 0) return std::nullopt;
     std::string page;
@@ -167,6 +176,7 @@ std::optional<std::string> RenderReport(std::string_view documentBytes,
     resourceName += stylesheetName;
 
     const std::lock_guard lock(gRenderMutex);
+    if (!OpenStylesheetLibrary()) return std::nullopt;
     InitializeOnce();
     const SilentScope silence;
     auto& cache = StylesheetCache();
@@ -184,11 +194,21 @@ std::optional<std::string> RenderReport(std::string_view documentBytes,
 std::optional<std::string> RenderReportWithStylesheet(std::string_view documentBytes,
                                                       std::string_view stylesheetBytes) {
     const std::lock_guard lock(gRenderMutex);
+    if (!OpenStylesheetLibrary()) return std::nullopt;
     InitializeOnce();
     const SilentScope silence;
     const Stylesheet style = CompileStylesheet(stylesheetBytes);
     if (style == nullptr) return std::nullopt;
     return Transform(style.get(), documentBytes);
+}
+
+std::string StylesheetLibraryProblem() {
+    try {
+        static_cast<void>(Xslt());
+        return {};
+    } catch (const SharedLibraryError& error) {
+        return error.what();
+    }
 }
 
 std::string MetaCharset(std::string_view page) {

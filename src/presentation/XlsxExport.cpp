@@ -43,7 +43,7 @@ PrivateFolder MakeWorkbookFolder(const std::string& temporaryRoot) {
 const XlsxWriterFunctions& OpenWorkbookLibrary() {
     try {
         return XlsxWriter();
-    } catch (const XlsxWriterLibraryError& error) {
+    } catch (const SharedLibraryError& error) {
         throw SpreadsheetError(error.what());
     }
 }

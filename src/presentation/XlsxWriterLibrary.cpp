@@ -1,51 +1,17 @@
 #include "presentation/XlsxWriterLibrary.h"
 
-#include <dlfcn.h>
-
-#include <memory>
-
 namespace vantrel {
-namespace {
-
-// dlerror() names the library at the start of its text; the message names it once.
-std::string LoaderReason(const std::string& libraryName) {
-    const char* reason = ::dlerror();
-    std::string text = reason != nullptr ? reason : "unknown error";
-    const std::string prefix = libraryName + ": ";
-    if (text.starts_with(prefix)) text.erase(0, prefix.size());
-    return text;
-}
-
-struct LibraryCloser {
-    void operator()(void* handle) const { ::dlclose(handle); }
-};
-using LibraryHandle = std::unique_ptr<void, LibraryCloser>;
-
-template <typename Function>
-void LookUp(void* handle, const std::string& libraryName, const char* name, Function& function) {
-    void* symbol = ::dlsym(handle, name);
-    if (symbol == nullptr) {
-        throw XlsxWriterLibraryError("the workbook library " + libraryName + " has no function " +
-                                     name);
-    }
-    function = reinterpret_cast<Function>(symbol);
-}
-
-}  // namespace
 
 const char* XlsxWriterLibraryName() {
     return VANTREL_XLSXWRITER_SONAME;
 }
 
 XlsxWriterFunctions LoadXlsxWriterLibrary(const std::string& libraryName) {
-    LibraryHandle handle(::dlopen(libraryName.c_str(), RTLD_NOW | RTLD_LOCAL));
-    if (!handle) {
-        throw XlsxWriterLibraryError("cannot load the workbook library " + libraryName + ": " +
-                                     LoaderReason(libraryName));
-    }
+    const std::string description = "workbook library";
+    SharedLibraryHandle handle = OpenSharedLibrary(libraryName, description);
     XlsxWriterFunctions functions;
     // The member and the library's function have the same name.
-#define VANTREL_LOOK_UP(name) LookUp(handle.get(), libraryName, #name, functions.name)
+#define VANTREL_LOOK_UP(name) LookUpSymbol(handle, libraryName, description, #name, functions.name)
     VANTREL_LOOK_UP(workbook_new_opt);
     VANTREL_LOOK_UP(workbook_add_worksheet);
     VANTREL_LOOK_UP(workbook_add_format);

@@ -2,20 +2,15 @@
 
 #include <xlsxwriter.h>
 
-#include <stdexcept>
 #include <string>
+
+#include "presentation/SharedLibrary.h"
 
 namespace vantrel {
 
 // The workbook library is opened when the first workbook is written rather than linked: a
 // linked library, with the compression and crypto libraries it needs, would be loaded by every
 // run of the programs, and most runs write no workbook.
-
-// The workbook library, or one of the functions the export calls, is missing.
-class XlsxWriterLibraryError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // The functions of the workbook library that the export calls. Their types come from the
 // library's own header, so that a changed signature fails to compile.
@@ -43,12 +38,12 @@ struct XlsxWriterFunctions {
 const char* XlsxWriterLibraryName();
 
 // The workbook library's functions, opened at the first call (from any thread) and kept for the
-// rest of the process. Throws XlsxWriterLibraryError when the library or a function is missing;
+// rest of the process. Throws SharedLibraryError when the library or a function is missing;
 // the next call tries again.
 const XlsxWriterFunctions& XlsxWriter();
 
 // Opens the shared library `libraryName` and looks up every function the export calls. Throws
-// XlsxWriterLibraryError naming the library, and the function when one is missing; a library
+// SharedLibraryError naming the library, and the function when one is missing; a library
 // that lacks a function is closed again.
 XlsxWriterFunctions LoadXlsxWriterLibrary(const std::string& libraryName);
 

@@ -49,9 +49,12 @@ std::string ProgramPath() {
 }
 
 // The page could not be rendered (exit status 70); the window would keep its old page.
+// `reason` tells why no page can be rendered at all (a missing library), or is empty.
 class RenderFailed : public std::runtime_error {
   public:
-    RenderFailed() : std::runtime_error("the page could not be rendered") {}
+    explicit RenderFailed(const std::string& reason)
+        : std::runtime_error(reason.empty() ? "the page could not be rendered"
+                                            : "the page could not be rendered: " + reason) {}
 };
 
 // "<file>: <reason>" for a file that does not open; a reason that names the file already (a
@@ -139,7 +142,7 @@ std::string BuildPage(const ReportOptions& options, LoanSession& session) {
             page = session.ChartsPage();
             break;
     }
-    if (!page) throw RenderFailed();
+    if (!page) throw RenderFailed(StylesheetLibraryProblem());
     return EncodePageForExport(*page);
 }
 

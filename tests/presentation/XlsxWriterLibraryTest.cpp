@@ -21,7 +21,7 @@ TEST_P(XlsxWriterLibraryMissing, NamesWhatIsMissing) {
     try {
         LoadXlsxWriterLibrary(GetParam().library);
         FAIL() << "loaded " << GetParam().library;
-    } catch (const XlsxWriterLibraryError& error) {
+    } catch (const SharedLibraryError& error) {
         EXPECT_EQ(std::string(error.what()), GetParam().message);
     }
 }

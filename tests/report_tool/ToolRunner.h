@@ -31,13 +31,15 @@ inline std::string ShellQuote(const std::string& text) {
     return quoted + "'";
 }
 
-// Runs vantrel-report with the arguments in the C locale and collects what it wrote.
-inline ToolResult RunTool(const std::vector<std::string>& arguments) {
+// Runs vantrel-report with the arguments in the C locale, and the shell's variable assignments
+// `environment` ("NAME=value ...") if any, and collects what it wrote.
+inline ToolResult RunTool(const std::vector<std::string>& arguments,
+                          const std::string& environment = {}) {
     const auto folder = std::filesystem::temp_directory_path();
     const std::string stem = "vantrel-tool-" + std::to_string(getpid());
     const auto outPath = folder / (stem + ".out");
     const auto errPath = folder / (stem + ".err");
-    std::string command = "LC_ALL=C " + ShellQuote(VANTREL_REPORT_TOOL);
+    std::string command = "LC_ALL=C " + environment + " " + ShellQuote(VANTREL_REPORT_TOOL);
     for (const std::string& argument : arguments) command += " " + ShellQuote(argument);
     command +=
         " >" + ShellQuote(outPath.string()) + " 2>" + ShellQuote(errPath.string()) + " </dev/null";
