@@ -32,9 +32,10 @@ void BM_Calculate360WithFiveFees(benchmark::State& bench) {
 }
 BENCHMARK(BM_Calculate360WithFiveFees);
 
-// The engine's variant set in annuity-payment input, on its own copy of the loan.
-void BM_BuildVariantSet360FromPayment(benchmark::State& bench) {
-    const LoanSession session = ThirtyYearLoan(true);
+// The engine's variant set on its own copy of the loan, in annuity-payment input or, as the
+// variants document of a loan with a price computes it, in price input.
+void BM_BuildVariantSet360(benchmark::State& bench, bool paymentInput) {
+    const LoanSession session = ThirtyYearLoan(paymentInput);
     const CalculationState state = session.state();
     int variants = 0;
     const VariantSink sink = [&](const CalculationState&, bool) { ++variants; };
@@ -43,20 +44,8 @@ void BM_BuildVariantSet360FromPayment(benchmark::State& bench) {
     }
     benchmark::DoNotOptimize(variants);
 }
-BENCHMARK(BM_BuildVariantSet360FromPayment)->Unit(benchmark::kMicrosecond);
-
-// The same set in price input, as the variants document of a loan with a price computes it.
-void BM_BuildVariantSet360FromPrice(benchmark::State& bench) {
-    const LoanSession session = ThirtyYearLoan(false);
-    const CalculationState state = session.state();
-    int variants = 0;
-    const VariantSink sink = [&](const CalculationState&, bool) { ++variants; };
-    for (auto _ : bench) {
-        BuildVariantSet(state, 1, sink);
-    }
-    benchmark::DoNotOptimize(variants);
-}
-BENCHMARK(BM_BuildVariantSet360FromPrice)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildVariantSet360, FromPayment, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildVariantSet360, FromPrice, false)->Unit(benchmark::kMicrosecond);
 
 // The whole variants document through the session: the set and the writing.
 void BM_VariantsDocument360FromPayment(benchmark::State& bench) {

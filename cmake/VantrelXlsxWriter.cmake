@@ -16,14 +16,7 @@ if(NOT VANTREL_XLSXWRITER_LIBRARY)
 endif()
 
 # The package is needed in at least the version of the header the build used.
-set(xlsxwriter_header_version "")
 find_file(VANTREL_XLSXWRITER_HEADER xlsxwriter.h HINTS ${XLSXWRITER_INCLUDE_DIRS})
-if(VANTREL_XLSXWRITER_HEADER)
-    file(STRINGS ${VANTREL_XLSXWRITER_HEADER} version_line
-         REGEX "^#define LXW_VERSION \"[0-9.]+\"")
-    if(version_line MATCHES "\"([0-9.]+)\"")
-        set(xlsxwriter_header_version ${CMAKE_MATCH_1})
-    endif()
-endif()
+vantrel_header_version(xlsxwriter_header_version "${VANTREL_XLSXWRITER_HEADER}" LXW_VERSION)
 vantrel_opened_library(VANTREL_XLSXWRITER libxlsxwriter ${VANTREL_XLSXWRITER_LIBRARY}
                        "${xlsxwriter_header_version}")

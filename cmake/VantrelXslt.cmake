@@ -9,13 +9,6 @@ include(VantrelOpenedLibrary)
 find_package(LibXslt REQUIRED)
 
 # The package is needed in at least the version of the header the build used.
-set(xslt_header_version "")
 find_file(VANTREL_XSLT_CONFIG_HEADER libxslt/xsltconfig.h HINTS ${LIBXSLT_INCLUDE_DIR})
-if(VANTREL_XSLT_CONFIG_HEADER)
-    file(STRINGS ${VANTREL_XSLT_CONFIG_HEADER} version_line
-         REGEX "^#define LIBXSLT_DOTTED_VERSION \"[0-9.]+\"")
-    if(version_line MATCHES "\"([0-9.]+)\"")
-        set(xslt_header_version ${CMAKE_MATCH_1})
-    endif()
-endif()
+vantrel_header_version(xslt_header_version "${VANTREL_XSLT_CONFIG_HEADER}" LIBXSLT_DOTTED_VERSION)
 vantrel_opened_library(VANTREL_XSLT libxslt ${LIBXSLT_LIBRARY} "${xslt_header_version}")

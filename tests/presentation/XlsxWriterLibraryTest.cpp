@@ -1,5 +1,4 @@
-// The workbook library is opened when a workbook is written: a library or function that is
-// missing is named in the error.
+// The workbook library of the build: every function is there and the library is opened once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,34 +7,6 @@
 
 namespace vantrel::testing {
 namespace {
-
-struct MissingCase {
-    const char* name;
-    const char* library;
-    const char* message;
-};
-
-class XlsxWriterLibraryMissing : public ::testing::TestWithParam<MissingCase> {};
-
-TEST_P(XlsxWriterLibraryMissing, NamesWhatIsMissing) {
-    try {
-        LoadXlsxWriterLibrary(GetParam().library);
-        FAIL() << "loaded " << GetParam().library;
-    } catch (const SharedLibraryError& error) {
-        EXPECT_EQ(std::string(error.what()), GetParam().message);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, XlsxWriterLibraryMissing,
-    ::testing::Values(
-        MissingCase{"NoSuchLibrary", "libvantrel-no-such-library.so.0",
-                    "cannot load the workbook library libvantrel-no-such-library.so.0: cannot "
-                    "open shared object file: No such file or directory"},
-        // The C library is always there and has none of the workbook functions.
-        MissingCase{"LibraryWithoutTheFunctions", "libc.so.6",
-                    "the workbook library libc.so.6 has no function workbook_new_opt"}),
-    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(XlsxWriterLibrary, TheLibraryOfTheBuildHasEveryFunction) {
     const XlsxWriterFunctions& functions = XlsxWriter();

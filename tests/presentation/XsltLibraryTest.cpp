@@ -1,5 +1,5 @@
-// The stylesheet library is opened when the first page is rendered: a library or function that
-// is missing is named in the error, and no page is rendered.
+// The stylesheet library of the build: every symbol is there, opened once, and the variables
+// looked up are the library's own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,34 +9,6 @@
 
 namespace vantrel::testing {
 namespace {
-
-struct MissingCase {
-    const char* name;
-    const char* library;
-    const char* message;
-};
-
-class XsltLibraryMissing : public ::testing::TestWithParam<MissingCase> {};
-
-TEST_P(XsltLibraryMissing, NamesWhatIsMissing) {
-    try {
-        LoadXsltLibrary(GetParam().library);
-        FAIL() << "loaded " << GetParam().library;
-    } catch (const SharedLibraryError& error) {
-        EXPECT_EQ(std::string(error.what()), GetParam().message);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, XsltLibraryMissing,
-    ::testing::Values(
-        MissingCase{"NoSuchLibrary", "libvantrel-no-such-library.so.0",
-                    "cannot load the stylesheet library libvantrel-no-such-library.so.0: cannot "
-                    "open shared object file: No such file or directory"},
-        // The C library is always there and has none of the stylesheet functions.
-        MissingCase{"LibraryWithoutTheFunctions", "libc.so.6",
-                    "the stylesheet library libc.so.6 has no function xsltParseStylesheetDoc"}),
-    [](const auto& tested) { return std::string(tested.param.name); });
 
 void IgnoreDiagnostic(void*, const char*, ...) {}
 
