@@ -1,19 +1,19 @@
 #!/usr/bin/env python3
-"""Whole-process cost of vantrel-report: CPU time (user + system) per run, as the median of
-several rounds, for the cases that set the tool's fixed cost.
+"""Whole-process cost of vantrel-report: CPU time (user + system) of each run, for the cases
+that set the tool's fixed cost.
 
-    scripts/bench-report-process.py [build/vantrel-report] [--runs 50]
+    scripts/bench-report-process.py [build/vantrel-report] [--runs 200] [--compare OTHER_TOOL]
 
 Standard library only. CPU time rather than wall time, so that a busy machine disturbs the
-figures less; each round runs the tool --runs times and divides the children's CPU time.
+figures less. Each run's own CPU time comes from wait4, and the runs of every case (and of both
+tools, with --compare) take turns, so that a burst of load on the machine falls on all of them
+alike instead of on one case's whole round; the median of the runs is the figure.
 """
 
 import argparse
 import os
 import pathlib
-import resource
 import statistics
-import subprocess
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -31,31 +31,44 @@ CASES = {
 }
 
 
-def children_cpu():
-    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+def cpu_of_one_run(tool, arguments, environment, devnull):
+    """The CPU time of one run of the tool, in seconds; exits when the run fails."""
+    pid = os.posix_spawn(tool, [tool, *arguments], environment,
+                         file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1),
+                                       (os.POSIX_SPAWN_DUP2, devnull, 2)])
+    _, status, usage = os.wait4(pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{tool} {' '.join(arguments)}: exit status {os.waitstatus_to_exitcode(status)}")
     return usage.ru_utime + usage.ru_stime
-
-
-def cpu_per_run(tool, arguments, runs):
-    environment = dict(os.environ, LC_ALL="C")
-    before = children_cpu()
-    for _ in range(runs):
-        subprocess.run([tool, *arguments], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       env=environment, check=True)
-    return (children_cpu() - before) / runs
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("tool", nargs="?", default=str(ROOT / "build/vantrel-report"))
-    parser.add_argument("--runs", type=int, default=50, help="runs per round (default 50)")
-    parser.add_argument("--rounds", type=int, default=5, help="rounds (default 5)")
+    parser.add_argument("--runs", type=int, default=200, help="runs per case (default 200)")
+    parser.add_argument("--compare", metavar="OTHER_TOOL",
+                        help="a second build of the tool, run in turn with the first")
     args = parser.parse_args()
-    for name, arguments in CASES.items():
-        cpu_per_run(args.tool, arguments, 3)  # warm the page cache
-        rounds = [cpu_per_run(args.tool, arguments, args.runs) for _ in range(args.rounds)]
-        print(f"{name:40s} {statistics.median(rounds) * 1000:7.2f} ms CPU per process "
-              f"(rounds {min(rounds) * 1000:.2f} to {max(rounds) * 1000:.2f})")
+    tools = [args.tool] + ([args.compare] if args.compare else [])
+    environment = dict(os.environ, LC_ALL="C")
+    devnull = os.open(os.devnull, os.O_WRONLY)
+    times = {(tool, name): [] for tool in tools for name in CASES}
+    for tool in tools:  # warm the page cache
+        for arguments in CASES.values():
+            cpu_of_one_run(tool, arguments, environment, devnull)
+    for _ in range(args.runs):
+        for name, arguments in CASES.items():
+            for tool in tools:
+                times[(tool, name)].append(cpu_of_one_run(tool, arguments, environment, devnull))
+    width = max(len(name) for name in CASES) + (max(len(tool) for tool in tools) + 3
+                                                 if len(tools) > 1 else 0)
+    for name in CASES:
+        for tool in tools:
+            runs = sorted(times[(tool, name)])
+            label = f"{name}" if len(tools) == 1 else f"{name} [{tool}]"
+            print(f"{label:{width}s} {statistics.median(runs) * 1000:7.2f} ms CPU per process "
+                  f"(quartiles {runs[len(runs) // 4] * 1000:.2f} to "
+                  f"{runs[(3 * len(runs)) // 4] * 1000:.2f})")
     return 0
 
 
