@@ -1,17 +1,6 @@
 #include "engine/PaymentCalendar.h"
 
 namespace vantrel {
-namespace {
-
-// Only February changes its length with the year, so only February needs the calendar; the
-// other months are looked up for the hundreds of rows of a long loan.
-constexpr int kFixedMonthLengths[12] = {31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-int MonthLength(int year, int month) {
-    return month == 2 ? DaysInMonth(year, month) : kFixedMonthLengths[month - 1];
-}
-
-}  // namespace
 
 void FillPaymentDates(CalculationState& state) {
     PaymentSchedule& rows = state.schedule;
@@ -35,7 +24,7 @@ void FillPaymentDates(CalculationState& state) {
             month = 1;
             ++year;
         }
-        monthLength = MonthLength(year, month);
+        monthLength = DaysInMonth(year, month);
         rows[k].order = static_cast<int32_t>(k);
         rows[k].date =
             Date{monthStart + (opening.day < monthLength ? opening.day : monthLength) - 1};

@@ -17,9 +17,17 @@ struct CalendarDay {
     auto operator<=>(const CalendarDay&) const = default;
 };
 
-bool IsLeapYear(int year);
-int YearLength(int year);  // 365 or 366
-int DaysInMonth(int year, int month);
+// Inline: the schedule builders ask for every row of a loan.
+constexpr bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+constexpr int YearLength(int year) {  // 365 or 366
+    return IsLeapYear(year) ? 366 : 365;
+}
+constexpr int DaysInMonth(int year, int month) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
 bool IsValidCalendarDay(int year, int month, int day);
 
 Date MakeDate(int year, int month, int day);  // the day must be valid

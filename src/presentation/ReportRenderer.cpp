@@ -70,17 +70,6 @@ xmlDocPtr RefuseToLoad(const xmlChar*, xmlDictPtr, int, void*, xsltLoadType) {
     return nullptr;
 }
 
-// Opens the stylesheet library for a render: false when it cannot be opened (the render fails;
-// the next one tries again).
-bool OpenStylesheetLibrary() {
-    try {
-        static_cast<void>(Xslt());
-        return true;
-    } catch (const SharedLibraryError&) {
-        return false;
-    }
-}
-
 void InitializeOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -176,7 +165,8 @@ std::optional<std::string> RenderReport(std::string_view documentBytes,
     resourceName += stylesheetName;
 
     const std::lock_guard lock(gRenderMutex);
-    if (!OpenStylesheetLibrary()) return std::nullopt;
+    // A library that cannot be opened fails the render; the next one tries again.
+    if (!StylesheetLibraryProblem().empty()) return std::nullopt;
     InitializeOnce();
     const SilentScope silence;
     auto& cache = StylesheetCache();
@@ -194,7 +184,8 @@ std::optional<std::string> RenderReport(std::string_view documentBytes,
 std::optional<std::string> RenderReportWithStylesheet(std::string_view documentBytes,
                                                       std::string_view stylesheetBytes) {
     const std::lock_guard lock(gRenderMutex);
-    if (!OpenStylesheetLibrary()) return std::nullopt;
+    // A library that cannot be opened fails the render; the next one tries again.
+    if (!StylesheetLibraryProblem().empty()) return std::nullopt;
     InitializeOnce();
     const SilentScope silence;
     const Stylesheet style = CompileStylesheet(stylesheetBytes);
