@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/AtomicFile.h"
 #include "base/Xml.h"
-#include "documents/AtomicFile.h"
 #include "model/Commission.h"
 #include "model/ExtraRepayment.h"
 #include "model/LoanState.h"
@@ -64,6 +64,6 @@ TCommission ReadCommission(const xmlNode* node);
 // most kMaxExtraRepayments of them, each within the loan of `creditDate` and `months`.
 ExtraRepaymentList ReadExtraRepayments(const xmlNode* list, Date creditDate, int32_t months);
 
-// WriteFileAtomically (documents/AtomicFile.h) saves the file.
+// WriteFileAtomically (base/AtomicFile.h) saves the file.
 
 }  // namespace vantrel

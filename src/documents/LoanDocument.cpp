@@ -15,9 +15,9 @@ const std::string& RepaymentTypeName(uint8_t mode, const TrStrings& strings) {
     switch (mode) {
         case kAnnuity:
             return strings.TrStrResultLdmAnnuity;
-        case kVaried:
+        case kDifferentiated:
             return strings.TrStrResultLdmAVaried;
-        case kByTheFixedDate:
+        case kLumpSum:
             return strings.TrStrResultLdmAByTheFixedDate;
         default:
             return strings.TrStrResultLdmAProcentOnly;
@@ -109,7 +109,7 @@ void WriteOutParams(DocumentBuffer& buffer, const CalculationState& state,
     WriteParam(buffer, "LoanInterestRate", s.TrStrResultLoanInterestRate,
                money(loan.LoanInterestRate * 100), "");
     const uint8_t mode = loan.LoanDisbursementMode;
-    if (mode <= kProcentOnly) {
+    if (mode <= kInterestOnly) {
         WriteParam(buffer, "LoanDisbursementMode", s.TrStrResultLoanDisbursementMode,
                    RepaymentTypeName(mode, s), std::to_string(mode));
     }
@@ -125,7 +125,7 @@ void WriteOutParams(DocumentBuffer& buffer, const CalculationState& state,
     if (mode == kAnnuity) {
         WriteParam(buffer, "", s.TrStrResultAnnuityPaymentSize + suffix, money(loan.AnnuityPayment),
                    "");
-    } else if (mode == kVaried) {
+    } else if (mode == kDifferentiated) {
         WriteParam(buffer, "", s.TrStrResultRepayment + suffix, money(schedule[1].repayment), "");
     }
     WriteParam(buffer, "", s.TrStrResultInitialPayment + suffix,

@@ -18,11 +18,11 @@ std::string_view VariantSetOpening(const CalculationState& state) {
                 return "<variant_set ld_mode=\"annuity\" ld_template=\"2\">\r\n";
             }
             return "<variant_set ld_mode=\"annuity\" ld_template=\"3\">\r\n";
-        case kVaried:
+        case kDifferentiated:
             return "<variant_set ld_mode=\"varied\">\r\n";
-        case kByTheFixedDate:
+        case kLumpSum:
             return "<variant_set ld_mode=\"by_the_fixed_date\">\r\n";
-        case kProcentOnly:
+        case kInterestOnly:
             return "<variant_set ld_mode=\"procent_only\">\r\n";
         default:
             // An unknown repayment type still needs an opening tag for the closing one.
@@ -42,7 +42,7 @@ void WriteVariant(DocumentBuffer& buffer, const LoanVariant& variant, std::strin
     AppendInteger(buffer, loan.MaturityOfLoan);
     if (loan.LoanDisbursementMode == kAnnuity && variant.modes.value == ValueMode::BaseValueInput) {
         money("\" annuity=\"", loan.AnnuityPayment);
-    } else if (loan.LoanDisbursementMode == kVaried) {
+    } else if (loan.LoanDisbursementMode == kDifferentiated) {
         money("\" varied=\"", variant.firstRepayment);
     }
     money("\" base_value=\"", loan.BaseValue);

@@ -21,7 +21,7 @@ VariantColumns ColumnsOf(const CalculationState& state) {
                 return VariantColumns::PriceDownPaymentLoan;
             }
             return VariantColumns::PriceLoan;
-        case kVaried:
+        case kDifferentiated:
             return VariantColumns::Varied;
         default:
             return VariantColumns::None;

@@ -80,7 +80,7 @@ class RegularRule {
             case kAnnuity:
                 row.repayment = std::min(RoundMoney(payment_ - row.interest), before);
                 break;
-            case kVaried:
+            case kDifferentiated:
                 row.repayment = std::min(part_, before);
                 break;
             default:
@@ -95,7 +95,7 @@ class RegularRule {
             row.loan_balance = 0;
             return;
         }
-        if (mode_ == kByTheFixedDate) {
+        if (mode_ == kLumpSum) {
             row.loan_repayment = 0;  // the interest is added to the debt
             row.loan_balance = RoundMoney(before + row.interest);
             return;
@@ -108,7 +108,7 @@ class RegularRule {
     void LowerPayment(double balance, int monthsLeft) {
         if (monthsLeft < 1) return;
         if (mode_ == kAnnuity) payment_ = AnnuityPaymentOver(balance, monthlyRate_, monthsLeft);
-        if (mode_ == kVaried) part_ = RoundMoney(balance / monthsLeft);
+        if (mode_ == kDifferentiated) part_ = RoundMoney(balance / monthsLeft);
     }
 
     double annuityPayment() const { return payment_; }
@@ -148,7 +148,7 @@ std::optional<ExtraRepaymentProblem> FindExtraRepaymentProblem(const ExtraRepaym
 }
 
 bool ExtraRepaymentAimApplies(uint8_t loanDisbursementMode) {
-    return loanDisbursementMode == kAnnuity || loanDisbursementMode == kVaried;
+    return loanDisbursementMode == kAnnuity || loanDisbursementMode == kDifferentiated;
 }
 
 RegularPayments RegularPaymentsOf(const CalculationState& state) {

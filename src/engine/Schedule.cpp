@@ -95,14 +95,14 @@ void BuildSchedule(CalculationState& state) {
         case kAnnuity:
             BuildAnnuitySchedule(state);
             break;
-        case kVaried:
-            BuildVariedSchedule(state);
+        case kDifferentiated:
+            BuildDifferentiatedSchedule(state);
             break;
-        case kByTheFixedDate:
-            BuildFixedDateSchedule(state);
+        case kLumpSum:
+            BuildLumpSumSchedule(state);
             break;
-        case kProcentOnly:
-            BuildProcentOnlySchedule(state);
+        case kInterestOnly:
+            BuildInterestOnlySchedule(state);
             break;
         default:
             ThrowArithmeticFault("The repayment type is unknown.");
@@ -156,7 +156,7 @@ void BuildAnnuitySchedule(CalculationState& state, AnnuityArithmetic arithmetic)
     if (n == 1) inputs.AnnuityPayment = last.loan_repayment;
 }
 
-void BuildVariedSchedule(CalculationState& state) {
+void BuildDifferentiatedSchedule(CalculationState& state) {
     PaymentSchedule& rows = state.schedule;
     const int n = state.inputs.MaturityOfLoan;
     const double part = RoundMoney(state.inputs.CreditSize / n);
@@ -175,7 +175,7 @@ void BuildVariedSchedule(CalculationState& state) {
     SettleLastRow(rows[n], rows[n - 1].loan_balance);
 }
 
-void BuildFixedDateSchedule(CalculationState& state) {
+void BuildLumpSumSchedule(CalculationState& state) {
     PaymentSchedule& rows = state.schedule;
     const int n = state.inputs.MaturityOfLoan;
     StartRow(state);
@@ -191,7 +191,7 @@ void BuildFixedDateSchedule(CalculationState& state) {
     SettleLastRow(rows[n], rows[n - 1].loan_balance);
 }
 
-void BuildProcentOnlySchedule(CalculationState& state) {
+void BuildInterestOnlySchedule(CalculationState& state) {
     PaymentSchedule& rows = state.schedule;
     const int n = state.inputs.MaturityOfLoan;
     StartRow(state);

@@ -16,9 +16,9 @@ enum class AnnuityArithmetic { Cents, RoundedSteps };
 // Also writes AnnuityPayment.
 void BuildAnnuitySchedule(CalculationState& state,
                           AnnuityArithmetic arithmetic = AnnuityArithmetic::Cents);
-void BuildVariedSchedule(CalculationState& state);
-void BuildFixedDateSchedule(CalculationState& state);
-void BuildProcentOnlySchedule(CalculationState& state);
+void BuildDifferentiatedSchedule(CalculationState& state);
+void BuildLumpSumSchedule(CalculationState& state);
+void BuildInterestOnlySchedule(CalculationState& state);
 void FillOutpayments(CalculationState& state);
 
 }  // namespace vantrel

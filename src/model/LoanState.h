@@ -10,11 +10,11 @@
 namespace vantrel {
 
 // Repayment types; the value is also the index in the repayment-type list and in documents.
-enum LoanDisbursementModes : uint8_t {
+enum RepaymentType : uint8_t {
     kAnnuity = 0,         // equal payments
-    kVaried = 1,          // differentiated: equal principal parts
-    kByTheFixedDate = 2,  // lump sum at the end, interest added to the debt
-    kProcentOnly = 3,     // interest monthly, principal at the end
+    kDifferentiated = 1,  // differentiated: equal principal parts
+    kLumpSum = 2,         // lump sum at the end, interest added to the debt
+    kInterestOnly = 3,    // interest monthly, principal at the end
 };
 
 enum class ValueMode { BaseValueInput, AnnuityValueInput };

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "documents/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 namespace vantrel {
 namespace {

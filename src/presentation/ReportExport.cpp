@@ -1,7 +1,7 @@
 #include "presentation/ReportExport.h"
 
 #include "base/AsciiText.h"
-#include "documents/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "presentation/ReportRenderer.h"
 
 namespace vantrel {

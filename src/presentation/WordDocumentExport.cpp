@@ -9,9 +9,9 @@
 #include <system_error>
 #include <vector>
 
-#include "documents/AtomicFile.h"
-#include "presentation/ChildProcess.h"
-#include "presentation/PrivateFolder.h"
+#include "base/AtomicFile.h"
+#include "base/ChildProcess.h"
+#include "base/PrivateFolder.h"
 #include "presentation/WordProcessorPage.h"
 
 namespace vantrel {

@@ -15,8 +15,8 @@
 #include <tuple>
 #include <vector>
 
-#include "documents/AtomicFile.h"
-#include "presentation/PrivateFolder.h"
+#include "base/AtomicFile.h"
+#include "base/PrivateFolder.h"
 #include "presentation/XlsxWriterLibrary.h"
 
 namespace vantrel {

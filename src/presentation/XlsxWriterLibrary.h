@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "presentation/SharedLibrary.h"
+#include "base/SharedLibrary.h"
 
 namespace vantrel {
 

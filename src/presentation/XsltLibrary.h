@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "presentation/SharedLibrary.h"
+#include "base/SharedLibrary.h"
 
 namespace vantrel {
 

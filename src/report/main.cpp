@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "documents/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "documents/LoanConditionsFile.h"
 #include "engine/CalculationError.h"
 #include "presentation/CsvExport.h"

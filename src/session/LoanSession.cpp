@@ -77,7 +77,7 @@ void LoanSession::ReadLoanInputs() {
     in.CreditDate = openDate;
 
     // 5. Repayment type.
-    if (repaymentTypeIndex < kAnnuity || repaymentTypeIndex > kProcentOnly) {
+    if (repaymentTypeIndex < kAnnuity || repaymentTypeIndex > kInterestOnly) {
         throw ValidationError(InputField::LoanDisbursementMode,
                               strings_.TrStrLoanDisbursementModeValueError);
     }
@@ -129,11 +129,11 @@ std::string LoanSession::RepaymentTypeHint() const {
     switch (repaymentTypeIndex) {
         case kAnnuity:
             return strings_.TrStrAnnuityModeName;
-        case kVaried:
+        case kDifferentiated:
             return strings_.TrStrVariedModeName;
-        case kByTheFixedDate:
+        case kLumpSum:
             return strings_.TrStrByTheFixedDateModeName;
-        case kProcentOnly:
+        case kInterestOnly:
             return strings_.TrStrProcentOnlyModeName;
         default:
             return {};

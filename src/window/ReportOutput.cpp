@@ -13,7 +13,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <system_error>
 
-#include "documents/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "documents/ReportTables.h"
 #include "engine/CalculationError.h"
 #include "presentation/ReportExport.h"

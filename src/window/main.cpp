@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QLocale>
 
-#include "documents/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "session/DialogFilter.h"
 #include "window/CommEditForm.h"
 #include "window/MainForm.h"

@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "LoanConditionsFileTestSupport.h"
-#include "documents/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 namespace vantrel {
 namespace {

@@ -171,11 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
         RepaymentTypeCase{"Annuity", kAnnuity, 17,
                           R"~(<param id="" name="Annuity payment size (USD)" value="   1234.56")~"},
         RepaymentTypeCase{
-            "Varied", kVaried, 17,
+            "Varied", kDifferentiated, 17,
             R"~(<param id="" name="Monthly repayment of principal (USD)" value="    987.65")~"},
-        RepaymentTypeCase{"LumpSum", kByTheFixedDate, 16,
-                          R"~(<param id="" name="Initial cost (USD)")~"},
-        RepaymentTypeCase{"InterestOnly", kProcentOnly, 16,
+        RepaymentTypeCase{"LumpSum", kLumpSum, 16, R"~(<param id="" name="Initial cost (USD)")~"},
+        RepaymentTypeCase{"InterestOnly", kInterestOnly, 16,
                           R"~(<param id="" name="Initial cost (USD)")~"},
         // No LoanDisbursementMode param: the rows move up by one.
         RepaymentTypeCase{"OutOfRange", 4, 15, R"~(<param id="" name="Effective interest rate)~"}),

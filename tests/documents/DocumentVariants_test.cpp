@@ -37,7 +37,7 @@ TEST(VariantTest, WholeElement) {
 
 TEST(VariantTest, OverLimitRateAndNoMarker) {
     CalculationState state = HandMadeLoan(2);
-    state.inputs.LoanDisbursementMode = kByTheFixedDate;
+    state.inputs.LoanDisbursementMode = kLumpSum;
     state.EffectiveRate = 10.01;
     DocumentBuffer buffer;
     buffer.Reset("windows-1252");
@@ -52,7 +52,7 @@ TEST(VariantTest, OverLimitRateAndNoMarker) {
 
 TEST(VariantTest, VariedLoanWritesTheFirstRepayment) {
     CalculationState state = HandMadeLoan(2);
-    state.inputs.LoanDisbursementMode = kVaried;
+    state.inputs.LoanDisbursementMode = kDifferentiated;
     state.schedule[1].repayment = 1234.5;
     DocumentBuffer buffer;
     buffer.Reset("UTF-8");
@@ -160,13 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
                     VariantSetCase{"AnnuityFromPaymentWithAmount", kAnnuity,
                                    ValueMode::AnnuityValueInput, InitialMode::AmountInput, 20000,
                                    R"(<variant_set ld_mode="annuity" ld_template="3">)", "", false},
-                    VariantSetCase{"Varied", kVaried, ValueMode::BaseValueInput,
+                    VariantSetCase{"Varied", kDifferentiated, ValueMode::BaseValueInput,
                                    InitialMode::PercentInput, 0.2,
                                    R"(<variant_set ld_mode="varied">)", "varied", true},
-                    VariantSetCase{"LumpSum", kByTheFixedDate, ValueMode::BaseValueInput,
+                    VariantSetCase{"LumpSum", kLumpSum, ValueMode::BaseValueInput,
                                    InitialMode::PercentInput, 0.2,
                                    R"(<variant_set ld_mode="by_the_fixed_date">)", "", true},
-                    VariantSetCase{"InterestOnly", kProcentOnly, ValueMode::BaseValueInput,
+                    VariantSetCase{"InterestOnly", kInterestOnly, ValueMode::BaseValueInput,
                                    InitialMode::AmountInput, 25000,
                                    R"(<variant_set ld_mode="procent_only">)", "", true}),
     [](const testing::TestParamInfo<VariantSetCase>& tested) { return tested.param.name; });

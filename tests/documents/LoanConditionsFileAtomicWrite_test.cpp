@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "LoanConditionsFileTestSupport.h"
-#include "documents/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 namespace vantrel {
 namespace {

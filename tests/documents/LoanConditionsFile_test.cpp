@@ -35,7 +35,7 @@ TEST(LoanConditionsFileTest, Windows1252FileKeepsAmountEntryAndDecodesFeeNames) 
     expected.downPayment = 1562.5;
     expected.maturityOfLoan = 24;
     expected.loanInterestRate = 9.75;
-    expected.loanDisbursementMode = kVaried;
+    expected.loanDisbursementMode = kDifferentiated;
     expected.creditDate = MakeDate(2008, 2, 29);
     TCommission financedFixed;
     financedFixed.Name = "Frais de dossier & d\u00e9bours \u20ac";  // € is 0x80 in windows-1252
@@ -70,7 +70,7 @@ TEST(LoanConditionsFileTest, Windows1251FileKeepsPercentEntryAndDecodesCyrillic)
     expected.downPayment = 30;
     expected.maturityOfLoan = 30;
     expected.loanInterestRate = 14.5;
-    expected.loanDisbursementMode = kByTheFixedDate;
+    expected.loanDisbursementMode = kLumpSum;
     expected.creditDate = MakeDate(2009, 12, 31);
     TCommission fee;
     fee.Name = "Комиссия за рассмотрение заявки";

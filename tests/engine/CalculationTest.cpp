@@ -35,9 +35,9 @@ TEST_P(EffectiveRateTest, ExampleLoanCostsAbout12Point68Percent) {
 
 INSTANTIATE_TEST_SUITE_P(ExampleLoan, EffectiveRateTest,
                          testing::Values(RateCase{"Annuity", kAnnuity, 12.6827},
-                                         RateCase{"Varied", kVaried, 12.6827},
-                                         RateCase{"FixedDate", kByTheFixedDate, 12.6825},
-                                         RateCase{"ProcentOnly", kProcentOnly, 12.6825}),
+                                         RateCase{"Varied", kDifferentiated, 12.6827},
+                                         RateCase{"FixedDate", kLumpSum, 12.6825},
+                                         RateCase{"ProcentOnly", kInterestOnly, 12.6825}),
                          [](const testing::TestParamInfo<RateCase>& tested) {
                              return tested.param.name;
                          });
@@ -61,7 +61,7 @@ TEST(Calculate, FeeAddedToTheLoanRaisesTheEffectiveRate) {
 }
 
 TEST(Calculate, ZeroRateLoanWithoutFeesCostsNothing) {
-    CalculationState state = ExampleLoan(kVaried);
+    CalculationState state = ExampleLoan(kDifferentiated);
     state.inputs.LoanInterestRate = 0;
     Calculate(state);
     EXPECT_NEAR(state.EffectiveRate, 0, 1e-9);
@@ -172,7 +172,7 @@ TEST(ComputeTotals, SumsRowsOneToNAndTheOpeningDayFees) {
 }
 
 TEST(ComputeTotals, LoanWithoutFeesPaysOnlyTheLoan) {
-    for (uint8_t mode : {kAnnuity, kVaried, kByTheFixedDate, kProcentOnly}) {
+    for (uint8_t mode : {kAnnuity, kDifferentiated, kLumpSum, kInterestOnly}) {
         CalculationState state = ExampleLoan(mode);
         Calculate(state);
         const PaymentRow totals = ComputeTotals(state.schedule);

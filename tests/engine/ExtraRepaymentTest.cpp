@@ -100,13 +100,18 @@ INSTANTIATE_TEST_SUITE_P(
         // More than what is owed repays the balance and ends the loan.
         WorkedCase{"AmountAboveBalance", kAnnuity, {OneOff(kJune, 1e6)}, 5, 8884.88, 8884.88, 1},
         // 3000 every month from June: the tenth payment repays what is left.
-        WorkedCase{
-            "VariedShorterTerm", kVaried, {Recurring(kJune, 1, 3000)}, 10, 9352.51, 8435.25, 1},
+        WorkedCase{"VariedShorterTerm",
+                   kDifferentiated,
+                   {Recurring(kJune, 1, 3000)},
+                   10,
+                   9352.51,
+                   8435.25,
+                   1},
         // The lump sum and the interest-only loan keep their end; the balance, and so the
         // interest, is lower.
-        WorkedCase{"LumpSum", kByTheFixedDate, {OneOff(kJune, 20000)}, 12, 0, 91232.19, 0},
+        WorkedCase{"LumpSum", kLumpSum, {OneOff(kJune, 20000)}, 12, 0, 91232.19, 0},
         WorkedCase{"InterestOnly",
-                   kProcentOnly,
+                   kInterestOnly,
                    {Recurring(kJune, 3, 5000, MakeDate(2009, 12, 15))},
                    12,
                    1019.18,
@@ -165,7 +170,7 @@ TEST(ExtraRepaymentTest, FeesFollowTheNewBalanceAndStopWhenTheLoanEnds) {
 }
 
 TEST(ExtraRepaymentTest, EmptyListGivesTheLoanItself) {
-    for (uint8_t mode : {kAnnuity, kVaried, kByTheFixedDate, kProcentOnly}) {
+    for (uint8_t mode : {kAnnuity, kDifferentiated, kLumpSum, kInterestOnly}) {
         CalculationState loan = test::ExampleLoan(mode);
         loan.commissions = {test::PercentFee(1, kFeeOfBalance, kFeeQuarterly, 0),
                             test::Financed(test::FixedFee(500))};
@@ -300,7 +305,7 @@ TEST(ExtraRepaymentInvariantTest, RandomLoansOfEveryType) {
             ASSERT_GE(result.extra[i], 0) << "row " << i;
             repaid += row.repayment + result.extra[i];
             // The lump-sum loan adds its interest to the debt until the last row.
-            if (mode == kByTheFixedDate && static_cast<int>(i) < n) capitalised += row.interest;
+            if (mode == kLumpSum && static_cast<int>(i) < n) capitalised += row.interest;
             ASSERT_NEAR(repaid + row.loan_balance, loan.inputs.CreditSize + capitalised, 1e-6)
                 << "row " << i;
         }

@@ -168,7 +168,7 @@ TEST(ChargeCommissions, FinancedPercentageOfTheBalanceIsChargedNotFinanced) {
 }
 
 TEST(ChargeCommissions, WithoutFeesEveryCommissionIsZeroAndThereAreNoCharges) {
-    CalculationState state = ExampleLoan(kVaried);
+    CalculationState state = ExampleLoan(kDifferentiated);
     BuildSchedule(state);
     EXPECT_TRUE(state.charges.empty());
     for (const PaymentRow& row : state.schedule) EXPECT_EQ(row.commission, 0);

@@ -60,17 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleRow{"AnnuityRow2", kAnnuity, 2, 8036.74, 848.14, 8884.88, kAny},
         ExampleRow{"AnnuityRow11", kAnnuity, 11, kAny, kAny, 8884.88, 8766.14},
         ExampleRow{"AnnuityRow12", kAnnuity, 12, 8766.14, 89.34, 8855.48, 0},
-        ExampleRow{"VariedRow1", kVaried, 1, 8333.33, 1019.18, 9352.51, kAny},
-        ExampleRow{"VariedRow11", kVaried, 11, 8333.33, kAny, kAny, 8333.37},
-        ExampleRow{"VariedRow12", kVaried, 12, 8333.37, 84.93, 8418.30, 0},
-        ExampleRow{"FixedDateRow1", kByTheFixedDate, 1, 0, 1019.18, 0, 101019.18},
-        ExampleRow{"FixedDateRow2", kByTheFixedDate, 2, 0, 929.93, 0, kAny},
-        ExampleRow{"FixedDateRow11", kByTheFixedDate, 11, 0, kAny, 0, 111545.61},
-        ExampleRow{"FixedDateRow12", kByTheFixedDate, 12, 111545.61, 1136.85, 112682.46, 0},
-        ExampleRow{"ProcentOnlyJanuary", kProcentOnly, 1, 0, 1019.18, 1019.18, 100000.00},
-        ExampleRow{"ProcentOnlyFebruary", kProcentOnly, 2, 0, 920.55, 920.55, 100000.00},
-        ExampleRow{"ProcentOnlyApril", kProcentOnly, 4, 0, 986.30, 986.30, 100000.00},
-        ExampleRow{"ProcentOnlyLast", kProcentOnly, 12, 100000.00, 1019.18, 101019.18, 0}),
+        ExampleRow{"VariedRow1", kDifferentiated, 1, 8333.33, 1019.18, 9352.51, kAny},
+        ExampleRow{"VariedRow11", kDifferentiated, 11, 8333.33, kAny, kAny, 8333.37},
+        ExampleRow{"VariedRow12", kDifferentiated, 12, 8333.37, 84.93, 8418.30, 0},
+        ExampleRow{"FixedDateRow1", kLumpSum, 1, 0, 1019.18, 0, 101019.18},
+        ExampleRow{"FixedDateRow2", kLumpSum, 2, 0, 929.93, 0, kAny},
+        ExampleRow{"FixedDateRow11", kLumpSum, 11, 0, kAny, 0, 111545.61},
+        ExampleRow{"FixedDateRow12", kLumpSum, 12, 111545.61, 1136.85, 112682.46, 0},
+        ExampleRow{"ProcentOnlyJanuary", kInterestOnly, 1, 0, 1019.18, 1019.18, 100000.00},
+        ExampleRow{"ProcentOnlyFebruary", kInterestOnly, 2, 0, 920.55, 920.55, 100000.00},
+        ExampleRow{"ProcentOnlyApril", kInterestOnly, 4, 0, 986.30, 986.30, 100000.00},
+        ExampleRow{"ProcentOnlyLast", kInterestOnly, 12, 100000.00, 1019.18, 101019.18, 0}),
     [](const testing::TestParamInfo<ExampleRow>& tested) { return tested.param.name; });
 
 TEST(BuildAnnuitySchedule, WritesTheFormulaPayment) {
@@ -105,7 +105,7 @@ TEST(BuildAnnuitySchedule, ZeroRateIsAnArithmeticFaultWithAPlainMessage) {
 }
 
 TEST(BuildSchedule, OtherTypesWorkWithAZeroRateAndBearNoInterest) {
-    for (uint8_t mode : {kVaried, kByTheFixedDate, kProcentOnly}) {
+    for (uint8_t mode : {kDifferentiated, kLumpSum, kInterestOnly}) {
         CalculationState state = ExampleLoan(mode);
         state.inputs.LoanInterestRate = 0;
         BuildSchedule(state);
@@ -119,7 +119,7 @@ TEST(BuildSchedule, OtherTypesWorkWithAZeroRateAndBearNoInterest) {
 }
 
 TEST(BuildSchedule, OverflowIsAnArithmeticFault) {
-    CalculationState state = ExampleLoan(kByTheFixedDate);
+    CalculationState state = ExampleLoan(kLumpSum);
     state.inputs.CreditSize = 1e300;
     state.inputs.LoanInterestRate = 1e10;
     EXPECT_THROW(BuildSchedule(state), CalculationError);
@@ -131,7 +131,7 @@ TEST(BuildSchedule, RebuildingWithAShorterTermLeavesNothingOfTheFormerRows) {
     fresh.commissions = {test::FixedFee(10, 1, 1)};
     BuildSchedule(fresh);
 
-    CalculationState reused = ExampleLoan(kByTheFixedDate);
+    CalculationState reused = ExampleLoan(kLumpSum);
     reused.inputs.MaturityOfLoan = 24;
     reused.commissions = {test::FixedFee(99, 1, 0), test::FixedFee(7, 2, 1)};
     BuildSchedule(reused);
@@ -178,7 +178,7 @@ class ScheduleInvariantsTest : public testing::TestWithParam<LoanCase> {};
 // What every schedule of every type must satisfy.
 TEST_P(ScheduleInvariantsTest, HoldForEveryRepaymentType) {
     const LoanCase& c = GetParam();
-    for (uint8_t mode : {kAnnuity, kVaried, kByTheFixedDate, kProcentOnly}) {
+    for (uint8_t mode : {kAnnuity, kDifferentiated, kLumpSum, kInterestOnly}) {
         SCOPED_TRACE("type " + std::to_string(mode));
         CalculationState state;
         state.inputs.BaseValue = c.creditSize;
@@ -204,7 +204,7 @@ TEST_P(ScheduleInvariantsTest, HoldForEveryRepaymentType) {
             ASSERT_EQ(row.date, AddMonths(c.start, k));
             ASSERT_GE(row.loan_balance, 0) << "row " << k;
             ASSERT_GE(row.loan_repayment, 0) << "row " << k;
-            const bool interestAddedToDebt = mode == kByTheFixedDate && k < c.months;
+            const bool interestAddedToDebt = mode == kLumpSum && k < c.months;
             ASSERT_EQ(row.loan_repayment,
                       interestAddedToDebt ? 0 : RoundMoney(row.repayment + row.interest))
                 << "row " << k;
@@ -228,8 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A loan so small that the rounded principal part times the term exceeds it: the part never
 // exceeds what is owed, so no balance goes below zero and the last row repays the rest.
-TEST(BuildVariedSchedule, SmallLoanNeverOwesLessThanNothing) {
-    CalculationState state = ExampleLoan(kVaried);
+TEST(BuildDifferentiatedSchedule, SmallLoanNeverOwesLessThanNothing) {
+    CalculationState state = ExampleLoan(kDifferentiated);
     state.inputs.CreditSize = 50.00;
     state.inputs.MaturityOfLoan = 360;
     BuildSchedule(state);

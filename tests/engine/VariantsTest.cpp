@@ -207,7 +207,7 @@ TEST(BuildVariantSet, PriceInputErrorEndsTheSetAfterRestoringTheLoan) {
 
 TEST(BuildVariantSet, OtherRepaymentTypesVaryTheTermOnly) {
     CalculationState state = PriceInputLoan();
-    state.inputs.LoanDisbursementMode = kVaried;
+    state.inputs.LoanDisbursementMode = kDifferentiated;
     state.inputs.MaturityOfLoan = 350;
     Calculate(state);
     const CalculationState before = state;
@@ -230,7 +230,7 @@ TEST(BuildVariantSet, OtherRepaymentTypesVaryTheTermOnly) {
 // The set keeps, per term, what the variant table shows of the loan computed for that term.
 TEST(ComputeVariantSet, KeepsTheTotalsOfEachTermsOwnCalculation) {
     CalculationState state = PriceInputLoan();
-    state.inputs.LoanDisbursementMode = kVaried;
+    state.inputs.LoanDisbursementMode = kDifferentiated;
     Calculate(state);
     const LoanVariants variants = ComputeVariantSet(state, 2);
     ASSERT_EQ(variants.size(), 23u);

@@ -140,10 +140,10 @@ TEST_P(Charts, ShowTheWholeLoan) {
 const Loan kLoans[] = {
     {"OneMonth", "1000", "1", kAnnuity, 1, 1},
     {"OneYearAnnuity", "8000", "12", kAnnuity, 12, 12},
-    {"FiveYearsDifferentiated", "8000", "60", kVaried, 60, 60},
-    {"LumpSumSixtyOneMonths", "8000", "61", kByTheFixedDate, 61, 6},
+    {"FiveYearsDifferentiated", "8000", "60", kDifferentiated, 60, 60},
+    {"LumpSumSixtyOneMonths", "8000", "61", kLumpSum, 61, 6},
     {"LongestAnnuity", "250000", "360", kAnnuity, 360, 30},
-    {"InterestOnlyTwentyYears", "100000", "240", kProcentOnly, 240, 20},
+    {"InterestOnlyTwentyYears", "100000", "240", kInterestOnly, 240, 20},
 };
 INSTANTIATE_TEST_SUITE_P(Loans, Charts, ::testing::ValuesIn(kLoans),
                          [](const auto& tested) { return std::string(tested.param.name); });

@@ -101,7 +101,7 @@ const std::vector<LoanCase> kLoans = {
      9, 4, false, 0},
     {"varied_one_financed_fee",
      [](LoanSession& s) {
-         Loan(s, kVaried, "50000", "5", "18", "14", 0, 6);
+         Loan(s, kDifferentiated, "50000", "5", "18", "14", 0, 6);
          s.SetCommissions({TCommission{.Name = "Arrangement",
                                        .AddToCreditSize = true,
                                        .ValueType = 1,
@@ -109,11 +109,10 @@ const std::vector<LoanCase> kLoans = {
                                        .RelValue = 1}});
      },
      8, 0, false, 1},
-    {"lump_sum_no_fees",
-     [](LoanSession& s) { Loan(s, kByTheFixedDate, "20000", "0", "12", "8", 36, 1); }, 7, 0, false,
-     0},
+    {"lump_sum_no_fees", [](LoanSession& s) { Loan(s, kLumpSum, "20000", "0", "12", "8", 36, 1); },
+     7, 0, false, 0},
     {"interest_only_long",
-     [](LoanSession& s) { Loan(s, kProcentOnly, "30000", "0", "120", "7", 36, 1); }, 7, 4, false,
+     [](LoanSession& s) { Loan(s, kInterestOnly, "30000", "0", "120", "7", 36, 1); }, 7, 4, false,
      0},
 };
 

@@ -58,8 +58,8 @@ TEST_P(SpreadsheetHeadings, AreThoseOfTheVariantsPageOfEveryLayout) {
     for (const Layout& layout : {Layout{kAnnuity, ValueMode::BaseValueInput, "0"},
                                  Layout{kAnnuity, ValueMode::AnnuityValueInput, "20"},
                                  Layout{kAnnuity, ValueMode::AnnuityValueInput, "0"},
-                                 Layout{kVaried, ValueMode::BaseValueInput, "0"},
-                                 Layout{kProcentOnly, ValueMode::BaseValueInput, "0"}}) {
+                                 Layout{kDifferentiated, ValueMode::BaseValueInput, "0"},
+                                 Layout{kInterestOnly, ValueMode::BaseValueInput, "0"}}) {
         session.ApplyRepaymentType(layout.type);
         session.SetValueMode(layout.value);
         if (layout.value == ValueMode::AnnuityValueInput) session.baseValueText = "600";

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "PageTestSupport.h"
-#include "presentation/ChildProcess.h"
+#include "base/ChildProcess.h"
 #include "presentation/ReportExport.h"
 #include "presentation/ReportRenderer.h"
 #include "presentation/WordDocumentExport.h"

@@ -15,7 +15,7 @@
 #include <system_error>
 
 #include "PageTestSupport.h"
-#include "presentation/ChildProcess.h"
+#include "base/ChildProcess.h"
 #include "presentation/XlsxExport.h"
 #include "support/ReadAll.h"
 #include "support/TableCells.h"

@@ -64,7 +64,7 @@ TEST_F(SessionTest, ValueAndDownPaymentSwitchesWaitWhileTheCalculationFails) {
 TEST_F(SessionTest, LeavingTheAnnuityTypeReturnsToPriceInput) {
     session.Recalculate();
     session.SwitchToAnnuityValueInput();
-    session.ChangeRepaymentType(kVaried);
+    session.ChangeRepaymentType(kDifferentiated);
     EXPECT_EQ(session.modes().value, ValueMode::BaseValueInput);
     EXPECT_FALSE(session.ValueButtonsVisible());
     EXPECT_EQ(session.baseValueText, "8000");
@@ -83,11 +83,11 @@ TEST_F(SessionTest, CaptionsFollowModesAndCurrency) {
 
 TEST_F(SessionTest, LanguageSwitchKeepsCurrencyAndType) {
     ASSERT_TRUE(session.SelectCurrency("eur"));
-    session.ChangeRepaymentType(kProcentOnly);
+    session.ChangeRepaymentType(kInterestOnly);
     session.ApplyLanguage("xx");  // no tables: English
     EXPECT_EQ(session.languageCode(), "EN");
     EXPECT_EQ(session.CurrencyCode(), "EUR");
-    EXPECT_EQ(session.repaymentTypeIndex, kProcentOnly);
+    EXPECT_EQ(session.repaymentTypeIndex, kInterestOnly);
 }
 
 // The names are read when first asked for: every way of asking sees the current language's.

@@ -86,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
     Loans, ScheduleTableTest,
     ::testing::Values(LoanCase{"AnnuityUngrouped", kAnnuity, "12", 0, false},
                       LoanCase{"AnnuityWithFeesByThree", kAnnuity, "14", 3, true},
-                      LoanCase{"VariedByTwelveWithRemainder", kVaried, "26", 12, true},
-                      LoanCase{"LumpSumOneGroupLength", kByTheFixedDate, "12", 12, false},
-                      LoanCase{"InterestOnlyBySix", kProcentOnly, "37", 6, true}),
+                      LoanCase{"VariedByTwelveWithRemainder", kDifferentiated, "26", 12, true},
+                      LoanCase{"LumpSumOneGroupLength", kLumpSum, "12", 12, false},
+                      LoanCase{"InterestOnlyBySix", kInterestOnly, "37", 6, true}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SessionTest, FeePaymentsTableHasARowPerChargeAndTotalsWhereThePageHas) {
@@ -204,9 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   false,
                                   "1000",
                                   {"base_value", "credit_size"}},
-                      VariantCase{"Varied", kVaried, false, true, "10", {"varied"}},
-                      VariantCase{"LumpSum", kByTheFixedDate, false, true, "0", {}},
-                      VariantCase{"InterestOnly", kProcentOnly, false, true, "0", {}}),
+                      VariantCase{"Varied", kDifferentiated, false, true, "10", {"varied"}},
+                      VariantCase{"LumpSum", kLumpSum, false, true, "0", {}},
+                      VariantCase{"InterestOnly", kInterestOnly, false, true, "0", {}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SessionTest, TablesTakeTheirTitlesFromTheExportNames) {

@@ -66,7 +66,7 @@ TEST_F(SessionTest, PriceSpinStepsBy100OnlyWhileAnAnnuityPaymentIsTyped) {
     EXPECT_EQ(session.SpinStep(InputField::BaseValue), 1000);
     session.SwitchToAnnuityValueInput();
     EXPECT_EQ(session.SpinStep(InputField::BaseValue), 100);
-    session.ChangeRepaymentType(kVaried);
+    session.ChangeRepaymentType(kDifferentiated);
     EXPECT_EQ(session.SpinStep(InputField::BaseValue), 1000);
 }
 

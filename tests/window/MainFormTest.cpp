@@ -306,7 +306,7 @@ class MainFormTest : public QObject {
         QCOMPARE(
             Child<QComboBox>("cbLoanDisbursementMode")->toolTip(),
             QStringLiteral("Differential payment - the size of payment constantly decreases."));
-        QCOMPARE(form_->session().state().inputs.LoanDisbursementMode, kVaried);
+        QCOMPARE(form_->session().state().inputs.LoanDisbursementMode, kDifferentiated);
     }
 
     void aSmallWorkAreaCompactsTheWindow() {

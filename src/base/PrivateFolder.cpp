@@ -1,4 +1,4 @@
-#include "presentation/PrivateFolder.h"
+#include "base/PrivateFolder.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "presentation/SharedLibrary.h"
+#include "base/SharedLibrary.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "presentation/ChildProcess.h"
+#include "base/ChildProcess.h"
 
 #include <fcntl.h>
 #include <signal.h>
