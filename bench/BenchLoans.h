@@ -75,10 +75,10 @@ inline LoanSession ThirtyYearSession(CommissionList fees) {
     LoanSession session(MakeDate(2026, 2, 15), DocumentFormatSettings{".", "/", "dd/mm/yyyy"});
     session.ApplyLanguage("en");
     session.SetCommissions(std::move(fees));
-    session.baseValueText = "250000";
-    session.relativeNumberText = "20";
-    session.maturityText = "360";
-    session.rateText = "7.5";
+    session.form().baseValueText = "250000";
+    session.form().relativeNumberText = "20";
+    session.form().maturityText = "360";
+    session.form().rateText = "7.5";
     session.Recalculate();
     return session;
 }

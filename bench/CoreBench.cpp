@@ -15,8 +15,8 @@ using bench::MixedFees;
 LoanSession ThirtyYearLoan(bool fromPayment) {
     LoanSession session = bench::ThirtyYearSession(MixedFees());
     if (fromPayment) {
-        session.SetValueMode(ValueMode::AnnuityValueInput);
-        session.baseValueText = "1500";
+        session.form().SetValueMode(ValueMode::AnnuityValueInput);
+        session.form().baseValueText = "1500";
         session.Recalculate();
     }
     return session;

@@ -14,7 +14,7 @@ using bench::MixedFees;
 
 LoanSession LoanWithExtras() {
     LoanSession session = bench::ThirtyYearSession(MixedFees());
-    session.SetExtras(FiftyExtras(session.openDate));
+    session.extraRepayments().Set(FiftyExtras(session.form().openDate));
     return session;
 }
 

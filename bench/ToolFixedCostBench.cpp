@@ -15,7 +15,7 @@ void BM_SessionInALanguage(benchmark::State& bench) {
     for (auto _ : bench) {
         LoanSession session(MakeDate(2026, 2, 15), DocumentFormatSettings{".", "/", "dd/mm/yyyy"});
         session.ApplyLanguage("en");
-        benchmark::DoNotOptimize(session.CurrencyName());
+        benchmark::DoNotOptimize(session.form().CurrencyName());
     }
 }
 BENCHMARK(BM_SessionInALanguage)->Unit(benchmark::kMicrosecond);

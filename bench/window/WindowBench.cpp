@@ -257,12 +257,12 @@ class PlainSubject : public Subject {
     }
     ReportView* ResultView() override { return &result_; }
     void ChangeRate(const QString& rate) override {
-        session_.rateText = rate.toStdString();
+        session_.form().rateText = rate.toStdString();
         session_.Recalculate();
         if (auto page = session_.ResultPage()) result_.ShowPage(QString::fromStdString(*page));
     }
     void PrepareLongAnnuityLoan() override {
-        session_.maturityText = "360";
+        session_.form().maturityText = "360";
         session_.SwitchToAnnuityValueInput();
     }
     ReportView* VariantsView() override { return &variants_; }
@@ -502,7 +502,7 @@ int RunEarly() {
     maturity->insert(QStringLiteral("360"));
     rate->setFocus();
     form.Recalculate();
-    form.session().SetExtras(FiftyExtras(form.session().state().inputs.CreditDate));
+    form.session().extraRepayments().Set(FiftyExtras(form.session().state().inputs.CreditDate));
     if (TimeUntilPageShown(tab->view(), [&] { tabs->setCurrentWidget(tab); }) < 0) {
         std::fprintf(stderr, "the early repayment view showed no page\n");
         return 1;

@@ -67,29 +67,29 @@ std::string FileFailureReason(const std::string& file, const std::string& reason
 // Puts the options into the window fields and modes, in an order that makes their order on the
 // command line irrelevant: the repayment type resets the price mode, so it comes first.
 void ApplyOptions(const ReportOptions& options, LoanSession& session) {
-    if (options.repaymentType) session.ApplyRepaymentType(*options.repaymentType);
-    if (options.currency && !session.SelectCurrency(*options.currency)) {
+    if (options.repaymentType) session.form().ApplyRepaymentType(*options.repaymentType);
+    if (options.currency && !session.form().SelectCurrency(*options.currency)) {
         throw UsageError("--currency: unknown currency code '" + *options.currency + "'");
     }
     if (options.value) {
-        if (options.value->mode == 1 && session.repaymentTypeIndex != kAnnuity) {
+        if (options.value->mode == 1 && session.form().repaymentTypeIndex != kAnnuity) {
             throw UsageError("--annuity-payment needs the annuity repayment type (--type 0)");
         }
-        session.baseValueText = options.value->text;
-        session.SetValueMode(options.value->mode == 1 ? ValueMode::AnnuityValueInput
+        session.form().baseValueText = options.value->text;
+        session.form().SetValueMode(options.value->mode == 1 ? ValueMode::AnnuityValueInput
                                                       : ValueMode::BaseValueInput);
     }
     if (options.downPayment) {
-        session.relativeNumberText = options.downPayment->text;
-        session.SetInitialMode(options.downPayment->mode == 1 ? InitialMode::AmountInput
+        session.form().relativeNumberText = options.downPayment->text;
+        session.form().SetInitialMode(options.downPayment->mode == 1 ? InitialMode::AmountInput
                                                               : InitialMode::PercentInput);
     }
     if (options.term) {
-        session.maturityText = options.term->text;
-        session.SetTimeMode(options.term->mode == 1 ? TimeMode::YearsInput : TimeMode::MonthsInput);
+        session.form().maturityText = options.term->text;
+        session.form().SetTimeMode(options.term->mode == 1 ? TimeMode::YearsInput : TimeMode::MonthsInput);
     }
-    if (options.rate) session.rateText = *options.rate;
-    if (options.start) session.openDate = *options.start;
+    if (options.rate) session.form().rateText = *options.rate;
+    if (options.start) session.form().openDate = *options.start;
     session.groupPeriod = options.groupPeriod;
     session.variantPeriod = options.variantPeriod;
 }
@@ -103,7 +103,7 @@ void AddExtraRepayments(const ReportOptions& options, LoanSession& session) {
         list.push_back(ReadExtraRepaymentForm(form, list.size(), session.strings(),
                                               session.display.decimalSeparator));
     }
-    session.SetExtras(std::move(list));
+    session.extraRepayments().Set(std::move(list));
 }
 
 // The page the view of the chosen document shows, in the character set an HTML export writes.
@@ -256,11 +256,11 @@ int Run(const std::vector<std::string>& arguments) {
         session.ApplyLanguage(options.language);
         if (options.loanFile) {
             openingFile = *options.loanFile;
-            session.LoadLoanFile(*options.loanFile);
+            session.files().Load(*options.loanFile);
         }
         if (options.feesFile) {
             openingFile = *options.feesFile;
-            session.SetCommissions(session.ReadFeesFromFile(*options.feesFile));
+            session.SetCommissions(session.files().ReadFees(*options.feesFile));
         }
         openingFile.clear();
         ApplyOptions(options, session);

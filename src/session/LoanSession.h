@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "model/LoanState.h"
 #include "presentation/SpreadsheetExport.h"
 #include "session/ExtraRepaymentForm.h"
+#include "session/ExtraRepayments.h"
+#include "session/LoanFiles.h"
+#include "session/LoanForm.h"
 #include "session/ValidationError.h"
 
 namespace vantrel {
@@ -20,75 +24,57 @@ namespace vantrel {
 // Everything the main window holds, without the window: the field texts as typed, the input
 // modes, the fee list, the results, the error text, the language and the view settings.
 // The window binds its widgets to this model; the report tool drives it directly.
+// Everything the main window holds, without the window. The session owns the calculation
+// state, the language and its parts: the loan form (field texts, selections, input modes,
+// captions, currency), the loan files and the extra repayments; it runs the calculation after
+// what changes the loan, and builds the documents, tables and pages of the loan.
+// The window binds its widgets to this model; the report tool drives it directly.
 class LoanSession {
   public:
     // `today` is the start date; `display` the user's regional number and date format.
     LoanSession(Date today, DocumentFormatSettings display);
+    // The parts refer to the session's state: a session moved into another leaves them behind
+    // and hands over what they hold. It is not copied.
+    LoanSession(LoanSession&& other);
+    LoanSession& operator=(LoanSession&& other);
 
-    // --- Field texts and selections, as the window shows them -------------------------------
-    std::string baseValueText = "8000";    // price, or the wished payment in annuity-value input
-    std::string relativeNumberText = "0";  // down payment: percent or amount
-    std::string maturityText = "12";       // term: months or years
-    std::string rateText = "16";           // annual rate in percent
-    int currencyIndex = 0;                 // index into currencies(); -1 = none selected
-    int repaymentTypeIndex = kAnnuity;     // -1 = none selected
-    Date openDate;
+    // --- The parts --------------------------------------------------------------------------
+    LoanForm& form() { return form_; }
+    const LoanForm& form() const { return form_; }
+    LoanFiles& files() { return files_; }
+    const LoanFiles& files() const { return files_; }
+    ExtraRepayments& extraRepayments() { return extras_; }
+    const ExtraRepayments& extraRepayments() const { return extras_; }
 
-    // --- Reading and calculating ------------------------------------------------------------
-    // Parses, rounds and validates the fields in their fixed order into the loan inputs,
-    // rewriting a field whose value rounding changed. Throws ValidationError naming the field.
-    void ReadLoanInputs();
-    // ReadLoanInputs, then Calculate; a refused or failed calculation sets errorText and
-    // empties the schedule. Only a ValidationError leaves it, with nothing else changed.
+    // --- Calculating ------------------------------------------------------------------------
+    // Reads the form into the loan inputs, then calculates; a refused or failed calculation
+    // sets errorText and empties the schedule. Only a ValidationError leaves it, with nothing
+    // else changed.
     void Recalculate();
     bool CalculationSucceeded() const { return errorText_.empty(); }
     const std::string& errorText() const { return errorText_; }
     const CalculationState& state() const { return state_; }
     const InputModes& modes() const { return state_.modes; }
+    // Runs `change`; when it throws, every field, mode, selection, list and result is put back
+    // as it was and the exception passes on.
+    void AllOrNothing(const std::function<void()>& change);
 
-    // --- Modes ------------------------------------------------------------------------------
-    void SetValueMode(ValueMode mode) { state_.modes.value = mode; }
-    void SetInitialMode(InitialMode mode) { state_.modes.initial = mode; }
-    void SetTimeMode(TimeMode mode) { state_.modes.time = mode; }
-    // Selects a repayment type and returns to price input (annuity-value input exists only
-    // for annuities).
-    void ApplyRepaymentType(int index);
-    // The repayment-type change of the window: writes the last price into the field first.
-    void ChangeRepaymentType(int index);
-    bool ValueButtonsVisible() const { return repaymentTypeIndex == kAnnuity; }
-    std::string RepaymentTypeHint() const;
-
-    // The six mode switches; each ends with Recalculate. The value and down-payment switches do
-    // nothing while the last calculation failed. They throw ValidationError like Recalculate.
+    // --- Changes of the form that end with Recalculate --------------------------------------
+    // They throw ValidationError like Recalculate. The value and down-payment switches do
+    // nothing while the last calculation failed.
     void SwitchToBaseValueInput();
     void SwitchToAnnuityValueInput();
     void SwitchToPercentInput();
     void SwitchToAmountInput();
     void SwitchToMonthsInput();
     void SwitchToYearsInput();
-
-    // --- Spin buttons -----------------------------------------------------------------------
-    // One click of the spin beside a text field: reads the field (an unreadable text starts
-    // from 0, or 1 for the term), steps it up or down, bounds it, writes it back and
-    // recalculates. The repayment type is not spun. Throws ValidationError like Recalculate.
+    // One click of the spin beside a text field (LoanForm::Spin), then Recalculate.
     void Spin(InputField field, bool up);
-    // The step of a spin in the current modes; the price steps by 100 only while an annuity
-    // payment is typed for an annuity loan.
-    double SpinStep(InputField field) const;
+    // The repayment-type change of the window: writes the last price into the field first.
+    void ChangeRepaymentType(int index);
 
-    // --- Captions ---------------------------------------------------------------------------
-    std::string BaseValueCaption() const;
-    std::string RelativeNumberCaption() const;
-    std::string MaturityCaption() const;
-
-    // --- Currency ---------------------------------------------------------------------------
-    // The currencies with their names in the current language.
-    const std::vector<Currency>& currencies() const;
-    std::string CurrencyCode() const;
-    std::string CurrencyName() const;
-    std::string CurrencySuffix() const;
-    // Selects the first currency whose code equals `code` ignoring case; false if none does.
-    bool SelectCurrency(const std::string& code);
+    // The selected currency's code, as the documents name it.
+    std::string CurrencyCode() const { return form_.CurrencyCode(); }
 
     // --- Fees -------------------------------------------------------------------------------
     const CommissionList& commissions() const { return state_.commissions; }
@@ -153,31 +139,12 @@ class LoanSession {
     std::optional<std::string> ChartsPage();
     static constexpr std::string_view kChartsPageName = "CHARTS";
 
-    // --- Files ------------------------------------------------------------------------------
-    // Writes the loan conditions after a recalculation; throws SaveRefused when the calculation
-    // fails, ValidationError when an input does not read, std::system_error when the file
-    // cannot be written (the old file then stays as it was).
-    void SaveLoanFile(const std::string& path);
-    // Opens a loan-conditions file. On any failure every input, mode, selection and the fee
-    // list are as before, and LoanFileError is thrown (the window shows TrStrLoadFileError).
-    void LoadLoanFile(const std::string& path);
-    // The fee list of another loan-conditions file; throws LoanFileError.
-    CommissionList ReadFeesFromFile(const std::string& path) const;
-    const std::string& currentFileName() const { return currentFileName_; }
-
     // --- Extra repayments -------------------------------------------------------------------
-    const ExtraRepaymentList& extras() const { return state_.extras; }
-    // Replaces the list after checking it against the loan as last read; a list that does not
-    // fit throws ExtraRepaymentError naming the entry and its part, and nothing changes.
-    void SetExtras(ExtraRepaymentList list);
-    // Removes one entry without checking the rest: a list that no longer fits the loan must
-    // still be able to shrink. An index outside the list changes nothing.
-    void RemoveExtra(size_t index);
-    // The first problem of the list for the loan as last read, as the error SetExtras throws.
+    const ExtraRepaymentList& extras() const { return extras_.list(); }
+    // The first problem of the list for the loan as last read (ExtraRepayments::Problem).
     std::optional<ExtraRepaymentError> ExtraRepaymentsProblem() const;
     // The loan with its extra repayments; nullopt while the list is empty or the calculation
-    // failed. Throws ExtraRepaymentError when the list no longer fits the loan (a shorter
-    // term, a later start) and CalculationError with the text the user sees on a fault.
+    // failed. Throws as ExtraRepayments::LoanWithThem.
     std::optional<EarlyRepaymentResult> EarlyRepayment() const;
     // The comparison document; only with a non-empty list that fits a calculated loan.
     const std::string& EarlyRepaymentDocument();
@@ -185,10 +152,6 @@ class LoanSession {
     std::optional<std::string> EarlyRepaymentPage();
 
   private:
-    struct Snapshot;
-    Snapshot TakeSnapshot() const;
-    void Restore(const Snapshot& snapshot);
-    void RewriteIfRounded(std::string& text, double typed, double rounded) const;
     // The variant set of the user's loan, which stays as it is; a CalculationError that ends
     // the set is passed on with the text the user sees.
     LoanVariants Variants() const;
@@ -198,13 +161,12 @@ class LoanSession {
     CalculationState state_;
     TrStrings strings_;
     std::string languageCode_ = "EN";
-    // The names are read from the language's window table when first asked for; the codes and
-    // their order are the same in every language, so the codes here are always right.
-    mutable std::vector<Currency> currencies_;
-    mutable bool currencyNamesPending_ = false;
     std::string errorText_;
-    std::string currentFileName_;
     DocumentBuffer buffer_;
+    // The parts, after what they refer to.
+    LoanForm form_;
+    LoanFiles files_;
+    ExtraRepayments extras_;
 };
 
 // The latest start date of a loan, 31 December 9969: the longest term (360 months) and every
@@ -216,11 +178,5 @@ Date LatestStartDate();
 // The interface language for a locale name such as "de_DE" or "fr": "de", "en", "fr" or "ru"
 // by the language part, "en" for any other language.
 std::string LanguageForLocale(std::string_view localeName);
-
-// Saving was refused because the loan cannot be calculated (message: TrStrSaveFileError).
-class SaveRefused : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 }  // namespace vantrel

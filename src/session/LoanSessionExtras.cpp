@@ -1,23 +1,12 @@
-// The extra repayments of the session's loan: the list, its checks, the comparison and its page.
+// The loan with its extra repayments as the session shows it: the comparison and its page.
 #include "documents/EarlyRepaymentDocument.h"
+#include "engine/CalculationError.h"
 #include "presentation/MessagePage.h"
 #include "presentation/ReportRenderer.h"
-#include "session/CalculationMessages.h"
 #include "session/LoanSession.h"
 
 namespace vantrel {
 namespace {
-
-std::optional<ExtraRepaymentError> ProblemOf(const ExtraRepaymentList& list, const LoanInputs& loan,
-                                             const TrStrings& strings,
-                                             const DocumentFormatSettings& display) {
-    const std::optional<ExtraRepaymentProblem> problem =
-        FindExtraRepaymentProblem(list, loan.CreditDate, loan.MaturityOfLoan);
-    if (!problem) return std::nullopt;
-    return ExtraRepaymentError(
-        problem->entry, problem->field,
-        ExtraRepaymentMessage(*problem, loan.CreditDate, loan.MaturityOfLoan, strings, display));
-}
 
 // A plain message with its line breaks, as an HTML fragment for the error page.
 std::string MessageFragment(std::string_view text) {
@@ -41,29 +30,13 @@ std::string MessageFragment(std::string_view text) {
 
 }  // namespace
 
-void LoanSession::SetExtras(ExtraRepaymentList list) {
-    if (auto problem = ProblemOf(list, state_.inputs, strings_, display)) throw *problem;
-    state_.extras = std::move(list);
-}
-
-void LoanSession::RemoveExtra(size_t index) {
-    if (index < state_.extras.size()) {
-        state_.extras.erase(state_.extras.begin() + static_cast<std::ptrdiff_t>(index));
-    }
-}
-
 std::optional<ExtraRepaymentError> LoanSession::ExtraRepaymentsProblem() const {
-    return ProblemOf(state_.extras, state_.inputs, strings_, display);
+    return extras_.Problem();
 }
 
 std::optional<EarlyRepaymentResult> LoanSession::EarlyRepayment() const {
-    if (state_.extras.empty() || !CalculationSucceeded()) return std::nullopt;
-    if (auto problem = ExtraRepaymentsProblem()) throw *problem;
-    try {
-        return CalculateEarlyRepayment(state_);
-    } catch (const CalculationError& error) {
-        ThrowShownCalculationError(error, state_.modes, strings_);
-    }
+    if (!CalculationSucceeded()) return std::nullopt;
+    return extras_.LoanWithThem();
 }
 
 const std::string& LoanSession::EarlyRepaymentDocument() {

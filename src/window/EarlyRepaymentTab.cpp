@@ -47,8 +47,8 @@ QString EntryText(const ExtraRepayment& extra, const LoanSession& session) {
     const TrStrings& strings = session.strings();
     const std::string date = FormatDate(extra.from, display.shortDateFormat, display.dateSeparator);
     const std::string amount = FormatMoney(extra.amount, display);
-    const auto mode =
-        static_cast<uint8_t>(session.repaymentTypeIndex < 0 ? 0 : session.repaymentTypeIndex);
+    const auto mode = static_cast<uint8_t>(
+        session.form().repaymentTypeIndex < 0 ? 0 : session.form().repaymentTypeIndex);
     return DisplayText(date + "  " + amount.substr(amount.find_first_not_of(' ')) + "  " +
                        ExtraRepaymentRepeatText(extra, strings, display) + ", " +
                        ExtraRepaymentAimText(extra, mode, strings));
@@ -56,14 +56,13 @@ QString EntryText(const ExtraRepayment& extra, const LoanSession& session) {
 
 }  // namespace
 
-EarlyRepaymentTab::EarlyRepaymentTab(LoanSession& session, ReportOutput& output,
-                                     InputReader readInputs, ErrorSink showError,
+EarlyRepaymentTab::EarlyRepaymentTab(LoanSession& session, ReportOutput& output, InputGate& gate,
                                      QWidget* menuOwner)
-    : session_(session), readInputs_(std::move(readInputs)), showError_(std::move(showError)) {
+    : session_(session), gate_(gate) {
     setObjectName(QStringLiteral("tsEarlyRepayment"));
     BuildControls();
     BuildMenu(output, menuOwner);
-    ShowForm(NewExtraRepaymentForm(session_.openDate));
+    ShowForm(NewExtraRepaymentForm(session_.form().openDate));
     RefreshList();
 }
 
@@ -208,7 +207,7 @@ void EarlyRepaymentTab::UpdateEnabling() {
     edExtraUntil_->setEnabled(recurring && ckExtraUntil_->isChecked());
     cbExtraEvery_->setEnabled(recurring);
     // A lump-sum or interest-only loan has no regular payment to keep or to lower.
-    const int type = session_.repaymentTypeIndex;
+    const int type = session_.form().repaymentTypeIndex;
     const bool aimApplies = type < 0 || ExtraRepaymentAimApplies(static_cast<uint8_t>(type));
     rbExtraShorterTerm_->setEnabled(aimApplies);
     rbExtraLowerPayment_->setEnabled(aimApplies);
@@ -249,8 +248,8 @@ void EarlyRepaymentTab::Refresh() {
     RefreshList();
     // A new entry starts on the loan's first payment date rather than before the loan; what
     // the user typed is read before any refresh, so a refused date is still reported.
-    if (SelectedRow() < 0 && edExtraFrom_->date() < ToQDate(session_.openDate)) {
-        const QDate firstPayment = ToQDate(AddMonths(session_.openDate, 1));
+    if (SelectedRow() < 0 && edExtraFrom_->date() < ToQDate(session_.form().openDate)) {
+        const QDate firstPayment = ToQDate(AddMonths(session_.form().openDate, 1));
         edExtraFrom_->setDate(firstPayment);
         edExtraUntil_->setDate(firstPayment);
     }
@@ -282,14 +281,24 @@ void EarlyRepaymentTab::ReportProblem(const ExtraRepaymentError& error) {
             lwExtras_->setFocus();
             break;
     }
-    showError_(DisplayText(error.what()));
+    gate_.ShowError(DisplayText(error.what()));
 }
 
-bool EarlyRepaymentTab::Commit(ExtraRepaymentList list) {
-    try {
-        session_.SetExtras(std::move(list));
-    } catch (const ExtraRepaymentError& error) {
-        ReportProblem(error);
+bool EarlyRepaymentTab::Commit(const std::function<void(ExtraRepaymentList&)>& edit) {
+    // The entry's own refusal is shown by the tab, after the window shows the loan as read.
+    std::optional<ExtraRepaymentError> refused;
+    const bool read = gate_.ReadInputsThen([&] {
+        ExtraRepaymentList list = session_.extras();
+        try {
+            edit(list);
+            session_.extraRepayments().Set(std::move(list));
+        } catch (const ExtraRepaymentError& error) {
+            refused = error;
+        }
+    });
+    if (!read) return false;
+    if (refused) {
+        ReportProblem(*refused);
         return false;
     }
     Refresh();
@@ -297,37 +306,30 @@ bool EarlyRepaymentTab::Commit(ExtraRepaymentList list) {
 }
 
 void EarlyRepaymentTab::AddClicked() {
-    if (!readInputs_()) return;
-    ExtraRepaymentList list = session_.extras();
-    try {
+    const bool added = Commit([this](ExtraRepaymentList& list) {
         list.push_back(ReadExtraRepaymentForm(FormState(), list.size(), session_.strings(),
                                               session_.display.decimalSeparator));
-    } catch (const ExtraRepaymentError& error) {
-        ReportProblem(error);
-        return;
-    }
-    if (Commit(std::move(list))) lwExtras_->setCurrentRow(lwExtras_->count() - 1);
+    });
+    if (added) lwExtras_->setCurrentRow(lwExtras_->count() - 1);
 }
 
 void EarlyRepaymentTab::ApplyClicked() {
     const int row = SelectedRow();
-    if (row < 0 || !readInputs_()) return;
-    ExtraRepaymentList list = session_.extras();
-    try {
-        list[static_cast<size_t>(row)] =
-            ReadExtraRepaymentForm(FormState(), static_cast<size_t>(row), session_.strings(),
-                                   session_.display.decimalSeparator);
-    } catch (const ExtraRepaymentError& error) {
-        ReportProblem(error);
-        return;
-    }
-    Commit(std::move(list));
+    if (row < 0) return;
+    Commit([this, row](ExtraRepaymentList& list) {
+        const auto entry = static_cast<size_t>(row);
+        list[entry] = ReadExtraRepaymentForm(FormState(), entry, session_.strings(),
+                                             session_.display.decimalSeparator);
+    });
 }
 
 void EarlyRepaymentTab::RemoveClicked() {
     const int row = SelectedRow();
-    if (row < 0 || !readInputs_()) return;
-    session_.RemoveExtra(static_cast<size_t>(row));
+    if (row < 0) return;
+    if (!gate_.ReadInputsThen(
+            [this, row] { session_.extraRepayments().Remove(static_cast<size_t>(row)); })) {
+        return;
+    }
     Refresh();
     SelectionChanged();
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "session/LoanSession.h"
+#include "window/InputGate.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -22,19 +23,15 @@ class ReportView;
 
 // The "Early repayment" tab: the list of extra repayments with an editor for one entry on the
 // left, the comparison without and with them on the right. Adding, changing and removing an
-// entry read the loan's fields first (as leaving a field does), check the list with the
-// session and show the new comparison; a refused entry gets the focus and the error box, and
-// the list stays as it was.
+// entry go through the window's input gate: the loan's fields are read and calculated first (as
+// leaving a field does), then the session checks the new list once and the tab shows the new
+// comparison; a refused entry gets the focus and the error box, and the list stays as it was.
 class EarlyRepaymentTab : public QWidget {
     Q_OBJECT
 
   public:
-    // Reads the loan's fields into the session and recalculates; false when one does not read.
-    using InputReader = std::function<bool()>;
-    using ErrorSink = std::function<void(const QString& message)>;
-
-    EarlyRepaymentTab(LoanSession& session, ReportOutput& output, InputReader readInputs,
-                      ErrorSink showError, QWidget* menuOwner);
+    EarlyRepaymentTab(LoanSession& session, ReportOutput& output, InputGate& gate,
+                      QWidget* menuOwner);
 
     // Shows the session's list, the editor's enabling and the comparison page.
     void Refresh();
@@ -50,9 +47,11 @@ class EarlyRepaymentTab : public QWidget {
     void ShowForm(const ExtraRepaymentFormState& form);
     void UpdateEnabling();
     void SelectionChanged();
-    // Checks and stores `list`; on refusal shows entry `edited` (or the entry at fault) and
-    // focuses the part at fault. False when refused.
-    bool Commit(ExtraRepaymentList list);
+    // Through the gate: reads the loan's fields, lets `edit` change a copy of the list (it may
+    // throw ExtraRepaymentError for the entry it reads), has the session check and store it,
+    // and shows the new comparison. A refused entry is shown in the editor with its part
+    // focused and the box; false then, and the list is as it was.
+    bool Commit(const std::function<void(ExtraRepaymentList&)>& edit);
     void ReportProblem(const ExtraRepaymentError& error);
     void AddClicked();
     void ApplyClicked();
@@ -60,8 +59,7 @@ class EarlyRepaymentTab : public QWidget {
     int SelectedRow() const;
 
     LoanSession& session_;
-    InputReader readInputs_;
-    ErrorSink showError_;
+    InputGate& gate_;
 
     QLabel* lbExtras_ = nullptr;
     QListWidget* lwExtras_ = nullptr;

@@ -134,9 +134,9 @@ void InputsPanel::BuildRows() {
     ++row;
 
     addNumberRow({.field = InputField::BaseValue,
-                  .text = &LoanSession::baseValueText,
-                  .captionText = &LoanSession::BaseValueCaption,
-                  .modesOffered = &LoanSession::ValueButtonsVisible},
+                  .text = &LoanForm::baseValueText,
+                  .captionText = &LoanForm::BaseValueCaption,
+                  .modesOffered = &LoanForm::ValueButtonsVisible},
                  "lbBaseValue", QString(), "edBaseValue", "udBaseValue",
                  {{MakeModeButton(this, "sbBaseValue", QStringLiteral("\u03a3"),
                                   QStringLiteral("Ввод базовой величины")),
@@ -147,8 +147,8 @@ void InputsPanel::BuildRows() {
                    &LoanSession::SwitchToAnnuityValueInput,
                    [](const InputModes& m) { return m.value == ValueMode::AnnuityValueInput; }}});
     addNumberRow({.field = InputField::RelativeNumber,
-                  .text = &LoanSession::relativeNumberText,
-                  .captionText = &LoanSession::RelativeNumberCaption},
+                  .text = &LoanForm::relativeNumberText,
+                  .captionText = &LoanForm::RelativeNumberCaption},
                  "lbRelativeNumber", QString(), "edRelativeNumber", "udRelativeNumber",
                  {{MakeModeButton(
                        this, "sbInitialPercent", QStringLiteral("%"),
@@ -161,8 +161,8 @@ void InputsPanel::BuildRows() {
                    &LoanSession::SwitchToAmountInput,
                    [](const InputModes& m) { return m.initial == InitialMode::AmountInput; }}});
     addNumberRow({.field = InputField::MaturityOfLoan,
-                  .text = &LoanSession::maturityText,
-                  .captionText = &LoanSession::MaturityCaption},
+                  .text = &LoanForm::maturityText,
+                  .captionText = &LoanForm::MaturityCaption},
                  "lbMaturityOfLoan", QString(), "edMaturityOfLoan", "udMaturityOfLoan",
                  {{MakeModeButton(this, "sbTimeX1", QStringLiteral("x1"),
                                   QStringLiteral("Ввод срока погашения кредита в месяцах")),
@@ -172,7 +172,7 @@ void InputsPanel::BuildRows() {
                                   QStringLiteral("Ввод срока погашения кредита в годах")),
                    &LoanSession::SwitchToYearsInput,
                    [](const InputModes& m) { return m.time == TimeMode::YearsInput; }}});
-    addNumberRow({.field = InputField::LoanInterestRate, .text = &LoanSession::rateText},
+    addNumberRow({.field = InputField::LoanInterestRate, .text = &LoanForm::rateText},
                  "lbLoanInterestRate", QStringLiteral("Процентная ставка (%):"),
                  "edLoanInterestRate", "udLoanInterestRate", {});
 
@@ -218,43 +218,43 @@ void InputsPanel::BuildRows() {
     connect(dtpOpenDate_, &QDateEdit::dateChanged, this, [this] { emit openDateChanged(); });
 }
 
-void InputsPanel::Pull(LoanSession& session) const {
+void InputsPanel::Pull(LoanForm& form) const {
     for (const InputFieldBinding& binding : fields_) {
-        if (binding.edit != nullptr) session.*binding.text = ToStdString(binding.edit->text());
+        if (binding.edit != nullptr) form.*binding.text = ToStdString(binding.edit->text());
     }
     // The currency is known by its code in the hidden parallel list.
     const int currency = cbCurrencyName_->currentIndex();
     if (currency < 0 || currency >= cbCurrency_->count() ||
-        !session.SelectCurrency(ToStdString(cbCurrency_->itemText(currency)))) {
-        session.currencyIndex = -1;
+        !form.SelectCurrency(ToStdString(cbCurrency_->itemText(currency)))) {
+        form.currencyIndex = -1;
     }
-    session.repaymentTypeIndex = cbLoanDisbursementMode_->currentIndex();
-    session.openDate = FromQDate(dtpOpenDate_->date());
+    form.repaymentTypeIndex = cbLoanDisbursementMode_->currentIndex();
+    form.openDate = FromQDate(dtpOpenDate_->date());
 }
 
-void InputsPanel::Push(const LoanSession& session) {
+void InputsPanel::Push(const LoanForm& form) {
     const std::vector<QSignalBlocker> blockers = BlockInputSignals();
     for (const InputFieldBinding& binding : fields_) {
-        if (binding.edit != nullptr) SetTextIfChanged(binding.edit, session.*binding.text);
+        if (binding.edit != nullptr) SetTextIfChanged(binding.edit, form.*binding.text);
         if (binding.captionText != nullptr) {
-            binding.caption->setText(DisplayText((session.*binding.captionText)()));
+            binding.caption->setText(DisplayText((form.*binding.captionText)()));
         }
-        const bool offered = binding.modesOffered == nullptr || (session.*binding.modesOffered)();
+        const bool offered = binding.modesOffered == nullptr || (form.*binding.modesOffered)();
         for (const ModeButton& mode : binding.modes) {
             if (binding.modesOffered != nullptr) mode.button->setVisible(offered);
             // The current mode shows as chosen, not as unavailable, and takes no clicks.
-            const bool current = mode.isCurrent(session.modes());
+            const bool current = mode.isCurrent(form.modes());
             mode.button->setEnabled(offered);
             mode.button->setChecked(current);
             mode.button->setAttribute(Qt::WA_TransparentForMouseEvents, current);
         }
     }
     cbCurrencyName_->setCurrentIndex(cbCurrency_->findText(
-        ToQString(session.CurrencyCode()), Qt::MatchExactly | Qt::MatchCaseSensitive));
-    cbLoanDisbursementMode_->setCurrentIndex(session.repaymentTypeIndex);
-    const std::string hint = session.RepaymentTypeHint();
+        ToQString(form.CurrencyCode()), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    cbLoanDisbursementMode_->setCurrentIndex(form.repaymentTypeIndex);
+    const std::string hint = form.RepaymentTypeHint();
     if (!hint.empty()) cbLoanDisbursementMode_->setToolTip(DisplayText(hint));
-    dtpOpenDate_->setDate(ToQDate(session.openDate));
+    dtpOpenDate_->setDate(ToQDate(form.openDate));
 }
 
 bool InputsPanel::FocusField(InputField field) {

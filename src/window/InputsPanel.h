@@ -24,10 +24,10 @@ class InputsPanel : public QGroupBox {
 
     const InputFieldTable& fields() const { return fields_; }
 
-    // Copies the typed texts and the selections into the session.
-    void Pull(LoanSession& session) const;
-    // Shows the session's texts, selections, captions and entry modes; no signal is emitted.
-    void Push(const LoanSession& session);
+    // Copies the typed texts and the selections into the session's form.
+    void Pull(LoanForm& form) const;
+    // Shows the form's texts, selections, captions and entry modes; no signal is emitted.
+    void Push(const LoanForm& form);
     // Moves the focus to the field the session refused; false when no widget shows it.
     bool FocusField(InputField field);
     // Selects the first currency of the list without a signal.

@@ -86,10 +86,10 @@ TMainForm::TMainForm(Date today, DocumentFormatSettings display, QWidget* parent
     }
     session_.groupPeriod = 0;
     session_.variantPeriod = 1;
-    session_.ApplyRepaymentType(0);
-    session_.SetInitialMode(InitialMode::PercentInput);
-    session_.SetTimeMode(TimeMode::MonthsInput);
-    session_.openDate = today;
+    session_.form().ApplyRepaymentType(0);
+    session_.form().SetInitialMode(InitialMode::PercentInput);
+    session_.form().SetTimeMode(TimeMode::MonthsInput);
+    session_.form().openDate = today;
     session_.SetCommissions({});
     PushFields();
     Recalculate();
@@ -152,14 +152,10 @@ void TMainForm::BuildWindow() {
     pages.charts = addPage("tsCharts", QStringLiteral("Графики"));
     pages.about = addPage("tsAbout", QStringLiteral("О программе"));
 
-    output_ = new ReportOutput(
-        session_, this, [this] { return Run([this] { session_.Recalculate(); }); },
-        [this](const QString& message) { ShowError(message); });
+    output_ = new ReportOutput(session_, this, *this);
     views_->AddReportTabs(*output_, pages, this);
     // The extra repayments and their comparison, before the About tab.
-    early_ = new EarlyRepaymentTab(
-        session_, *output_, [this] { return Run([this] { session_.Recalculate(); }); },
-        [this](const QString& message) { ShowError(message); }, this);
+    early_ = new EarlyRepaymentTab(session_, *output_, *this, this);
     Colour(early_, Qt::white);
     // Its view is not seen at first either: it starts with the report tabs' views.
     connect(views_->result(), &ReportView::pageShown, early_->view(), &ReportView::Start,
@@ -298,11 +294,11 @@ void TMainForm::ConnectHandlers() {
 // --- Session binding -----------------------------------------------------------------------
 
 void TMainForm::PullFields() {
-    inputs_->Pull(session_);
+    inputs_->Pull(session_.form());
 }
 
 void TMainForm::PushFields() {
-    inputs_->Push(session_);
+    inputs_->Push(session_.form());
     sbSaveCrd_->setEnabled(session_.CalculationSucceeded());
     sbSaveAsCrd_->setEnabled(session_.CalculationSucceeded());
     if (early_) early_->RefreshList();  // a loaded file, a language, a repayment type
@@ -320,6 +316,13 @@ bool TMainForm::Run(const std::function<void()>& operation) {
     PushFields();
     views_->RefreshResult();
     return true;
+}
+
+bool TMainForm::ReadInputsThen(const std::function<void()>& action) {
+    return Run([this, &action] {
+        session_.Recalculate();
+        if (action) action();
+    });
 }
 
 void TMainForm::ReportValidationError(const ValidationError& error) {
@@ -355,7 +358,7 @@ void TMainForm::FieldLeft() {
 // --- Operations ----------------------------------------------------------------------------
 
 void TMainForm::Recalculate() {
-    Run([this] { session_.Recalculate(); });
+    ReadInputs();
 }
 
 void TMainForm::RefreshInputCaptions() {
@@ -367,7 +370,7 @@ void TMainForm::RefreshInputCaptions() {
 
 void TMainForm::UpdateWindowCaption() {
     const QString name = DisplayText(session_.strings().TrStrApplicationName);
-    const QString path = ToQString(session_.currentFileName());
+    const QString path = ToQString(session_.files().currentFileName());
     setWindowTitle(path.isEmpty() ? name
                                   : QFileInfo(path).fileName() + QStringLiteral(" - ") + name);
 }

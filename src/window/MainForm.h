@@ -8,6 +8,7 @@
 
 #include "session/LoanSession.h"
 #include "window/CommEditForm.h"
+#include "window/InputGate.h"
 
 class QFileDialog;
 class QLabel;
@@ -29,8 +30,9 @@ class TCommEditForm;
 // The main window: the loan inputs on the first tab, the result and report views, the file and
 // language buttons. All state and rules live in the session model; the window copies the field
 // texts into it before each operation and shows its state afterwards. The inputs, the report
-// views and the output commands are parts of their own; the window puts them together.
-class TMainForm : public QMainWindow {
+// views and the output commands are parts of their own; the window puts them together, and is
+// the input gate through which the early repayment tab and the output read the fields.
+class TMainForm : public QMainWindow, private InputGate {
     Q_OBJECT
 
   public:
@@ -93,11 +95,13 @@ class TMainForm : public QMainWindow {
     // Runs a session operation on the current field texts and shows the outcome; a
     // ValidationError moves the focus to its field and shows the error box. False on failure.
     bool Run(const std::function<void()>& operation);
+    // The input gate: Run with a recalculation before `action`.
+    bool ReadInputsThen(const std::function<void()>& action) override;
+    void ShowError(const QString& message) override;
     void PullFields();
     void PushFields();
     void ReportValidationError(const ValidationError& error);
     void ShowError(const QString& message, const QString& caption);
-    void ShowError(const QString& message);
 
     void FieldLeft();
     void RefreshInputCaptions();

@@ -18,7 +18,7 @@ void TMainForm::btSetCommissionClick() {
         // The dialog is reused: its list is refilled each time, so a cancelled editing leaves
         // nothing behind, and the fees come back only on OK.
         TCommEditForm& editor = *commEditForm_;
-        editor.SetCurrencyLabels(ToQString(session_.CurrencySuffix()));
+        editor.SetCurrencyLabels(ToQString(session_.form().CurrencySuffix()));
         editor.ClearCommissions();
         for (const TCommission& fee : session_.commissions()) editor.AddCommission(fee);
         if (editor.exec() == QDialog::Accepted) {

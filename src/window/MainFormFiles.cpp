@@ -55,8 +55,8 @@ std::unique_ptr<QFileDialog> TMainForm::MakeLoanFileDialog(bool save) {
     dialog->setDefaultSuffix(QLatin1String(kLoanFileSuffix));
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (save && !session_.currentFileName().empty()) {
-        dialog->selectFile(FromLocalPath(session_.currentFileName()));
+    if (save && !session_.files().currentFileName().empty()) {
+        dialog->selectFile(FromLocalPath(session_.files().currentFileName()));
     }
     return dialog;
 }
@@ -70,7 +70,7 @@ QString TMainForm::AskFileName(bool save) {
 bool TMainForm::LoadLoanFile(const QString& path) {
     PullFields();
     try {
-        session_.LoadLoanFile(LocalPath(path));
+        session_.files().Load(LocalPath(path));
     } catch (const std::exception&) {
         // Every input is back as it was before the attempt.
         PushFields();
@@ -90,7 +90,7 @@ bool TMainForm::LoadLoanFile(const QString& path) {
 bool TMainForm::SaveLoanFile(const QString& path) {
     PullFields();
     try {
-        session_.SaveLoanFile(LocalPath(path));
+        session_.files().Save(LocalPath(path));
     } catch (const ValidationError& error) {
         PushFields();
         ReportValidationError(error);
@@ -110,20 +110,20 @@ bool TMainForm::SaveLoanFile(const QString& path) {
 }
 
 void TMainForm::sbSaveCrdClick() {
-    if (!Run([this] { session_.Recalculate(); })) return;
+    if (!ReadInputs()) return;
     if (!session_.CalculationSucceeded()) {
         ShowError(DisplayText(session_.strings().TrStrSaveFileError));
         return;
     }
-    if (!session_.currentFileName().empty()) {
-        SaveLoanFile(FromLocalPath(session_.currentFileName()));
+    if (!session_.files().currentFileName().empty()) {
+        SaveLoanFile(FromLocalPath(session_.files().currentFileName()));
     } else {
         sbSaveAsCrdClick();
     }
 }
 
 void TMainForm::sbSaveAsCrdClick() {
-    if (!Run([this] { session_.Recalculate(); })) return;
+    if (!ReadInputs()) return;
     if (!session_.CalculationSucceeded()) {
         ShowError(DisplayText(session_.strings().TrStrSaveFileError));
         return;

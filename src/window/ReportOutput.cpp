@@ -56,13 +56,11 @@ QString WordExportMessage(const WordExportError& error, const TrStrings& s) {
 
 }  // namespace
 
-ReportOutput::ReportOutput(LoanSession& session, QWidget* window, InputReader readInputs,
-                           ErrorSink showError)
+ReportOutput::ReportOutput(LoanSession& session, QWidget* window, InputGate& gate)
     : QObject(window),
       session_(session),
       window_(window),
-      readInputs_(std::move(readInputs)),
-      showError_(std::move(showError)),
+      gate_(gate),
       wbPrint_(new ReportView(window, ReportView::StartMode::Later)) {
     wbPrint_->setObjectName(QStringLiteral("wbPrint"));
     wbPrint_->SetScrollBars(false);
@@ -110,7 +108,7 @@ void ReportOutput::ShowPrintDocument(const std::string& stylesheet, bool errorWi
                                      std::function<void()> then) {
     // Another command still uses the hidden view: this one is refused and nothing follows.
     if (Busy()) return;
-    if (!readInputs_()) return Finish();
+    if (!gate_.ReadInputs()) return Finish();
     ShowBusy(true);
     std::optional<std::string> page;
     if (!session_.CalculationSucceeded()) {
@@ -121,7 +119,7 @@ void ReportOutput::ShowPrintDocument(const std::string& stylesheet, bool errorWi
         } catch (const CalculationError& error) {
             // The variant set could not be built; the command ends here.
             ShowBusy(false);
-            showError_(ToQString(error.what()));
+            gate_.ShowError(ToQString(error.what()));
             return Finish();
         }
     }
@@ -225,7 +223,7 @@ void ReportOutput::PrintOn(QPrinter* target, const QByteArray& pdf) {
             WriteFileAtomically(LocalPath(pdfFile), std::string_view(pdf.data(), pdf.size()));
         } catch (const std::system_error& failure) {
             ShowBusy(false);
-            showError_(ToQString(failure.what()));
+            gate_.ShowError(ToQString(failure.what()));
         }
         return;
     }
@@ -287,7 +285,7 @@ bool ReportOutput::SaveAsHtml(const QString& path) {
     try {
         WriteHtmlExport(ToStdString(wbPrint_->CurrentPage()), LocalPath(path));
     } catch (const std::system_error& failure) {
-        showError_(ToQString(failure.what()));
+        gate_.ShowError(ToQString(failure.what()));
         return false;
     }
     return true;
@@ -300,7 +298,7 @@ bool ReportOutput::SaveAsSpreadsheet(const std::string& stylesheet, const QStrin
                                      SpreadsheetFormat format) {
     const std::optional<TableReport> report = TableReportOfStylesheet(stylesheet);
     if (!report) {
-        showError_(DisplayText(session_.strings().TrStrSpreadsheetNoTable));
+        gate_.ShowError(DisplayText(session_.strings().TrStrSpreadsheetNoTable));
         return false;
     }
     try {
@@ -309,7 +307,7 @@ bool ReportOutput::SaveAsSpreadsheet(const std::string& stylesheet, const QStrin
         ShowBusy(false);
     } catch (const std::exception& failure) {
         ShowBusy(false);
-        showError_(ToQString(failure.what()));
+        gate_.ShowError(ToQString(failure.what()));
         return false;
     }
     return true;
@@ -378,7 +376,7 @@ void ReportOutput::WordDocumentWritten(const QString& path) {
         } catch (const WordExportError& error) {
             // A cancelled conversion wrote nothing and needs no message.
             if (error.failure() != WordExportFailure::Cancelled) {
-                showError_(WordExportMessage(error, session_.strings()));
+                gate_.ShowError(WordExportMessage(error, session_.strings()));
             }
         }
     } else {

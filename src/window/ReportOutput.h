@@ -13,6 +13,7 @@
 #include "presentation/SpreadsheetExport.h"
 #include "presentation/WordDocumentExport.h"
 #include "session/LoanSession.h"
+#include "window/InputGate.h"
 
 class QPrinter;
 class QProgressDialog;
@@ -33,16 +34,12 @@ class ReportOutput : public QObject {
     Q_OBJECT
 
   public:
-    // Reads the window's fields into the session and recalculates, as leaving a field would;
-    // false when a field does not read (the window has shown why).
-    using InputReader = std::function<bool()>;
-    // Shows an error message under the program's name.
-    using ErrorSink = std::function<void(const QString& message)>;
     // Opens an exported file; by default the desktop's application for its type does.
     using FileOpener = std::function<void(const QString&)>;
 
-    ReportOutput(LoanSession& session, QWidget* window, InputReader readInputs,
-                 ErrorSink showError);
+    // The commands read the window's fields through `gate` first, as leaving a field would,
+    // and show their errors through it.
+    ReportOutput(LoanSession& session, QWidget* window, InputGate& gate);
     ~ReportOutput() override;
 
     void PrintReport(const std::string& stylesheet);
@@ -80,8 +77,7 @@ class ReportOutput : public QObject {
 
     LoanSession& session_;
     QWidget* window_;
-    InputReader readInputs_;
-    ErrorSink showError_;
+    InputGate& gate_;
     ReportView* wbPrint_;
     std::unique_ptr<QPrinter> printer_;
     FileOpener fileOpener_;

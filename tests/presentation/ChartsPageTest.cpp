@@ -27,10 +27,10 @@ struct Loan {
 LoanSession Calculated(const Loan& loan, const CommissionList& fees = {}) {
     LoanSession session(MakeDate(2009, 1, 15), PointSettings());
     session.ApplyLanguage("en");
-    session.ApplyRepaymentType(loan.type);
-    session.baseValueText = loan.price;
-    session.maturityText = loan.term;
-    session.rateText = "12";
+    session.form().ApplyRepaymentType(loan.type);
+    session.form().baseValueText = loan.price;
+    session.form().maturityText = loan.term;
+    session.form().rateText = "12";
     session.SetCommissions(fees);
     session.Recalculate();
     EXPECT_TRUE(session.CalculationSucceeded()) << session.errorText();

@@ -61,7 +61,7 @@ TEST_F(ChartsOfSession, RussianPageExportsInItsCodePage) {
 }
 
 TEST_F(ChartsOfSession, FailedCalculationShowsTheErrorPage) {
-    session.maturityText = "361";
+    session.form().maturityText = "361";
     session.Recalculate();
     ASSERT_FALSE(session.CalculationSucceeded());
     EXPECT_EQ(session.ChartsPage(), session.ErrorPage(true));

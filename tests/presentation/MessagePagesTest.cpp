@@ -136,7 +136,7 @@ TEST_F(SessionPages, AboutPageIsAMessagePage) {
 }
 
 TEST_F(SessionPages, AFailedCalculationShowsItsErrorInEveryLoanView) {
-    session.relativeNumberText = "100";  // a down payment of the whole price is refused
+    session.form().relativeNumberText = "100";  // a down payment of the whole price is refused
     session.Recalculate();
     ASSERT_FALSE(session.CalculationSucceeded());
     const std::string error = Page(
@@ -166,7 +166,7 @@ TEST_F(SessionPages, WithoutFeesBothFeeViewsShowTheNotice) {
 
 TEST_F(SessionPages, TheFeeSummaryIgnoresTheCalculationError) {
     session.SetCommissions({TCommission{.Name = "Fee", .AbsValue = 10}});
-    session.relativeNumberText = "100";
+    session.form().relativeNumberText = "100";
     session.Recalculate();
     ASSERT_FALSE(session.CalculationSucceeded());
     const std::optional<std::string> page = session.CommissionSummaryPage();

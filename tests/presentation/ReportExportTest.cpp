@@ -66,7 +66,7 @@ class HtmlExport : public ::testing::TestWithParam<ExportCase> {};
 // is the very page the view shows, tables and texts alike.
 TEST_P(HtmlExport, WritesTheViewsPageInTheDeclaredCodePage) {
     LoanSession session(MakeDate(2009, 1, 15), PointSettings());
-    session.LoadLoanFile(VANTREL_SOURCE_DIR "/examples/example.crd");
+    session.files().Load(VANTREL_SOURCE_DIR "/examples/example.crd");
     session.ApplyLanguage(GetParam().language);
     const std::optional<std::string> page = session.PrintPage(GetParam().stylesheet);
     ASSERT_TRUE(page);

@@ -68,11 +68,11 @@ CommissionList EveryKindOfFee() {
 
 void Loan(LoanSession& s, int type, const char* value, const char* down, const char* term,
           const char* rate, int group, int variantStep) {
-    s.ApplyRepaymentType(type);
-    s.baseValueText = value;
-    s.relativeNumberText = down;
-    s.maturityText = term;
-    s.rateText = rate;
+    s.form().ApplyRepaymentType(type);
+    s.form().baseValueText = value;
+    s.form().relativeNumberText = down;
+    s.form().maturityText = term;
+    s.form().rateText = rate;
     s.groupPeriod = group;
     s.variantPeriod = variantStep;
 }
@@ -87,16 +87,16 @@ const std::vector<LoanCase> kLoans = {
     {"annuity_payment_percent_down",
      [](LoanSession& s) {
          Loan(s, kAnnuity, "1500", "20", "36", "10", 3, 2);
-         s.SetValueMode(ValueMode::AnnuityValueInput);
+         s.form().SetValueMode(ValueMode::AnnuityValueInput);
          s.SetCommissions({TCommission{.Name = "Account", .PaymentPeriod = 1, .AbsValue = 10}});
      },
      10, 12, false, 0},
     {"annuity_payment_amount_down",
      [](LoanSession& s) {
          Loan(s, kAnnuity, "800", "1000", "2", "9", 6, 3);
-         s.SetValueMode(ValueMode::AnnuityValueInput);
-         s.SetInitialMode(InitialMode::AmountInput);
-         s.SetTimeMode(TimeMode::YearsInput);
+         s.form().SetValueMode(ValueMode::AnnuityValueInput);
+         s.form().SetInitialMode(InitialMode::AmountInput);
+         s.form().SetTimeMode(TimeMode::YearsInput);
      },
      9, 4, false, 0},
     {"varied_one_financed_fee",

@@ -137,8 +137,8 @@ TEST(ToolPages, TheExportIsThePageInTheCharacterSetOfItsMeta) {
 
         LoanSession session(MakeDate(2009, 1, 15), PointSettings());
         session.ApplyLanguage(lang);
-        session.LoadLoanFile(kExample);
-        session.openDate = MakeDate(2009, 1, 15);  // --start wins over the file's date
+        session.files().Load(kExample);
+        session.form().openDate = MakeDate(2009, 1, 15);  // --start wins over the file's date
         session.Recalculate();
         const std::optional<std::string> page = session.PrintPage("PRINT_XSL");
         ASSERT_TRUE(page.has_value());

@@ -32,7 +32,7 @@ std::vector<std::string> PageHeadings(const std::string& page) {
 class SpreadsheetHeadings : public ::testing::TestWithParam<const char*> {
   protected:
     SpreadsheetHeadings() : session(MakeDate(2009, 1, 15), PointSettings()) {
-        session.LoadLoanFile(VANTREL_SOURCE_DIR "/examples/example.crd");
+        session.files().Load(VANTREL_SOURCE_DIR "/examples/example.crd");
         session.ApplyLanguage(GetParam());
     }
     LoanSession session;
@@ -60,10 +60,10 @@ TEST_P(SpreadsheetHeadings, AreThoseOfTheVariantsPageOfEveryLayout) {
                                  Layout{kAnnuity, ValueMode::AnnuityValueInput, "0"},
                                  Layout{kDifferentiated, ValueMode::BaseValueInput, "0"},
                                  Layout{kInterestOnly, ValueMode::BaseValueInput, "0"}}) {
-        session.ApplyRepaymentType(layout.type);
-        session.SetValueMode(layout.value);
-        if (layout.value == ValueMode::AnnuityValueInput) session.baseValueText = "600";
-        session.relativeNumberText = layout.down;
+        session.form().ApplyRepaymentType(layout.type);
+        session.form().SetValueMode(layout.value);
+        if (layout.value == ValueMode::AnnuityValueInput) session.form().baseValueText = "600";
+        session.form().relativeNumberText = layout.down;
         session.Recalculate();
         ASSERT_TRUE(session.CalculationSucceeded()) << session.errorText();
         const std::vector<std::string> headings = session.Table(TableReport::Variants).headings;
@@ -72,7 +72,7 @@ TEST_P(SpreadsheetHeadings, AreThoseOfTheVariantsPageOfEveryLayout) {
 }
 
 TEST_P(SpreadsheetHeadings, AreThoseOfTheScheduleOnTheEarlyRepaymentPage) {
-    session.LoadLoanFile(VANTREL_TEST_DATA "/extras/example-extras.crd");
+    session.files().Load(VANTREL_TEST_DATA "/extras/example-extras.crd");
     ASSERT_TRUE(session.CalculationSucceeded());
     ASSERT_FALSE(session.extras().empty());
     const std::vector<std::string> headings = session.Table(TableReport::EarlyRepayment).headings;

@@ -73,7 +73,7 @@ class WordDocumentExportTest : public ::testing::Test {
 TEST_F(WordDocumentExportTest, DocumentHoldsTheReportsTables) {
     if (FindProgram("soffice").empty()) GTEST_SKIP() << "LibreOffice is not installed";
     LoanSession session(MakeDate(2009, 1, 15), PointSettings());
-    session.LoadLoanFile(VANTREL_SOURCE_DIR "/examples/example.crd");
+    session.files().Load(VANTREL_SOURCE_DIR "/examples/example.crd");
     struct Report {
         const char* language;
         const char* file;
@@ -136,7 +136,7 @@ TEST_F(WordDocumentExportTest, FiguresAreNotBrokenAcrossLines) {
     if (FindProgram("soffice").empty()) GTEST_SKIP() << "LibreOffice is not installed";
     if (FindProgram("pdftotext").empty()) GTEST_SKIP() << "pdftotext is not installed";
     LoanSession session(MakeDate(2009, 1, 15), PointSettings());
-    session.LoadLoanFile(VANTREL_SOURCE_DIR "/examples/example.crd");
+    session.files().Load(VANTREL_SOURCE_DIR "/examples/example.crd");
     const std::vector<std::string> languages = {"en", "ru"};
     std::vector<std::string> convert = {
         "soffice",      "-env:UserInstallation=file://" + (folder_ / "readback-profile").string(),

@@ -213,10 +213,10 @@ TEST_F(XlsxExportTest, ALinkKeepsPointingAtTheNewWorkbookAndADeviceIsWrittenTo) 
 TEST_F(XlsxExportTest, SpreadsheetProgramReadsBackEveryValueOfTheSchedule) {
     if (FindProgram("soffice").empty()) GTEST_SKIP() << "LibreOffice is not installed";
     LoanSession session(MakeDate(2009, 1, 15), PointSettings());
-    session.LoadLoanFile(VANTREL_SOURCE_DIR "/examples/example.crd");
+    session.files().Load(VANTREL_SOURCE_DIR "/examples/example.crd");
     session.ApplyLanguage("ru");
     session.groupPeriod = 3;
-    session.maturityText = "14";
+    session.form().maturityText = "14";
     session.Recalculate();
     ASSERT_TRUE(session.CalculationSucceeded());
     session.ExportTable(TableReport::Schedule, File("schedule.xlsx").string(),

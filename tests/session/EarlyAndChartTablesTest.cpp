@@ -14,7 +14,7 @@ namespace {
 class EarlyAndChartTablesTest : public SessionTest {
   protected:
     EarlyAndChartTablesTest() {
-        session.maturityText = "24";
+        session.form().maturityText = "24";
         session.Recalculate();
     }
 
@@ -31,7 +31,7 @@ class EarlyAndChartTablesTest : public SessionTest {
 };
 
 TEST_F(EarlyAndChartTablesTest, EarlyRepaymentTableHoldsEveryValueOfTheComparisonSchedule) {
-    session.SetExtras(
+    session.extraRepayments().Set(
         {Extra("1000", MakeDate(2009, 6, 15)), Extra("150", MakeDate(2010, 1, 15), true)});
     ASSERT_TRUE(session.CalculationSucceeded()) << session.errorText();
 
@@ -101,7 +101,7 @@ TEST_F(EarlyAndChartTablesTest, ChartDataFollowTheScheduleWithRunningCosts) {
 }
 
 TEST_F(EarlyAndChartTablesTest, ChartDataWithExtrasAddTheLoanWithThemUntilItEnds) {
-    session.SetExtras({Extra("2000", MakeDate(2009, 6, 15))});
+    session.extraRepayments().Set({Extra("2000", MakeDate(2009, 6, 15))});
     const std::optional<EarlyRepaymentResult> early = session.EarlyRepayment();
     ASSERT_TRUE(early.has_value());
     const PaymentSchedule& with = early->state.schedule;

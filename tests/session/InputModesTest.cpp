@@ -7,35 +7,35 @@ namespace vantrel::testing {
 namespace {
 
 TEST_F(SessionTest, AmountDownPaymentDerivesTheFraction) {
-    session.SetInitialMode(InitialMode::AmountInput);
-    session.relativeNumberText = "1000";
+    session.form().SetInitialMode(InitialMode::AmountInput);
+    session.form().relativeNumberText = "1000";
     session.Recalculate();
     EXPECT_DOUBLE_EQ(session.state().inputs.RelativeNumber, 0.125);
     EXPECT_DOUBLE_EQ(session.state().inputs.InitialValue, 1000);
     EXPECT_DOUBLE_EQ(session.state().inputs.CreditSize, 7000);
     session.SwitchToPercentInput();
-    EXPECT_EQ(session.relativeNumberText, "12.5");
+    EXPECT_EQ(session.form().relativeNumberText, "12.5");
     EXPECT_EQ(session.modes().initial, InitialMode::PercentInput);
 }
 
 TEST_F(SessionTest, SwitchingTheDownPaymentBackAndForthGoesThroughRounding) {
-    session.SetInitialMode(InitialMode::AmountInput);
-    session.relativeNumberText = "1234.56";
+    session.form().SetInitialMode(InitialMode::AmountInput);
+    session.form().relativeNumberText = "1234.56";
     session.Recalculate();
     session.SwitchToPercentInput();
-    EXPECT_EQ(session.relativeNumberText, "15.43");
+    EXPECT_EQ(session.form().relativeNumberText, "15.43");
     session.SwitchToAmountInput();
-    EXPECT_EQ(session.relativeNumberText, "1234.4");
+    EXPECT_EQ(session.form().relativeNumberText, "1234.4");
 }
 
 TEST_F(SessionTest, TermSwitchesRoundUpToWholeYears) {
-    session.maturityText = "13";
+    session.form().maturityText = "13";
     session.Recalculate();
     session.SwitchToYearsInput();
-    EXPECT_EQ(session.maturityText, "2");
+    EXPECT_EQ(session.form().maturityText, "2");
     EXPECT_EQ(session.state().inputs.MaturityOfLoan, 24);
     session.SwitchToMonthsInput();
-    EXPECT_EQ(session.maturityText, "24");
+    EXPECT_EQ(session.form().maturityText, "24");
 }
 
 TEST_F(SessionTest, ValueSwitchesShowTheOtherQuantity) {
@@ -43,14 +43,14 @@ TEST_F(SessionTest, ValueSwitchesShowTheOtherQuantity) {
     const double payment = session.state().inputs.AnnuityPayment;
     session.SwitchToAnnuityValueInput();
     EXPECT_EQ(session.modes().value, ValueMode::AnnuityValueInput);
-    EXPECT_EQ(session.baseValueText, FormatGeneral(payment, "."));
-    EXPECT_EQ(session.BaseValueCaption(), "Annuity payment size: (USD):");
+    EXPECT_EQ(session.form().baseValueText, FormatGeneral(payment, "."));
+    EXPECT_EQ(session.form().BaseValueCaption(), "Annuity payment size: (USD):");
     session.SwitchToBaseValueInput();
-    EXPECT_EQ(session.baseValueText, "8000");
+    EXPECT_EQ(session.form().baseValueText, "8000");
 }
 
 TEST_F(SessionTest, ValueAndDownPaymentSwitchesWaitWhileTheCalculationFails) {
-    session.relativeNumberText = "100";
+    session.form().relativeNumberText = "100";
     session.Recalculate();
     ASSERT_FALSE(session.CalculationSucceeded());
     session.SwitchToAmountInput();
@@ -66,56 +66,56 @@ TEST_F(SessionTest, LeavingTheAnnuityTypeReturnsToPriceInput) {
     session.SwitchToAnnuityValueInput();
     session.ChangeRepaymentType(kDifferentiated);
     EXPECT_EQ(session.modes().value, ValueMode::BaseValueInput);
-    EXPECT_FALSE(session.ValueButtonsVisible());
-    EXPECT_EQ(session.baseValueText, "8000");
-    EXPECT_EQ(session.RepaymentTypeHint(), session.strings().TrStrVariedModeName);
+    EXPECT_FALSE(session.form().ValueButtonsVisible());
+    EXPECT_EQ(session.form().baseValueText, "8000");
+    EXPECT_EQ(session.form().RepaymentTypeHint(), session.strings().TrStrVariedModeName);
 }
 
 TEST_F(SessionTest, CaptionsFollowModesAndCurrency) {
-    EXPECT_EQ(session.BaseValueCaption(), "Purchase price (USD):");
-    EXPECT_EQ(session.RelativeNumberCaption(), "Down payment (%):");
-    EXPECT_EQ(session.MaturityCaption(), "Loan term (months):");
-    session.SetInitialMode(InitialMode::AmountInput);
-    EXPECT_EQ(session.RelativeNumberCaption(), "Down payment: (USD):");
-    session.currencyIndex = -1;
-    EXPECT_EQ(session.BaseValueCaption(), "Purchase price:");
+    EXPECT_EQ(session.form().BaseValueCaption(), "Purchase price (USD):");
+    EXPECT_EQ(session.form().RelativeNumberCaption(), "Down payment (%):");
+    EXPECT_EQ(session.form().MaturityCaption(), "Loan term (months):");
+    session.form().SetInitialMode(InitialMode::AmountInput);
+    EXPECT_EQ(session.form().RelativeNumberCaption(), "Down payment: (USD):");
+    session.form().currencyIndex = -1;
+    EXPECT_EQ(session.form().BaseValueCaption(), "Purchase price:");
 }
 
 TEST_F(SessionTest, LanguageSwitchKeepsCurrencyAndType) {
-    ASSERT_TRUE(session.SelectCurrency("eur"));
+    ASSERT_TRUE(session.form().SelectCurrency("eur"));
     session.ChangeRepaymentType(kInterestOnly);
     session.ApplyLanguage("xx");  // no tables: English
     EXPECT_EQ(session.languageCode(), "EN");
     EXPECT_EQ(session.CurrencyCode(), "EUR");
-    EXPECT_EQ(session.repaymentTypeIndex, kInterestOnly);
+    EXPECT_EQ(session.form().repaymentTypeIndex, kInterestOnly);
 }
 
 // The names are read when first asked for: every way of asking sees the current language's.
 TEST_F(SessionTest, CurrencyNamesFollowTheLanguage) {
-    ASSERT_TRUE(session.SelectCurrency("USD"));
+    ASSERT_TRUE(session.form().SelectCurrency("USD"));
     session.ApplyLanguage("de");
-    EXPECT_EQ(session.CurrencyName(), "USD - US-Dollar");
+    EXPECT_EQ(session.form().CurrencyName(), "USD - US-Dollar");
     session.ApplyLanguage("en");
-    EXPECT_EQ(session.currencies().front().name, "USD - US Dollar");
+    EXPECT_EQ(session.form().currencies().front().name, "USD - US Dollar");
     session.ApplyLanguage("de");
     EXPECT_NE(session.ResultDocument().find("value=\"USD - US-Dollar\""), std::string::npos);
     EXPECT_EQ(session.VariantsDocument().find("Dollar"), std::string::npos);
 }
 
 TEST_F(SessionTest, LanguageSwitchInPaymentInputShowsTheSolvedPrice) {
-    session.SetValueMode(ValueMode::AnnuityValueInput);
-    session.baseValueText = "700";
+    session.form().SetValueMode(ValueMode::AnnuityValueInput);
+    session.form().baseValueText = "700";
     session.Recalculate();
     const double price = session.state().inputs.BaseValue;
     session.ApplyLanguage("en");
     EXPECT_EQ(session.modes().value, ValueMode::BaseValueInput);
-    EXPECT_EQ(session.baseValueText, FormatGeneral(price, "."));
+    EXPECT_EQ(session.form().baseValueText, FormatGeneral(price, "."));
     EXPECT_DOUBLE_EQ(session.state().inputs.BaseValue, price);
 }
 
 TEST_F(SessionTest, VariantsLeaveTheUsersLoanAsItWas) {
-    session.SetValueMode(ValueMode::AnnuityValueInput);
-    session.baseValueText = "700";
+    session.form().SetValueMode(ValueMode::AnnuityValueInput);
+    session.form().baseValueText = "700";
     session.Recalculate();
     const LoanInputs before = session.state().inputs;
     const size_t rows = session.state().schedule.size();

@@ -33,11 +33,11 @@ class FieldValidation : public SessionTest, public ::testing::WithParamInterface
 
 TEST_P(FieldValidation, FailsOnTheFirstBadFieldInOrder) {
     const FieldCase& c = GetParam();
-    session.baseValueText = c.base;
-    session.relativeNumberText = c.down;
-    session.maturityText = c.term;
-    session.rateText = c.rate;
-    session.repaymentTypeIndex = c.type;
+    session.form().baseValueText = c.base;
+    session.form().relativeNumberText = c.down;
+    session.form().maturityText = c.term;
+    session.form().rateText = c.rate;
+    session.form().repaymentTypeIndex = c.type;
     EXPECT_EQ(RecalculateMessage(), c.message);
     if (c.field) {
         EXPECT_EQ(lastField, c.field);
@@ -73,70 +73,70 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SessionTest, EmptyPaymentInAnnuityValueInputNamesThePayment) {
-    session.SetValueMode(ValueMode::AnnuityValueInput);
-    session.baseValueText = "";
+    session.form().SetValueMode(ValueMode::AnnuityValueInput);
+    session.form().baseValueText = "";
     EXPECT_EQ(RecalculateMessage(), "Invalid value in \"Annuity payment size\".");
     EXPECT_EQ(lastField, InputField::BaseValue);
 }
 
 TEST_F(SessionTest, RoundingRewritesOnlyChangedFields) {
-    session.rateText = "12.3456";
-    session.baseValueText = "8000.00";
+    session.form().rateText = "12.3456";
+    session.form().baseValueText = "8000.00";
     session.Recalculate();
-    EXPECT_EQ(session.rateText, "12.35");
+    EXPECT_EQ(session.form().rateText, "12.35");
     EXPECT_DOUBLE_EQ(session.state().inputs.LoanInterestRate, 12.35 / 100);
-    EXPECT_EQ(session.baseValueText, "8000.00");
+    EXPECT_EQ(session.form().baseValueText, "8000.00");
 }
 
 TEST_F(SessionTest, TinyRateReadsButTheAnnuityCannotBeComputed) {
-    session.rateText = "0.004";
+    session.form().rateText = "0.004";
     EXPECT_EQ(RecalculateMessage(), "");
-    EXPECT_EQ(session.rateText, "0");
+    EXPECT_EQ(session.form().rateText, "0");
     EXPECT_FALSE(session.CalculationSucceeded());
     EXPECT_TRUE(session.state().schedule.empty());
 }
 
 TEST_F(SessionTest, YearsAreKeptInMonthsAndTheLimitIsTheCalculations) {
-    session.SetTimeMode(TimeMode::YearsInput);
-    session.maturityText = "30";
+    session.form().SetTimeMode(TimeMode::YearsInput);
+    session.form().maturityText = "30";
     session.Recalculate();
     EXPECT_TRUE(session.CalculationSucceeded());
     EXPECT_EQ(session.state().inputs.MaturityOfLoan, 360);
-    session.maturityText = "31";
+    session.form().maturityText = "31";
     session.Recalculate();
     EXPECT_EQ(session.state().inputs.MaturityOfLoan, 372);
     EXPECT_EQ(session.errorText(), session.strings().TrStrError4);
 }
 
 TEST_F(SessionTest, YearsThatOverflowMonthsAreInvalid) {
-    session.SetTimeMode(TimeMode::YearsInput);
-    session.maturityText = "999999999";
+    session.form().SetTimeMode(TimeMode::YearsInput);
+    session.form().maturityText = "999999999";
     EXPECT_EQ(RecalculateMessage(), "Invalid value in \"Loan term\".");
 }
 
 TEST_F(SessionTest, NegativeDownPaymentRaisesTheLoan) {
-    session.relativeNumberText = "-10";
+    session.form().relativeNumberText = "-10";
     session.Recalculate();
     EXPECT_DOUBLE_EQ(session.state().inputs.CreditSize, 8800);
 }
 
 TEST_F(SessionTest, FullDownPaymentIsRefusedByTheCalculation) {
-    session.relativeNumberText = "100";
+    session.form().relativeNumberText = "100";
     session.Recalculate();
     EXPECT_EQ(session.errorText(), session.strings().TrStrError1);
-    session.SetInitialMode(InitialMode::AmountInput);
-    session.relativeNumberText = "8000";
+    session.form().SetInitialMode(InitialMode::AmountInput);
+    session.form().relativeNumberText = "8000";
     session.Recalculate();
     EXPECT_EQ(session.errorText(), session.strings().TrStrError2);
-    session.relativeNumberText = "7000";
+    session.form().relativeNumberText = "7000";
     session.Recalculate();
     EXPECT_TRUE(session.CalculationSucceeded());
 }
 
 TEST_F(SessionTest, PriceRoundingToZeroInAmountInputIsRefusedNotDividedBy) {
-    session.SetInitialMode(InitialMode::AmountInput);
-    session.relativeNumberText = "0";
-    session.baseValueText = "0.004";
+    session.form().SetInitialMode(InitialMode::AmountInput);
+    session.form().relativeNumberText = "0";
+    session.form().baseValueText = "0.004";
     session.Recalculate();
     EXPECT_DOUBLE_EQ(session.state().inputs.RelativeNumber, 0);
     EXPECT_EQ(session.errorText(), session.strings().TrStrError2);
@@ -145,7 +145,7 @@ TEST_F(SessionTest, PriceRoundingToZeroInAmountInputIsRefusedNotDividedBy) {
 TEST_F(SessionTest, FailedReadKeepsTheLastResult) {
     session.Recalculate();
     const PaymentSchedule before = session.state().schedule;
-    session.rateText = "abc";
+    session.form().rateText = "abc";
     EXPECT_NE(RecalculateMessage(), "");
     EXPECT_TRUE(session.CalculationSucceeded());
     EXPECT_EQ(session.state().schedule.size(), before.size());

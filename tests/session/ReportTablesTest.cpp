@@ -41,8 +41,8 @@ struct LoanCase {
 class ScheduleTableTest : public SessionTest, public ::testing::WithParamInterface<LoanCase> {};
 
 TEST_P(ScheduleTableTest, HoldsEveryValueOfTheScheduleDocument) {
-    session.ApplyRepaymentType(GetParam().type);
-    session.maturityText = GetParam().term;
+    session.form().ApplyRepaymentType(GetParam().type);
+    session.form().maturityText = GetParam().term;
     if (GetParam().fees) session.SetCommissions(SeveralFees());
     session.groupPeriod = GetParam().group;
     ASSERT_EQ(RecalculateMessage(), "");
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SessionTest, FeePaymentsTableHasARowPerChargeAndTotalsWhereThePageHas) {
-    session.maturityText = "6";
+    session.form().maturityText = "6";
     session.SetCommissions(SeveralFees());
     ASSERT_EQ(RecalculateMessage(), "");
     const std::string document = session.FeePaymentsDocument();
@@ -152,13 +152,13 @@ class VariantsTableTest : public SessionTest, public ::testing::WithParamInterfa
 
 TEST_P(VariantsTableTest, HoldsEveryValueOfTheVariantsDocument) {
     const VariantCase& c = GetParam();
-    session.ApplyRepaymentType(c.type);
+    session.form().ApplyRepaymentType(c.type);
     if (c.paymentInput) {
-        session.SetValueMode(ValueMode::AnnuityValueInput);
-        session.baseValueText = "700";
+        session.form().SetValueMode(ValueMode::AnnuityValueInput);
+        session.form().baseValueText = "700";
     }
-    session.SetInitialMode(c.percentDown ? InitialMode::PercentInput : InitialMode::AmountInput);
-    session.relativeNumberText = c.down;
+    session.form().SetInitialMode(c.percentDown ? InitialMode::PercentInput : InitialMode::AmountInput);
+    session.form().relativeNumberText = c.down;
     session.SetCommissions(SeveralFees());
     session.variantPeriod = 2;
     ASSERT_EQ(RecalculateMessage(), "");

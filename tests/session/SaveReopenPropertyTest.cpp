@@ -67,19 +67,19 @@ class RandomLoan {
     }
 
     void Fill(LoanSession& session) {
-        session.ApplyRepaymentType(Between(0, 3));
-        if (session.repaymentTypeIndex == kAnnuity && Chance(25)) {
-            session.SetValueMode(ValueMode::AnnuityValueInput);
+        session.form().ApplyRepaymentType(Between(0, 3));
+        if (session.form().repaymentTypeIndex == kAnnuity && Chance(25)) {
+            session.form().SetValueMode(ValueMode::AnnuityValueInput);
         }
-        session.baseValueText = Number(false, 100, 9999999);
-        session.SetInitialMode(Chance(50) ? InitialMode::PercentInput : InitialMode::AmountInput);
-        session.relativeNumberText = Number(true, 0, 99);
-        session.SetTimeMode(Chance(30) ? TimeMode::YearsInput : TimeMode::MonthsInput);
-        session.maturityText =
+        session.form().baseValueText = Number(false, 100, 9999999);
+        session.form().SetInitialMode(Chance(50) ? InitialMode::PercentInput : InitialMode::AmountInput);
+        session.form().relativeNumberText = Number(true, 0, 99);
+        session.form().SetTimeMode(Chance(30) ? TimeMode::YearsInput : TimeMode::MonthsInput);
+        session.form().maturityText =
             std::to_string(Between(1, session.modes().time == TimeMode::YearsInput ? 31 : 370));
-        session.rateText = Number(false, 0, 60);
-        session.currencyIndex = Between(0, static_cast<int>(session.currencies().size()) - 1);
-        session.openDate = MakeDate(Between(1900, 9999), Between(1, 12), Between(1, 28));
+        session.form().rateText = Number(false, 0, 60);
+        session.form().currencyIndex = Between(0, static_cast<int>(session.form().currencies().size()) - 1);
+        session.form().openDate = MakeDate(Between(1900, 9999), Between(1, 12), Between(1, 28));
         CommissionList fees;
         for (int i = Between(0, 3); i > 0; --i) {
             if (const std::optional<TCommission> fee = Fee()) fees.push_back(*fee);
@@ -121,7 +121,7 @@ TEST(SaveReopenPropertyTest, EverySavedLoanOpensToTheSameInputs) {
         session.ApplyLanguage("en");
         random.Fill(session);
         try {
-            session.SaveLoanFile(path);
+            session.files().Save(path);
         } catch (const ValidationError&) {
             continue;  // the window refuses these inputs
         } catch (const SaveRefused&) {
@@ -131,7 +131,7 @@ TEST(SaveReopenPropertyTest, EverySavedLoanOpensToTheSameInputs) {
         LoanSession opened(MakeDate(2020, 6, 1), PointSettings());
         opened.ApplyLanguage("en");
         try {
-            opened.LoadLoanFile(path);
+            opened.files().Load(path);
         } catch (const std::exception& error) {
             ADD_FAILURE() << "round " << round << ": saved file does not open: " << error.what()
                           << "\n"

@@ -21,13 +21,13 @@ std::ostream& operator<<(std::ostream& out, const SpinCase& c) {
 std::string& FieldText(LoanSession& session, InputField field) {
     switch (field) {
         case InputField::BaseValue:
-            return session.baseValueText;
+            return session.form().baseValueText;
         case InputField::RelativeNumber:
-            return session.relativeNumberText;
+            return session.form().relativeNumberText;
         case InputField::MaturityOfLoan:
-            return session.maturityText;
+            return session.form().maturityText;
         default:
-            return session.rateText;
+            return session.form().rateText;
     }
 }
 
@@ -63,23 +63,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SessionTest, PriceSpinStepsBy100OnlyWhileAnAnnuityPaymentIsTyped) {
     session.Recalculate();
-    EXPECT_EQ(session.SpinStep(InputField::BaseValue), 1000);
+    EXPECT_EQ(session.form().SpinStep(InputField::BaseValue), 1000);
     session.SwitchToAnnuityValueInput();
-    EXPECT_EQ(session.SpinStep(InputField::BaseValue), 100);
+    EXPECT_EQ(session.form().SpinStep(InputField::BaseValue), 100);
     session.ChangeRepaymentType(kDifferentiated);
-    EXPECT_EQ(session.SpinStep(InputField::BaseValue), 1000);
+    EXPECT_EQ(session.form().SpinStep(InputField::BaseValue), 1000);
 }
 
 TEST_F(SessionTest, DownPaymentSpinStepsBy1000ForAnAmount) {
-    session.SetInitialMode(InitialMode::AmountInput);
-    session.relativeNumberText = "0";
+    session.form().SetInitialMode(InitialMode::AmountInput);
+    session.form().relativeNumberText = "0";
     session.Spin(InputField::RelativeNumber, true);
-    EXPECT_EQ(session.relativeNumberText, "1000");
+    EXPECT_EQ(session.form().relativeNumberText, "1000");
     EXPECT_DOUBLE_EQ(session.state().inputs.InitialValue, 1000);
 }
 
 TEST_F(SessionTest, SpinRecalculatesAndAZeroPriceFailsTheRead) {
-    session.baseValueText = "500";
+    session.form().baseValueText = "500";
     try {
         session.Spin(InputField::BaseValue, false);
         FAIL() << "a price of 0 must not read";

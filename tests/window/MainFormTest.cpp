@@ -225,7 +225,7 @@ class MainFormTest : public QObject {
         picker->setDate(QDate(9999, 6, 1));
         form_->Recalculate();
         QCOMPARE(picker->date(), QDate(9969, 12, 31));
-        QCOMPARE(form_->session().openDate, LatestStartDate());
+        QCOMPARE(form_->session().form().openDate, LatestStartDate());
         QVERIFY(form_->session().CalculationSucceeded());
     }
 
@@ -441,7 +441,7 @@ class MainFormTest : public QObject {
                         }
                     }
                 }
-                editor.SetCurrencyLabels(ToQString(form_->session().CurrencySuffix()));
+                editor.SetCurrencyLabels(ToQString(form_->session().form().CurrencySuffix()));
                 editor.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&editor));
                 for (const char* kind : {"rbAbsValue", "rbRelValue"}) {

@@ -350,7 +350,7 @@ class ReportOutputTest : public QObject {
             ExtraRepayment extra;
             extra.from = form_->session().state().schedule.at(4).date;
             extra.amount = 100;
-            form_->session().SetExtras({extra});
+            form_->session().extraRepayments().Set({extra});
         }
         const QString chosen = folder_->filePath(name);
         DialogAnswerer<QFileDialog> answerer(
