@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 class ExtraRepaymentSessionTest : public SessionTest {
   protected:
     ExtraRepaymentSessionTest() {
-        session.maturityText = "12";
+        session.form().maturityText = "12";
         session.Recalculate();  // 6400.00 for 12 months from 15 January 2009
     }
 
@@ -33,7 +33,7 @@ class ExtraRepaymentSessionTest : public SessionTest {
             ExtraRepaymentList list = session.extras();
             list.push_back(ReadExtraRepaymentForm(form, list.size(), session.strings(),
                                                   session.display.decimalSeparator));
-            session.SetExtras(list);
+            session.extraRepayments().Set(list);
             return "";
         } catch (const ExtraRepaymentError& error) {
             lastPart = error.part();
@@ -105,7 +105,7 @@ TEST_F(ExtraRepaymentSessionTest, MoreThanAThousandEntriesAreRefused) {
     ExtraRepaymentList list(
         kMaxExtraRepayments,
         ReadExtraRepaymentForm(Form("1", MakeDate(2009, 3, 15)), 0, session.strings(), "."));
-    session.SetExtras(list);
+    session.extraRepayments().Set(list);
     EXPECT_EQ(AddMessage(Form("1", MakeDate(2009, 3, 15))),
               "Too many extra repayments.\r\nAt most 1000 are allowed.");
     EXPECT_EQ(lastPart, ExtraRepaymentField::Count);
@@ -135,13 +135,28 @@ TEST_F(ExtraRepaymentSessionTest, PageIsANoticeWithoutExtrasAndTheComparisonWith
     EXPECT_NE(page->find("Without and with extra repayments"), std::string::npos);
     EXPECT_NE(page->find("is not a payment date"), std::string::npos);
     // A term that the list no longer fits: the page says which entry and why.
-    session.maturityText = "3";
+    session.form().maturityText = "3";
     session.Recalculate();
     const std::optional<std::string> refused = session.EarlyRepaymentPage();
     ASSERT_TRUE(refused.has_value());
     EXPECT_NE(refused->find("Invalid date of extra repayment No. 1."), std::string::npos);
     // ... and the whole-report print leaves the comparison out.
     EXPECT_EQ(session.PrintDocument("PRINT_XSL").find("<early_repayment>"), std::string::npos);
+}
+
+// A list is checked for the user's message when it is set; the comparison of a list that fits
+// does not check it again, and one that no longer fits is checked to say why.
+TEST_F(ExtraRepaymentSessionTest, AListThatFitsIsCheckedOnceOnItsWayToThePage) {
+    const ExtraRepayments& extras = session.extraRepayments();
+    const size_t before = extras.checkCount();
+    ASSERT_EQ(AddMessage(Form("1000", MakeDate(2009, 6, 1))), "");
+    ASSERT_TRUE(session.EarlyRepaymentPage().has_value());
+    EXPECT_EQ(extras.checkCount(), before + 1);
+
+    session.form().maturityText = "3";
+    session.Recalculate();
+    EXPECT_THROW(session.EarlyRepayment(), ExtraRepaymentError);
+    EXPECT_EQ(extras.checkCount(), before + 2);
 }
 
 // The balance and cost charts draw the loan with its extra repayments beside the loan as
@@ -160,7 +175,7 @@ TEST_F(ExtraRepaymentSessionTest, ChartsCompareTheLoanWithAndWithoutExtras) {
     ASSERT_EQ(AddMessage(Form("1000", MakeDate(2009, 6, 15))), "");
     EXPECT_GT(legendNames("with extra repayments"), 0u);
     EXPECT_GT(legendNames("as scheduled"), 0u);
-    session.maturityText = "3";
+    session.form().maturityText = "3";
     session.Recalculate();
     EXPECT_EQ(legendNames("with extra repayments"), 0u);
 }
@@ -171,13 +186,13 @@ TEST_F(ExtraRepaymentSessionTest, ListIsSavedAndReopenedAndAFileWithoutOneClears
     fs::create_directories(folder);
     ASSERT_EQ(AddMessage(Form("1000", MakeDate(2009, 6, 1))), "");
     const ExtraRepaymentList saved = session.extras();
-    session.SaveLoanFile((folder / "with.crd").string());
-    session.SetExtras({});
-    session.SaveLoanFile((folder / "without.crd").string());
-    session.LoadLoanFile((folder / "with.crd").string());
+    session.files().Save((folder / "with.crd").string());
+    session.extraRepayments().Set({});
+    session.files().Save((folder / "without.crd").string());
+    session.files().Load((folder / "with.crd").string());
     EXPECT_EQ(session.extras(), saved);
     EXPECT_NE(session.PrintDocument("PRINT_XSL").find("<early_repayment>"), std::string::npos);
-    session.LoadLoanFile((folder / "without.crd").string());
+    session.files().Load((folder / "without.crd").string());
     EXPECT_TRUE(session.extras().empty());
     fs::remove_all(folder);
 }

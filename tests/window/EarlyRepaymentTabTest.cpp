@@ -93,6 +93,18 @@ class EarlyRepaymentTabTest : public QObject {
         QVERIFY(errors_.texts.isEmpty());
     }
 
+    // One click reads the loan's fields, checks the new list and shows the comparison: the
+    // list is checked once on the way.
+    void addingAnEntryChecksTheListOnce() {
+        Fill(QDate(2009, 6, 1), QStringLiteral("1000"));
+        const ExtraRepayments& extras = form_->session().extraRepayments();
+        const size_t before = extras.checkCount();
+        QVERIFY(WaitForPageAfter([&] { Child<QPushButton>("btExtraAdd")->click(); }));
+        QCOMPARE(List()->count(), 1);
+        QCOMPARE(extras.checkCount(), before + 1);
+        QVERIFY(errors_.texts.isEmpty());
+    }
+
     void badInputNamesTheFieldFocusesItAndChangesNothing_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("amount");
