@@ -1,6 +1,5 @@
 #include "base/AtomicFile.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +10,8 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+
+#include "base/AbandonedTemporaries.h"
 
 namespace vantrel {
 namespace {
@@ -40,6 +41,20 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A link in a sticky folder that everyone may write (/tmp) that neither this user nor the
+// folder's owner made may have been planted to point a save elsewhere. The kernel refuses to
+// follow such a link (fs.protected_symlinks); the save follows links itself, so it keeps the
+// same rule.
+void RefusePlantedLink(const std::string& path, const struct stat& link) {
+    struct stat folder {};
+    if (::stat(FolderOf(path).c_str(), &folder) != 0) return;  // the save then fails there
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    if (shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid) {
+        ThrowErrno(EACCES, "cannot write " + path +
+                               ": a link another user made in a shared folder is not followed");
+    }
+}
+
 // The file a save to `path` updates: symbolic links are followed (each relative link from its
 // own folder) so that the link stays and the file it names gets the new content. A missing
 // final target is created. Loops and over-long chains fail as the system would.
@@ -51,6 +66,7 @@ std::string ResolveLinks(std::string path) {
             ThrowErrno(errno, "cannot inspect " + path);
         }
         if (!S_ISLNK(info.st_mode)) return path;
+        RefusePlantedLink(path, info);
         std::string target(static_cast<size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
         const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
         if (length < 0) ThrowErrno(errno, "cannot read the link " + path);
@@ -120,36 +136,9 @@ void WriteToStreamDevice(const std::string& path, std::string_view bytes) {
     if (::close(fd) != 0) ThrowErrno(errno, "cannot write " + path);
 }
 
+// A save that was killed leaves its temporary file behind; the next save to the folder removes
+// those of ended processes.
 constexpr std::string_view kTemporaryPrefix = ".vantrel-save-";
-
-// Temporary files are named .vantrel-save-<process id>-XXXXXX. A save that was killed (power
-// cut, signal) leaves its file behind; the next save to the folder removes the ones that are
-// ours (same owner) and whose process has ended. Those of a save still running are kept.
-void RemoveAbandonedTemporaries(const std::string& folder) {
-    DIR* listing = ::opendir(folder.c_str());
-    if (listing == nullptr) return;
-    const int folderFd = ::dirfd(listing);
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view name = entry->d_name;
-        if (!name.starts_with(kTemporaryPrefix)) continue;
-        const std::string_view rest = name.substr(kTemporaryPrefix.size());
-        const size_t dash = rest.find('-');
-        if (dash == 0 || dash == std::string_view::npos || rest.size() - dash - 1 != 6) continue;
-        pid_t owner = 0;
-        bool digits = true;
-        for (const char c : rest.substr(0, dash)) {
-            if (c < '0' || c > '9' || owner > 100000000) digits = false;
-            if (digits) owner = owner * 10 + (c - '0');
-        }
-        if (!digits || owner <= 0 || owner == ::getpid()) continue;
-        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
-        struct stat info {};
-        if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
-        ::unlinkat(folderFd, entry->d_name, 0);
-    }
-    ::closedir(listing);
-}
 
 }  // namespace
 
@@ -169,9 +158,8 @@ void WriteFileAtomically(const std::string& requestedPath, std::string_view byte
     const std::string folder = FolderOf(path);
 
     const mode_t mode = TargetMode(path);
-    RemoveAbandonedTemporaries(folder);
-    std::string temporary =
-        folder + "/" + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-XXXXXX";
+    RemoveAbandonedTemporaries(folder, kTemporaryPrefix, false);
+    std::string temporary = folder + "/" + TemporaryNamePattern(kTemporaryPrefix);
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) ThrowErrno(errno, "cannot create a file in " + folder);
 

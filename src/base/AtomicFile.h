@@ -11,7 +11,9 @@ namespace vantrel {
 // An existing target's permission bits carry over to the new file; a new file gets the usual
 // 0666 less the umask. Nothing else is kept (owner, hard links, attributes).
 // A symbolic link is followed: the file it names is replaced (in that file's folder) and the
-// link stays. A character device or named pipe is written to directly, never replaced; other
+// link stays, unless another user made it in a sticky folder that everyone may write, and that
+// user does not own the folder either (the kernel's rule for /tmp): such a save is refused with
+// EACCES. A character device or named pipe is written to directly, never replaced; other
 // special files, folders and read-only files (no write bit, also for root) are refused.
 // Temporary files left by a save that was killed are removed by the next save to the folder.
 // On failure the old file is untouched, no temporary file is left and std::system_error carries

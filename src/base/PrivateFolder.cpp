@@ -5,10 +5,14 @@
 #include <cstring>
 #include <system_error>
 
+#include "base/AbandonedTemporaries.h"
+
 namespace vantrel {
 
 PrivateFolder::PrivateFolder(const std::string& root, const std::string& prefix) {
-    std::string pattern = root + "/" + prefix + "-XXXXXX";
+    // A folder of a process that was killed is removed by the next one made beside it.
+    RemoveAbandonedTemporaries(root, prefix + "-", true);
+    std::string pattern = root + "/" + TemporaryNamePattern(prefix + "-");
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw PrivateFolderError("cannot make a folder in " + root + ": " + std::strerror(errno));
     }

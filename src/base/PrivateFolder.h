@@ -16,7 +16,8 @@ class PrivateFolderError : public std::runtime_error {
 // needed it ends, whether it succeeded or not.
 class PrivateFolder {
   public:
-    // Makes `root`/`prefix`-XXXXXX. Throws PrivateFolderError.
+    // Makes `root`/`prefix`-<process id>-XXXXXX, after removing the ones of ended processes.
+    // Throws PrivateFolderError.
     PrivateFolder(const std::string& root, const std::string& prefix);
     ~PrivateFolder();
     PrivateFolder(const PrivateFolder&) = delete;

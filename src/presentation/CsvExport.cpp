@@ -3,18 +3,30 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <string_view>
 
 #include "base/AtomicFile.h"
 
 namespace vantrel {
 namespace {
 
+// A spreadsheet reads a text that starts with one of these as a formula (a minus or plus sign
+// too: "-2+3" gives 1, "=HYPERLINK(...)" a live link). Such a text gets an apostrophe in front,
+// which spreadsheets take for "this is text" and do not show.
+bool ReadsAsFormula(std::string_view text) {
+    return !text.empty() &&
+           std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
 void AppendField(std::string& out, const std::string& text) {
+    const std::string_view guard = ReadsAsFormula(text) ? "'" : "";
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        out += guard;
         out += text;
         return;
     }
     out += '"';
+    out += guard;
     for (const char c : text) {
         if (c == '"') out += '"';
         out += c;

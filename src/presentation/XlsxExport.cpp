@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -298,19 +299,37 @@ std::string WorksheetName(const std::string& title) {
     return name.empty() ? "Sheet1" : name;
 }
 
+namespace {
+
+// Text shown as it is in a number format: quoted, except a quote itself, which is escaped
+// (a quote inside quotes would end them).
+void AppendFormatLiteral(std::string& format, std::string_view text) {
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"') {
+            if (quoted) format += '"';
+            quoted = false;
+            format += "\\\"";
+            continue;
+        }
+        if (!quoted) format += '"';
+        quoted = true;
+        format += c;
+    }
+    if (quoted) format += '"';
+}
+
+}  // namespace
+
 std::string WorkbookDateFormat(const DocumentFormatSettings& display) {
     std::string format;
     for (const char c : display.shortDateFormat) {
         if (c == 'd' || c == 'm' || c == 'y') {
             format += c;
         } else if (c == '/') {
-            format += '"' + display.dateSeparator + '"';
-        } else if (c == '"') {
-            format += "\\\"";
+            AppendFormatLiteral(format, display.dateSeparator);
         } else {
-            format += '"';
-            format += c;
-            format += '"';
+            AppendFormatLiteral(format, std::string_view(&c, 1));
         }
     }
     return format;

@@ -59,17 +59,26 @@ std::string OneCharacter(const std::string& option, const std::string& text) {
     return text;
 }
 
-// A separator of numbers or dates: one character that cannot be part of a number or a date
-// field itself (no digit, sign or blank), so that the texts written with it read back.
-std::string SeparatorCharacter(const std::string& option, const std::string& text) {
+// A separator: one character that cannot be part of the field it separates, so that the texts
+// written with it read back. No separator is a digit or a blank; a number's separator is no
+// sign either, while a date has no sign, so "-" and "+" separate dates as any punctuation does
+// (15-01-2026).
+enum class Separated { Numbers, Dates };
+
+std::string SeparatorCharacter(const std::string& option, const std::string& text,
+                               Separated separated) {
     const std::string character = OneCharacter(option, text);
     const auto c = static_cast<unsigned char>(character[0]);
-    const bool digitSignOrBlank =
-        character.size() == 1
-            ? std::isdigit(c) || std::isspace(c) || std::iscntrl(c) || c == '+' || c == '-'
-            : character == "\xC2\xA0";  // no-break space
-    if (digitSignOrBlank) {
-        throw UsageError(option + ": a digit, sign or blank cannot separate, got '" + text + "'");
+    const bool sign = c == '+' || c == '-';
+    const bool digitOrBlank = character.size() == 1
+                                  ? std::isdigit(c) || std::isspace(c) || std::iscntrl(c)
+                                  : character == "\xC2\xA0";  // no-break space
+    if (digitOrBlank || (separated == Separated::Numbers && sign)) {
+        throw UsageError(option +
+                         (separated == Separated::Numbers
+                              ? ": a digit, sign or blank cannot separate, got '"
+                              : ": a digit or blank cannot separate, got '") +
+                         text + "'");
     }
     return character;
 }
@@ -209,9 +218,9 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
             }
             options.language = code;
         } else if (option == "--decimal-separator") {
-            options.decimalSeparator = SeparatorCharacter(option, value());
+            options.decimalSeparator = SeparatorCharacter(option, value(), Separated::Numbers);
         } else if (option == "--date-separator") {
-            options.dateSeparator = SeparatorCharacter(option, value());
+            options.dateSeparator = SeparatorCharacter(option, value(), Separated::Dates);
         } else if (option == "--short-date-format") {
             options.shortDateFormat = CheckDatePattern(value());
         } else if (option == "--group") {

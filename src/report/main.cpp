@@ -2,6 +2,7 @@
 // without a display.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -39,6 +40,18 @@ enum ExitStatus {
 // Messages and the help go through stdio: the iostreams would set up their locales in every run.
 void Print(std::FILE* stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// Standard output is checked as an -o file is: a write that did not reach it (a full disk, a
+// file size limit, a closed pipe) is a failure with its reason, never a success. A document
+// larger than stdio's buffer is written in parts, and a part that failed leaves nothing for
+// fflush to report, so every step is checked.
+void WriteStandardOutput(std::string_view text) {
+    errno = 0;
+    const size_t written = std::fwrite(text.data(), 1, text.size(), stdout);
+    if (written != text.size() || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        throw std::system_error(errno != 0 ? errno : EIO, std::generic_category());
+    }
 }
 
 std::string ProgramPath() {
@@ -223,9 +236,7 @@ void WriteSpreadsheet(const ReportOptions& options, const LoanSession& session) 
         session.ExportTable(report, *options.output, *options.spreadsheet);
         return;
     }
-    const std::string text = CsvText(session.Table(report));
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    if (std::fflush(stdout) != 0) throw std::system_error(errno, std::generic_category());
+    WriteStandardOutput(CsvText(session.Table(report)));
 }
 
 int Run(const std::vector<std::string>& arguments) {
@@ -275,8 +286,7 @@ int Run(const std::vector<std::string>& arguments) {
         if (options.output) {
             WriteFileAtomically(*options.output, output);
         } else {
-            std::fwrite(output.data(), 1, output.size(), stdout);
-            if (std::fflush(stdout) != 0) throw std::system_error(errno, std::generic_category());
+            WriteStandardOutput(output);
         }
         // A view of the loan shows the error page when the calculation fails; the page is
         // written, and the status still tells that the loan was not calculated.
@@ -322,11 +332,19 @@ int Run(const std::vector<std::string>& arguments) {
 
 int main(int argc, char** argv) {
     vantrel::IgnoreFileSizeLimitSignal();
-    const int status = Run(std::vector<std::string>(argv + 1, argv + argc));
-    // Every file is written and closed by now, and the output only waits in stdio's buffers.
+    int status = Run(std::vector<std::string>(argv + 1, argv + argc));
+    // Every file is written and closed by now; what waits in stdio's buffer (the help) is
+    // written when standard output is closed, which also tells of a failed write.
+    errno = 0;
+    if (std::fclose(stdout) != 0 && status == kSuccess) {
+        const int error = errno != 0 ? errno : EIO;
+        Print(stderr, "vantrel-report: cannot write the output: " +
+                          std::generic_category().message(error) + "\n");
+        status = kOutputFailed;
+    }
     // Ending the process here skips the teardown of the libraries and of static objects, which
     // frees nothing the system would not, and costs a short run a tenth of its time in pages
     // touched for it alone.
-    std::fflush(nullptr);
+    std::fflush(stderr);
     std::_Exit(status);
 }

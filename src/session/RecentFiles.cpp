@@ -21,7 +21,7 @@ std::string Normalized(const std::string& path) {
 RecentFiles::RecentFiles(const std::vector<std::string>& stored) {
     for (const std::string& entry : stored) {
         if (paths_.size() == kLimit) break;
-        if (entry.empty()) continue;
+        if (entry.empty() || entry.size() > kLongestPath) continue;
         const std::string path = Normalized(entry);
         if (std::find(paths_.begin(), paths_.end(), path) == paths_.end()) paths_.push_back(path);
     }

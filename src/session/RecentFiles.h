@@ -13,10 +13,15 @@ namespace vantrel {
 class RecentFiles {
   public:
     static constexpr std::size_t kLimit = 10;
+    // The longest path the system can open (PATH_MAX less its terminating zero). A longer entry
+    // can only come from a damaged or hostile settings file, and would cost the menu and the
+    // messages that show it seconds of layout.
+    static constexpr std::size_t kLongestPath = 4095;
 
     RecentFiles() = default;
-    // A list read back from the settings: empty entries and repeats are dropped and only the
-    // first kLimit are kept, so that a hand-edited store cannot make the menu longer.
+    // A list read back from the settings: empty entries, entries longer than kLongestPath and
+    // repeats are dropped and only the first kLimit are kept, so that a hand-edited store
+    // cannot make the menu longer.
     explicit RecentFiles(const std::vector<std::string>& stored);
 
     // Puts `path` at the front, removing an earlier entry of the same file and the oldest one

@@ -139,7 +139,8 @@ void TMainForm::sbLoadClick() {
 
 void TMainForm::RecentFilesMissing(const QStringList& paths) {
     QString message = DisplayText(session_.strings().TrStrRecentFileMissing);
-    for (const QString& path : paths) message += QLatin1Char('\n') + QDir::toNativeSeparators(path);
+    // A long path loses its middle, as in the menu, so that the box fits the screen.
+    for (const QString& path : paths) message += QLatin1Char('\n') + ElidedPath(path, font());
     ShowError(message);
 }
 

@@ -17,6 +17,11 @@ constexpr int kCaptionWidth = 480;  // longer paths lose their middle
 
 }  // namespace
 
+QString ElidedPath(const QString& path, const QFont& font) {
+    return QFontMetrics(font).elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle,
+                                         kCaptionWidth);
+}
+
 RecentFilesMenu::RecentFilesMenu(QToolButton* button, QWidget* window) : QObject(window) {
     std::vector<std::string> stored;
     for (const QString& path : ReadSettingStringList(kSettingName))
@@ -58,12 +63,10 @@ void RecentFilesMenu::Rebuild() {
         menu_->removeAction(action);
         if (action != empty_ && action != clear_) delete action;
     }
-    const QFontMetrics metrics(menu_->font());
     int number = 0;
     for (const QString& path : paths()) {
         ++number;
-        const QString shown =
-            metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, kCaptionWidth);
+        const QString shown = ElidedPath(path, menu_->font());
         // An ampersand in a path is text, not a shortcut mark.
         QString caption = shown;
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));

@@ -6,10 +6,15 @@
 #include "session/RecentFiles.h"
 
 class QAction;
+class QFont;
 class QMenu;
 class QToolButton;
 
 namespace vantrel {
+
+// `path` as the menu and the messages about recent files show it: with native separators, a
+// long one without its middle.
+QString ElidedPath(const QString& path, const QFont& font);
 
 // The menu of the "Recent" file button: the recent loan-conditions files, newest first, then
 // "Clear list". The list lives in the settings store ("RecentFiles") and is written back at

@@ -147,6 +147,38 @@ TEST(AtomicFileSpecialTargetsTest, ReadOnlyFileIsAFailureAndKeepsItsContent) {
     EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{"loan.crd"});
 }
 
+// In a sticky folder everyone may write (as /tmp), a link made by another user who does not own
+// the folder is not followed, as the kernel would not follow it; the user's own link is.
+TEST(AtomicFileSpecialTargetsTest, LinkPlantedInASharedFolderIsRefused) {
+    const TempFolder folder;
+    const TempFolder elsewhere;
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 01777), 0);
+    const std::string target = elsewhere.File("target");
+    WriteBytes(target, "kept");
+    const std::string own = folder.File("own-link");
+    ASSERT_EQ(::symlink(target.c_str(), own.c_str()), 0);
+    WriteFileAtomically(own, "written through the user's link");
+    EXPECT_EQ(ReadBytes(target), "written through the user's link");
+
+    const std::string planted = folder.File("planted-link");
+    ASSERT_EQ(::symlink(target.c_str(), planted.c_str()), 0);
+    if (::lchown(planted.c_str(), 65534, 65534) != 0) {
+        GTEST_SKIP() << "only root can give a link to another user";
+    }
+    try {
+        WriteFileAtomically(planted, "diverted");
+        ADD_FAILURE() << "a planted link was followed";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code().value(), EACCES) << error.what();
+    }
+    EXPECT_EQ(ReadBytes(target), "written through the user's link");
+    EXPECT_EQ(FileType(planted, false), S_IFLNK);
+    // Outside a shared folder the same link is followed.
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0700), 0);
+    WriteFileAtomically(planted, "followed");
+    EXPECT_EQ(ReadBytes(target), "followed");
+}
+
 TEST(AtomicFileSpecialTargetsTest, TemporariesOfEndedSavesAreRemovedByTheNextSave) {
     const TempFolder folder;
     const std::string abandoned = ".vantrel-save-" + std::to_string(EndedProcess()) + "-a1B2c3";

@@ -47,6 +47,37 @@ TEST(CsvExport, ATableWithoutRowsIsItsHeadingLine) {
     EXPECT_EQ(CsvText(table), "a,b\r\n");
 }
 
+// A text a spreadsheet would evaluate gets an apostrophe in front; numbers stay numbers and
+// other texts stay as they are.
+struct GuardedText {
+    const char* name;
+    const char* text;
+    const char* field;
+};
+
+class CsvGuardsFormulaText : public ::testing::TestWithParam<GuardedText> {};
+
+TEST_P(CsvGuardsFormulaText, InTextCellsOnly) {
+    ReportTable table;
+    table.headings = {"Fee", "Amount"};
+    table.rows.push_back(
+        {RowStyle::Plain, {TableCell::Label(GetParam().text), TableCell::Amount(-12.5)}});
+    EXPECT_EQ(CsvText(table), std::string("Fee,Amount\r\n") + GetParam().field + ",-12.50\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CsvGuardsFormulaText,
+                         ::testing::Values(GuardedText{"Equals", "=1+1", "'=1+1"},
+                                           GuardedText{"Plus", "+1", "'+1"},
+                                           GuardedText{"Minus", "-2+3", "'-2+3"},
+                                           GuardedText{"At", "@SUM(A1)", "'@SUM(A1)"},
+                                           GuardedText{"Tab", "\t=1", "'\t=1"},
+                                           GuardedText{"CarriageReturn", "\r=1", "\"'\r=1\""},
+                                           GuardedText{"QuotedLink", "=HYPERLINK(\"x\",\"y\")",
+                                                       "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+                                           GuardedText{"InsideIsHarmless", "Fee =1", "Fee =1"},
+                                           GuardedText{"Empty", "", ""}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
 struct BrokenTable {
     const char* name;
     TableRow row;

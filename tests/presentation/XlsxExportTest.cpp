@@ -143,6 +143,9 @@ TEST(WorkbookNames, WorksheetNamesAndDateFormats) {
     EXPECT_EQ(WorksheetName("  "), "Sheet1");
     EXPECT_EQ(WorkbookDateFormat({".", "/", "d/m/yyyy"}), R"(d"/"m"/"yyyy)");
     EXPECT_EQ(WorkbookDateFormat({",", "-", "yyyy/mm/dd"}), R"(yyyy"-"mm"-"dd)");
+    // A quote separates too; inside quotes it would end them, so it is escaped.
+    EXPECT_EQ(WorkbookDateFormat({".", "\"", "mm/dd/yyyy"}), R"(mm\"dd\"yyyy)");
+    EXPECT_EQ(WorkbookDateFormat({".", "'\"", "d/m/yy\""}), R"(d"'"\"m"'"\"yy\")");
 }
 
 // How the workbook is stored: as every file of the program, replaced whole or not at all.

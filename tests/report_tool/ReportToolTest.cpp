@@ -68,9 +68,22 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"sign_decimal_separator", {"--decimal-separator", "-"}, 64, "--decimal-separator"},
         ExitCase{
             "blank_decimal_separator", {"--decimal-separator", " "}, 64, "--decimal-separator"},
-        ExitCase{"sign_date_separator", {"--date-separator", "+"}, 64, "--date-separator"},
+        ExitCase{"blank_date_separator", {"--date-separator", " "}, 64, "--date-separator"},
         ExitCase{"digit_date_separator", {"--date-separator", "0"}, 64, "--date-separator"}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+// A date has no sign: a minus or plus separates its fields as any punctuation does.
+TEST(ReportTool, SignsSeparateDates) {
+    for (const std::string separator : {"-", "+"}) {
+        // Not With(): its own date separator would win.
+        const ToolResult result = RunTool({"--decimal-separator", ".", "--date-separator",
+                                           separator, "--short-date-format", "dd/mm/yyyy",
+                                           "--start", "2026-01-15", "--document", "schedule"});
+        ASSERT_EQ(result.exitStatus, 0) << result.err;
+        EXPECT_NE(result.out.find("15" + separator + "02" + separator + "2026"), std::string::npos)
+            << separator;
+    }
+}
 
 // A refusal is shown as a page in the views; on the terminal it is its plain text.
 TEST(ReportTool, RefusalsArePlainTextOnStandardError) {

@@ -73,6 +73,14 @@ TEST(RecentFiles, StoredListIsCleanedAndCut) {
     EXPECT_EQ(recent.paths().back(), "/loans/7.crd");
 }
 
+TEST(RecentFiles, StoredPathsLongerThanAPathCanBeAreDropped) {
+    const std::string longest = "/" + std::string(RecentFiles::kLongestPath - 1, 'a');
+    const std::string tooLong = "/" + std::string(1 << 20, 'b');
+    const RecentFiles recent(Paths{tooLong, "/a.crd", longest + "b"});
+    EXPECT_EQ(recent.paths(), Paths{"/a.crd"});
+    EXPECT_EQ(RecentFiles(Paths{longest}).paths(), Paths{longest});
+}
+
 TEST(RecentFiles, RemoveAndClear) {
     RecentFiles recent(Paths{"/a.crd", "/b.crd", "/c.crd"});
     EXPECT_TRUE(recent.Remove("/b.crd"));
