@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/MarkupText.h"
 #include "localization/TrStrings.h"
 #include "presentation/ChartScales.h"
 
@@ -31,27 +32,6 @@ constexpr std::string_view kLight = "#E3A21A";
 constexpr std::string_view kSecondSetDash = "7 4";
 
 // --- Text --------------------------------------------------------------------------------------
-void AppendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-}
-
 // Fixed-point text of a finite value, independent of the process locale (the window's locale
 // may use a comma, which an SVG coordinate must not).
 std::string Fixed(double value, int decimals) {
@@ -261,7 +241,7 @@ class ChartFrame {
             }
             out_ += "<text class=\"legend-name\" x=\"" + Coordinate(textX) + "\" y=\"" +
                     Coordinate(y + 4) + "\">";
-            AppendEscaped(out_, p.entry->name);
+            AppendMarkupEscaped(out_, p.entry->name);
             out_ += "</text>\n";
         }
         out_ += "</g>\n";
@@ -270,7 +250,7 @@ class ChartFrame {
         out_ += "<g class=\"value-axis\">\n";
         out_ += "<text x=\"" + Coordinate(kLeft - 8) + "\" y=\"" + Coordinate(top_ - 14) +
                 "\" text-anchor=\"end\">";
-        AppendEscaped(out_, unit);
+        AppendMarkupEscaped(out_, unit);
         out_ += "</text>\n";
         for (const double value : ticks_.values) {
             const std::string y = Coordinate(Y(value));
@@ -309,7 +289,7 @@ class ChartFrame {
                 "\" y2=\"" + Coordinate(bottom() + 4) + "\" stroke=\"black\" stroke-width=\"1\"/>";
         out_ += "<text class=\"date\" x=\"" + at + "\" y=\"" + Coordinate(bottom() + 17) +
                 "\" text-anchor=\"middle\">";
-        AppendEscaped(out_, text);
+        AppendMarkupEscaped(out_, text);
         out_ += "</text>\n";
     }
 
@@ -349,7 +329,7 @@ class ChartsWriter {
     // frame closes it.
     void Heading(const std::string& title) {
         *out_ += "<div class=\"chart\" style=\"PAGE-BREAK-INSIDE: avoid\">\n<P><b>";
-        AppendEscaped(*out_, title);
+        AppendMarkupEscaped(*out_, title);
         *out_ += "</b></P>\n";
     }
 
@@ -427,12 +407,12 @@ class ChartsWriter {
                      Coordinate(frame.top()) + "\" width=\"" +
                      Coordinate(std::max(right - left, 4.0)) + "\" height=\"" +
                      Coordinate(kPlotHeight) + "\"><title>";
-            AppendEscaped(*out_, DateText(dates[i].date));
+            AppendMarkupEscaped(*out_, DateText(dates[i].date));
             for (const Line& line : lines) {
                 // A shorter line (a loan repaid early) keeps its last value.
                 const Point& p = line.points[std::min(i, line.points.size() - 1)];
                 *out_ += '\n';
-                AppendEscaped(*out_, line.name + ": " + Money(p.value));
+                AppendMarkupEscaped(*out_, line.name + ": " + Money(p.value));
             }
             *out_ += "</title></rect>\n";
         }
@@ -518,12 +498,12 @@ class ChartsWriter {
             *out_ += "<g class=\"bar\"><title>";
             std::string when = DateText(bar.first);
             if (bar.last != bar.first) when += " \u2013 " + DateText(bar.last);
-            AppendEscaped(*out_, when);
+            AppendMarkupEscaped(*out_, when);
             for (const auto& [name, value] : {std::pair{&input_.texts.principal, bar.principal},
                                               std::pair{&input_.texts.interest, bar.interest},
                                               std::pair{&input_.texts.fees, bar.fees}}) {
                 *out_ += '\n';
-                AppendEscaped(*out_, *name + ": " + Money(value));
+                AppendMarkupEscaped(*out_, *name + ": " + Money(value));
             }
             // The fees by name, as long as a tooltip can show them all.
             const size_t charged = static_cast<size_t>(std::count_if(
@@ -532,7 +512,7 @@ class ChartsWriter {
             for (size_t f = 0; f < bar.feeCharges.size() && f < named; ++f) {
                 if (bar.feeCharges[f] == 0) continue;
                 *out_ += "\n\u2022 ";
-                AppendEscaped(*out_, input_.feeNames[f] + ": " + Money(bar.feeCharges[f]));
+                AppendMarkupEscaped(*out_, input_.feeNames[f] + ": " + Money(bar.feeCharges[f]));
             }
             *out_ += "</title>";
             double up = 0, down = 0;
@@ -593,9 +573,9 @@ std::optional<std::string> BuildChartsPage(const ChartsInput& input, std::string
     if (!charts) return std::nullopt;
     std::string page =
         "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=";
-    AppendEscaped(page, charset);
+    AppendMarkupEscaped(page, charset);
     page += "\"/><title>";
-    AppendEscaped(page, input.texts.pageTitle);
+    AppendMarkupEscaped(page, input.texts.pageTitle);
     // The look of the report pages: their body and heading rules.
     page +=
         "</title><style>\n"
