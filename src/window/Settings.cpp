@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QVariant>
 
-#include "session/LoanSession.h"
+#include "localization/InterfaceLanguage.h"
 #include "window/TextConversions.h"
 
 namespace vantrel {
