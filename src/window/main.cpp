@@ -23,7 +23,6 @@ int main(int argc, char** argv) {
         ToStdString(locale.decimalPoint()), ToStdString(locale.dateFormat(QLocale::ShortFormat)));
     const QDate today = QDate::currentDate();
     TMainForm form(FromQDate(today), display);
-    if (form.StartRefused()) return 1;
     TCommEditForm commissionEditor(&form, form.session().strings(),
                                    ToQString(display.decimalSeparator));
     form.SetCommissionEditor(&commissionEditor);
