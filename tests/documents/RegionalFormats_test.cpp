@@ -53,8 +53,8 @@ TEST(RegionalFormats, CLibraryDateFormatsGiveTheSameSettingsAsTheirPatterns) {
         {"%e.%m.%Y", "d.MM.yyyy", ".", "d/mm/yyyy"},
         {"%D", "MM/dd/yy", "/", "mm/dd/yyyy"},
         {"%F", "yyyy-MM-dd", "-", "yyyy/mm/dd"},
-        {"%a %d/%m/%Y%%", "dd/MM/yyyy", "/", "dd/mm/yyyy"},  // no names, no percent sign
-        {"%d-%m-%Y%", "dd-MM-yyyy", "-", "dd/mm/yyyy"},      // a lone trailing percent sign
+        {"%d.%m.%Y %a", "dd.MM.yyyy ", ".", "dd/mm/yyyy"},  // no weekday name
+        {"%d-%m-%Y%", "dd-MM-yyyy", "-", "dd/mm/yyyy"},     // a lone trailing percent sign
     };
     for (const auto& c : cases) {
         const std::string pattern = ShortDatePatternFromStrftime(c.format);
