@@ -3,12 +3,13 @@
 arguments, shell-quoted, paths relative to the source tree); its .out file holds what the tool
 answered: the exit status, then standard output and standard error, byte for byte.
 
-    scripts/golden.py --check TOOL     compare every case (run by CTest)
+    scripts/golden.py --check TOOL     compare every case (run by CTest); print what differs
     scripts/golden.py --update TOOL    rewrite the .out files (review the diff)
 
 The tool runs in the C locale with the source tree as working folder; the tool's own path, which
 the About and message pages link to, is written as @TOOL@ so the files do not depend on where the
 tree was built."""
+import difflib
 import os
 import shlex
 import subprocess
@@ -18,6 +19,10 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 GOLDEN = ROOT / "tests" / "golden"
+# A failing case shows this many lines of its difference, each cut after DIFF_LINE_LENGTH bytes:
+# enough to see what changed, not a whole report when everything moved.
+DIFF_LINES_SHOWN = 60
+DIFF_LINE_LENGTH = 300
 
 
 def run_case(tool: Path, command: Path) -> bytes:
@@ -30,6 +35,24 @@ def run_case(tool: Path, command: Path) -> bytes:
     real = str(tool.resolve())
     for form in {real, urllib.parse.quote(real, safe="/"), real.replace("/", "\\")}:
         text = text.replace(form.encode(), b"@TOOL@")
+    return text
+
+
+def difference(expected: bytes, actual: bytes, name: str) -> str:
+    """The unified difference of a case's expected and actual answer (exit status, standard output
+    and standard error alike), cut to DIFF_LINES_SHOWN lines of DIFF_LINE_LENGTH bytes."""
+    lines = list(difflib.diff_bytes(difflib.unified_diff, expected.splitlines(keepends=True),
+                                    actual.splitlines(keepends=True),
+                                    b"expected/" + name.encode(), b"actual/" + name.encode()))
+    shown = b""
+    for line in lines[:DIFF_LINES_SHOWN]:
+        line = line.rstrip(b"\n")
+        if len(line) > DIFF_LINE_LENGTH:
+            line = line[:DIFF_LINE_LENGTH] + b" [...]"
+        shown += line + b"\n"
+    text = shown.decode("utf-8", errors="backslashreplace")
+    if len(lines) > DIFF_LINES_SHOWN:
+        text += "... %d more lines of difference\n" % (len(lines) - DIFF_LINES_SHOWN)
     return text
 
 
@@ -53,6 +76,9 @@ def main() -> int:
         elif not expected_path.exists() or expected_path.read_bytes() != actual:
             failed.append(command.stem)
             print("DIFFERS: " + command.stem + " (" + command.read_text().strip() + ")")
+            expected = expected_path.read_bytes() if expected_path.exists() else b""
+            sys.stdout.write(difference(expected, actual, expected_path.name))
+            sys.stdout.flush()
     if mode == "--check":
         print("%d passed, %d failed" % (len(commands) - len(failed), len(failed)))
     return 1 if failed else 0

@@ -6,6 +6,7 @@
 
 #include "base/AsciiText.h"
 #include "base/CodePages.h"
+#include "base/MarkupText.h"
 
 namespace vantrel {
 namespace {
@@ -14,8 +15,9 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
 
 // Bytes that go into the document as they are: printable ASCII, tab, line feed and carriage
-// return; in attribute values without & < and the double quote, and without tab and line ends,
-// which a parser would turn into blanks there (they are written as character references).
+// return; in attribute values without & < and the double quote (the markup characters a quoted
+// value cannot hold; ">" can), and without tab and line ends, which a parser would turn into
+// blanks there (they are written as character references).
 constexpr std::array<bool, 256> MakePlainTable(bool escapeMarkup) {
     std::array<bool, 256> plain{};
     for (int c = 0x20; c < 0x80; ++c) plain[c] = true;
@@ -106,14 +108,8 @@ void DocumentBuffer::AppendConverted(std::string_view utf8, bool escapeMarkup) {
             continue;
         }
         bytes_.append(utf8.data() + runStart, i - runStart);
-        if (c == '&') {
-            bytes_ += "&amp;";
-            ++i;
-        } else if (c == '<') {
-            bytes_ += "&lt;";
-            ++i;
-        } else if (c == '"') {
-            bytes_ += "&quot;";
+        if (const std::string_view reference = MarkupReference(utf8[i]); !reference.empty()) {
+            bytes_ += reference;
             ++i;
         } else if (c == '\t' || c == '\n' || c == '\r') {
             bytes_ += c == '\t' ? "&#9;" : c == '\n' ? "&#10;" : "&#13;";

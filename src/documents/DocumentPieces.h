@@ -42,11 +42,6 @@ void WriteIncreditCommissions(DocumentBuffer& buffer, const CalculationState& st
 void WritePayment(DocumentBuffer& buffer, const CalculationState& state, const PaymentRow& row,
                   int index, std::string_view label, const DocumentFormatSettings& display);
 
-// The group total over the `count` schedule rows ending at row `last`.
-void WriteGroupTotal(DocumentBuffer& buffer, const CalculationState& state,
-                     const DocumentContext& context, const DocumentFormatSettings& display,
-                     int last, int count);
-
 // One <variant> for the loan as currently computed; `marker` non-empty adds base="...".
 void WriteVariant(DocumentBuffer& buffer, const CalculationState& state, std::string_view marker,
                   const DocumentFormatSettings& display);

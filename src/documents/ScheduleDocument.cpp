@@ -1,9 +1,9 @@
 #include "documents/DocumentLine.h"
 #include "documents/DocumentPieces.h"
 #include "documents/LoanDocument.h"
+#include "documents/ScheduleGroupTotals.h"
 #include "engine/Calculation.h"
 #include "engine/FeeCharges.h"
-#include "model/Rounding.h"
 
 namespace vantrel {
 namespace {
@@ -75,50 +75,23 @@ void WritePayment(DocumentBuffer& buffer, const CalculationState& state, const P
     line.Fixed("</payment>\r\n");
 }
 
-void WriteGroupTotal(DocumentBuffer& buffer, const CalculationState& state,
-                     const DocumentContext& context, const DocumentFormatSettings& display,
-                     int last, int count) {
-    const PaymentSchedule& schedule = state.schedule;
-    const int first = last - count + 1;
-    PaymentRow total;
-    // Summed from the last row of the group backwards, rounded after each addition.
-    for (int i = last; i >= first; --i) {
-        const PaymentRow& row = schedule[static_cast<size_t>(i)];
-        total.repayment = RoundToDigits(total.repayment + row.repayment, 2);
-        total.interest = RoundToDigits(total.interest + row.interest, 2);
-        total.loan_repayment = RoundToDigits(total.loan_repayment + row.loan_repayment, 2);
-        total.commission = RoundToDigits(total.commission + row.commission, 2);
-        total.outpayments = RoundToDigits(total.outpayments + row.outpayments, 2);
-    }
-    const std::string& separator = display.dateSeparator;
-    const std::string label =
-        context.strings.TrStrTotalFrom +
-        FormatDate(schedule[static_cast<size_t>(first)].date, "mm/yyyy", separator) +
-        context.strings.TrStrTotalUpon +
-        FormatDate(schedule[static_cast<size_t>(last)].date, "mm/yyyy", separator);
-    WritePayment(buffer, state, total, -1, label, display);
-}
-
 void WritePaySchedule(DocumentBuffer& buffer, const CalculationState& state,
                       const DocumentContext& context, const DocumentFormatSettings& display,
                       int groupPeriod) {
     RequireCalculatedSchedule(state);
     const PaymentSchedule& schedule = state.schedule;
-    const int payments = static_cast<int>(schedule.size()) - 1;
-    // A loan of exactly one group's length (or shorter) is shown without group totals.
-    const bool grouped = groupPeriod > 0 && groupPeriod < payments;
+    const std::vector<ScheduleGroupTotal> groupTotals =
+        ScheduleGroupTotals(schedule, groupPeriod, context.strings, display);
+    auto nextTotal = groupTotals.begin();
 
     buffer.AppendAscii("<pay_schedule>\r\n");
     WriteIncreditCommissions(buffer, state, display);
-    for (int i = 0; i <= payments; ++i) {
-        WritePayment(buffer, state, schedule[static_cast<size_t>(i)], i, {}, display);
-        if (grouped && i > 0 && i % groupPeriod == 0) {
-            WriteGroupTotal(buffer, state, context, display, i, groupPeriod);
+    for (size_t i = 0; i < schedule.size(); ++i) {
+        WritePayment(buffer, state, schedule[i], static_cast<int>(i), {}, display);
+        for (; nextTotal != groupTotals.end() && nextTotal->last == static_cast<int>(i);
+             ++nextTotal) {
+            WritePayment(buffer, state, nextTotal->amounts, -1, nextTotal->label, display);
         }
-    }
-    // A trailing remainder of one payment gets no total of its own.
-    if (grouped && payments % groupPeriod > 1) {
-        WriteGroupTotal(buffer, state, context, display, payments, payments % groupPeriod);
     }
     WritePayment(buffer, state, ComputeTotals(schedule), -1, {}, display);
     buffer.AppendAscii("</pay_schedule>\r\n");

@@ -1,7 +1,7 @@
 #include "documents/DocumentPieces.h"
 #include "documents/ReportTables.h"
+#include "documents/ScheduleGroupTotals.h"
 #include "engine/Calculation.h"
-#include "model/Rounding.h"
 
 namespace vantrel {
 namespace {
@@ -26,30 +26,6 @@ TableRow LabelledTotal(RowStyle style, std::string label, const PaymentRow& amou
     return row;
 }
 
-// The sums over the `count` rows ending at `last`, added from the last backwards and rounded
-// after each addition, as the schedule document's group totals are.
-TableRow GroupTotal(const CalculationState& state, const DocumentContext& context,
-                    const DocumentFormatSettings& display, int last, int count) {
-    const PaymentSchedule& schedule = state.schedule;
-    const int first = last - count + 1;
-    PaymentRow total;
-    for (int i = last; i >= first; --i) {
-        const PaymentRow& row = schedule[static_cast<size_t>(i)];
-        total.repayment = RoundToDigits(total.repayment + row.repayment, 2);
-        total.interest = RoundToDigits(total.interest + row.interest, 2);
-        total.loan_repayment = RoundToDigits(total.loan_repayment + row.loan_repayment, 2);
-        total.commission = RoundToDigits(total.commission + row.commission, 2);
-        total.outpayments = RoundToDigits(total.outpayments + row.outpayments, 2);
-    }
-    const std::string& separator = display.dateSeparator;
-    std::string label =
-        context.strings.TrStrTotalFrom +
-        FormatDate(schedule[static_cast<size_t>(first)].date, "mm/yyyy", separator) +
-        context.strings.TrStrTotalUpon +
-        FormatDate(schedule[static_cast<size_t>(last)].date, "mm/yyyy", separator);
-    return LabelledTotal(RowStyle::GroupTotal, std::move(label), total);
-}
-
 }  // namespace
 
 ReportTable BuildScheduleTable(const CalculationState& state, const DocumentContext& context,
@@ -63,12 +39,11 @@ ReportTable BuildScheduleTable(const CalculationState& state, const DocumentCont
                       s.TrStrTableOutpayments, s.TrStrTableBalance};
 
     const PaymentSchedule& schedule = state.schedule;
-    const int payments = static_cast<int>(schedule.size()) - 1;
-    // As on the page: a loan of one group's length or shorter has no group totals, and a
-    // trailing remainder of one payment gets none of its own.
-    const bool grouped = groupPeriod > 0 && groupPeriod < payments;
-    for (int i = 0; i <= payments; ++i) {
-        const PaymentRow& payment = schedule[static_cast<size_t>(i)];
+    const std::vector<ScheduleGroupTotal> groupTotals =
+        ScheduleGroupTotals(schedule, groupPeriod, s, display);
+    auto nextTotal = groupTotals.begin();
+    for (size_t i = 0; i < schedule.size(); ++i) {
+        const PaymentRow& payment = schedule[i];
         TableRow row;
         row.cells.push_back(payment.order > 0 ? TableCell::Count(payment.order)
                                               : TableCell::Blank());
@@ -76,12 +51,11 @@ ReportTable BuildScheduleTable(const CalculationState& state, const DocumentCont
         AppendAmounts(row, payment, i == 0);
         row.cells.push_back(TableCell::Amount(DocumentAmount(payment.loan_balance)));
         table.rows.push_back(std::move(row));
-        if (grouped && i > 0 && i % groupPeriod == 0) {
-            table.rows.push_back(GroupTotal(state, context, display, i, groupPeriod));
+        for (; nextTotal != groupTotals.end() && nextTotal->last == static_cast<int>(i);
+             ++nextTotal) {
+            table.rows.push_back(
+                LabelledTotal(RowStyle::GroupTotal, nextTotal->label, nextTotal->amounts));
         }
-    }
-    if (grouped && payments % groupPeriod > 1) {
-        table.rows.push_back(GroupTotal(state, context, display, payments, payments % groupPeriod));
     }
     table.rows.push_back(
         LabelledTotal(RowStyle::Total, s.TrStrTableTotal, ComputeTotals(schedule)));

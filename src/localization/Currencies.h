@@ -13,12 +13,13 @@ struct Currency {
     std::string name;
 };
 
-// The currencies offered, in the order every language lists them: USD, EUR, GBP, RUB, CHF,
-// SEK, JPY, UAH. The language code may be in any letter case; languages without names of their
-// own get the English names.
-std::vector<Currency> CurrencyList(std::string_view languageCode);
-
-// The same list with the English names, built in: no translation table is read.
+// The currencies offered with the English names, built in: no translation table is read. Its
+// order is the one order of the currencies: every language's table, the window's lists and the
+// report tool's help follow it.
 const std::vector<Currency>& BuiltInCurrencyList();
+
+// The same list with the names of a language. The language code may be in any letter case;
+// languages without names of their own get the English names.
+std::vector<Currency> CurrencyList(std::string_view languageCode);
 
 }  // namespace vantrel

@@ -1,95 +1,25 @@
 #include "presentation/ChartsPage.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "base/MarkupText.h"
 #include "localization/TrStrings.h"
+#include "presentation/ChartFrame.h"
 #include "presentation/ChartScales.h"
 
 namespace vantrel {
 namespace {
 
-// --- Picture geometry (CSS pixels) -------------------------------------------------------------
-constexpr double kWidth = 680;
-constexpr double kPlotHeight = 210;
-constexpr double kLeft = 80;    // room for the value labels
-constexpr double kRight = 40;   // room for half a date label
-constexpr double kBottom = 30;  // room for the date labels
-constexpr double kLegendRow = 17;
-constexpr double kCharWidth = 6.6;  // an average glyph of the 11 px sans-serif, for layout only
+using namespace chart_picture;
+
+// --- What the charts show ----------------------------------------------------------------------
 constexpr int kValueIntervals = 5;
 constexpr int kDateTicks = 7;
 constexpr int kBarLabels = 7;
 constexpr size_t kMostFeesNamed = 12;  // in the tooltip of one bar
 
-// Colours that stay apart when printed in grey: dark (about 21 % grey), middle (38 %) and light
-// (65 %); the second set of a comparison is dashed besides.
-constexpr std::string_view kDark = "#1F3864";
-constexpr std::string_view kMiddle = "#A23B72";
-constexpr std::string_view kLight = "#E3A21A";
-constexpr std::string_view kSecondSetDash = "7 4";
-
 // --- Text --------------------------------------------------------------------------------------
-void AppendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-}
-
-// Fixed-point text of a finite value, independent of the process locale (the window's locale
-// may use a comma, which an SVG coordinate must not).
-std::string Fixed(double value, int decimals) {
-    char text[400];  // the longest finite double written in full, with ten decimals
-    const auto [end, error] =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return error == std::errc() ? std::string(text, end) : std::string("0");
-}
-
-// A coordinate with one decimal: enough for the view, short for the page.
-void AppendCoordinate(std::string& out, double value) {
-    out += Fixed(value, 1);
-}
-
-std::string Coordinate(double value) {
-    std::string text;
-    AppendCoordinate(text, value);
-    return text;
-}
-
-// A tick value in the user's number format: `decimals` digits after the separator, no grouping.
-std::string TickText(double value, int decimals, const DocumentFormatSettings& format) {
-    std::string result = Fixed(value, std::min(decimals, 10));
-    // A value that rounds to zero is written without a sign.
-    if (result.starts_with('-') && result.find_first_not_of("-0.") == std::string::npos) {
-        result.erase(0, 1);
-    }
-    const size_t point = result.find('.');
-    if (point != std::string::npos) result.replace(point, 1, format.decimalSeparator);
-    return result;
-}
-
-size_t DisplayLength(std::string_view utf8) {
-    return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 std::string Trimmed(const std::string& text) {
     const size_t begin = text.find_first_not_of(' ');
     return begin == std::string::npos ? std::string() : text.substr(begin);
@@ -184,142 +114,6 @@ std::vector<Bar> Bars(const ChartSeriesSet& set, bool grouped) {
     return bars;
 }
 
-// --- Drawing -----------------------------------------------------------------------------------
-struct LegendEntry {
-    std::string name;
-    std::string_view colour;
-    enum class Mark { Line, DashedLine, Box, None } mark = Mark::Box;
-};
-
-// The frame of one chart: legend rows above the plot, the value axis on the left.
-class ChartFrame {
-  public:
-    ChartFrame(std::string& out, const std::vector<LegendEntry>& legend, const ValueTicks& ticks,
-               std::string_view unit, const DocumentFormatSettings& format)
-        : out_(out), ticks_(ticks) {
-        // Legend entries flow in rows as wide as the picture.
-        struct Placed {
-            const LegendEntry* entry;
-            double x;
-            int row;
-        };
-        std::vector<Placed> placed;
-        double x = kLeft;
-        int row = 0;
-        for (const LegendEntry& entry : legend) {
-            const double mark = entry.mark == LegendEntry::Mark::None ? 0 : 24;
-            const double width = mark + kCharWidth * DisplayLength(entry.name) + 18;
-            if (x + width > kWidth - 8 && x > kLeft) {
-                x = kLeft;
-                ++row;
-            }
-            placed.push_back({&entry, x, row});
-            x += width;
-        }
-        top_ = 8 + (row + 1) * kLegendRow + 24;
-        height_ = top_ + kPlotHeight + kBottom;
-
-        out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" width=\"";
-        AppendCoordinate(out_, kWidth);
-        out_ += "\" height=\"";
-        AppendCoordinate(out_, height_);
-        out_ += "\" viewBox=\"0 0 ";
-        AppendCoordinate(out_, kWidth);
-        out_ += ' ';
-        AppendCoordinate(out_, height_);
-        out_ +=
-            "\" font-family=\"Tahoma, 'DejaVu Sans', sans-serif\" font-size=\"11\" "
-            "fill=\"black\">\n";
-
-        out_ += "<g class=\"legend\">\n";
-        for (const Placed& p : placed) {
-            const double y = 8 + p.row * kLegendRow + kLegendRow / 2;
-            double textX = p.x;
-            switch (p.entry->mark) {
-                case LegendEntry::Mark::Box:
-                    out_ += "<rect x=\"" + Coordinate(p.x) + "\" y=\"" + Coordinate(y - 5) +
-                            "\" width=\"16\" height=\"10\" fill=\"" + std::string(p.entry->colour) +
-                            "\"/>";
-                    textX += 22;
-                    break;
-                case LegendEntry::Mark::Line:
-                case LegendEntry::Mark::DashedLine:
-                    out_ += "<line x1=\"" + Coordinate(p.x) + "\" y1=\"" + Coordinate(y) +
-                            "\" x2=\"" + Coordinate(p.x + 18) + "\" y2=\"" + Coordinate(y) +
-                            "\" stroke=\"" + std::string(p.entry->colour) +
-                            "\" stroke-width=\"2.5\"";
-                    if (p.entry->mark == LegendEntry::Mark::DashedLine) {
-                        out_ += " stroke-dasharray=\"";
-                        out_ += kSecondSetDash;
-                        out_ += '"';
-                    }
-                    out_ += "/>";
-                    textX += 24;
-                    break;
-                case LegendEntry::Mark::None:
-                    break;
-            }
-            out_ += "<text class=\"legend-name\" x=\"" + Coordinate(textX) + "\" y=\"" +
-                    Coordinate(y + 4) + "\">";
-            AppendEscaped(out_, p.entry->name);
-            out_ += "</text>\n";
-        }
-        out_ += "</g>\n";
-
-        // The value axis: grid lines at the ticks, labels left of the plot, the unit on top.
-        out_ += "<g class=\"value-axis\">\n";
-        out_ += "<text x=\"" + Coordinate(kLeft - 8) + "\" y=\"" + Coordinate(top_ - 14) +
-                "\" text-anchor=\"end\">";
-        AppendEscaped(out_, unit);
-        out_ += "</text>\n";
-        for (const double value : ticks_.values) {
-            const std::string y = Coordinate(Y(value));
-            out_ += "<line x1=\"" + Coordinate(kLeft) + "\" y1=\"" + y + "\" x2=\"" +
-                    Coordinate(kWidth - kRight) + "\" y2=\"" + y +
-                    "\" stroke=\"#D0D0D0\" stroke-width=\"1\"/>";
-            out_ += "<text class=\"tick\" x=\"" + Coordinate(kLeft - 8) + "\" y=\"" +
-                    Coordinate(Y(value) + 4) + "\" text-anchor=\"end\">" +
-                    TickText(value, ticks_.decimals, format) + "</text>\n";
-        }
-        out_ += "</g>\n";
-    }
-
-    // The axis lines go over what was drawn.
-    void Close() {
-        const std::string base = Coordinate(Y(std::clamp(0.0, ticks_.low(), ticks_.high())));
-        out_ += "<line x1=\"" + Coordinate(kLeft) + "\" y1=\"" + Coordinate(top_) + "\" x2=\"" +
-                Coordinate(kLeft) + "\" y2=\"" + Coordinate(top_ + kPlotHeight) +
-                "\" stroke=\"black\" stroke-width=\"1\"/>\n";
-        out_ += "<line x1=\"" + Coordinate(kLeft) + "\" y1=\"" + base + "\" x2=\"" +
-                Coordinate(kWidth - kRight) + "\" y2=\"" + base +
-                "\" stroke=\"black\" stroke-width=\"1\"/>\n";
-        out_ += "</svg>\n</div>\n";
-    }
-
-    double Y(double value) const {
-        return top_ + kPlotHeight * (ticks_.high() - value) / (ticks_.high() - ticks_.low());
-    }
-    double top() const { return top_; }
-    double bottom() const { return top_ + kPlotHeight; }
-
-    // A date label under the plot, kept inside the picture.
-    void DateLabel(double x, const std::string& text) {
-        const std::string at = Coordinate(x);
-        out_ += "<line x1=\"" + at + "\" y1=\"" + Coordinate(bottom()) + "\" x2=\"" + at +
-                "\" y2=\"" + Coordinate(bottom() + 4) + "\" stroke=\"black\" stroke-width=\"1\"/>";
-        out_ += "<text class=\"date\" x=\"" + at + "\" y=\"" + Coordinate(bottom() + 17) +
-                "\" text-anchor=\"middle\">";
-        AppendEscaped(out_, text);
-        out_ += "</text>\n";
-    }
-
-  private:
-    std::string& out_;
-    const ValueTicks& ticks_;
-    double top_ = 0;
-    double height_ = 0;
-};
-
 class ChartsWriter {
   public:
     explicit ChartsWriter(const ChartsInput& input) : input_(input) {}
@@ -349,7 +143,7 @@ class ChartsWriter {
     // frame closes it.
     void Heading(const std::string& title) {
         *out_ += "<div class=\"chart\" style=\"PAGE-BREAK-INSIDE: avoid\">\n<P><b>";
-        AppendEscaped(*out_, title);
+        AppendMarkupEscaped(*out_, title);
         *out_ += "</b></P>\n";
     }
 
@@ -427,12 +221,12 @@ class ChartsWriter {
                      Coordinate(frame.top()) + "\" width=\"" +
                      Coordinate(std::max(right - left, 4.0)) + "\" height=\"" +
                      Coordinate(kPlotHeight) + "\"><title>";
-            AppendEscaped(*out_, DateText(dates[i].date));
+            AppendMarkupEscaped(*out_, DateText(dates[i].date));
             for (const Line& line : lines) {
                 // A shorter line (a loan repaid early) keeps its last value.
                 const Point& p = line.points[std::min(i, line.points.size() - 1)];
                 *out_ += '\n';
-                AppendEscaped(*out_, line.name + ": " + Money(p.value));
+                AppendMarkupEscaped(*out_, line.name + ": " + Money(p.value));
             }
             *out_ += "</title></rect>\n";
         }
@@ -518,12 +312,12 @@ class ChartsWriter {
             *out_ += "<g class=\"bar\"><title>";
             std::string when = DateText(bar.first);
             if (bar.last != bar.first) when += " \u2013 " + DateText(bar.last);
-            AppendEscaped(*out_, when);
+            AppendMarkupEscaped(*out_, when);
             for (const auto& [name, value] : {std::pair{&input_.texts.principal, bar.principal},
                                               std::pair{&input_.texts.interest, bar.interest},
                                               std::pair{&input_.texts.fees, bar.fees}}) {
                 *out_ += '\n';
-                AppendEscaped(*out_, *name + ": " + Money(value));
+                AppendMarkupEscaped(*out_, *name + ": " + Money(value));
             }
             // The fees by name, as long as a tooltip can show them all.
             const size_t charged = static_cast<size_t>(std::count_if(
@@ -532,7 +326,7 @@ class ChartsWriter {
             for (size_t f = 0; f < bar.feeCharges.size() && f < named; ++f) {
                 if (bar.feeCharges[f] == 0) continue;
                 *out_ += "\n\u2022 ";
-                AppendEscaped(*out_, input_.feeNames[f] + ": " + Money(bar.feeCharges[f]));
+                AppendMarkupEscaped(*out_, input_.feeNames[f] + ": " + Money(bar.feeCharges[f]));
             }
             *out_ += "</title>";
             double up = 0, down = 0;
@@ -593,9 +387,9 @@ std::optional<std::string> BuildChartsPage(const ChartsInput& input, std::string
     if (!charts) return std::nullopt;
     std::string page =
         "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=";
-    AppendEscaped(page, charset);
+    AppendMarkupEscaped(page, charset);
     page += "\"/><title>";
-    AppendEscaped(page, input.texts.pageTitle);
+    AppendMarkupEscaped(page, input.texts.pageTitle);
     // The look of the report pages: their body and heading rules.
     page +=
         "</title><style>\n"

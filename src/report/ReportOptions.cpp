@@ -5,9 +5,11 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "base/AsciiText.h"
+#include "localization/Currencies.h"
 #include "session/LoanSession.h"
 
 namespace vantrel {
@@ -297,12 +299,27 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
+namespace {
+
+// The codes the session offers, in its order: "USD, EUR, ...".
+std::string CurrencyCodes() {
+    std::string codes;
+    for (const Currency& currency : BuiltInCurrencyList()) {
+        if (!codes.empty()) codes += ", ";
+        codes += currency.code;
+    }
+    return codes;
+}
+
+}  // namespace
+
 const char* ReportUsage() {
-    return R"(Usage: vantrel-report [OPTIONS] [LOANFILE]
+    static const std::string usage = R"(Usage: vantrel-report [OPTIONS] [LOANFILE]
 Computes a loan as the Vantrel window does and writes one report document.
 
 Loan inputs (each replaces the text of a window field, as if typed):
-  --currency CODE             selected currency (USD, EUR, GBP, RUB, CHF, SEK, JPY, UAH)
+  --currency CODE             selected currency ()" +
+                                     CurrencyCodes() + R"()
   --base-value TEXT           purchase price
   --annuity-payment TEXT      wished monthly annuity payment (annuity type only)
   --down-percent TEXT         down payment in percent of the price
@@ -351,6 +368,7 @@ Exit status: 0 success, 1 invalid input, 2 calculation refused or failed,
 3 loan-conditions file not opened, 64 wrong usage, 70 page not rendered,
 74 output not written.
 )";
+    return usage.c_str();
 }
 
 }  // namespace vantrel

@@ -6,64 +6,24 @@
 #include <ctime>
 #include <string>
 
+#include "documents/RegionalFormats.h"
+
 namespace vantrel {
 
-DocumentFormatSettings DateSettingsFromStrftime(const char* format, DocumentFormatSettings base) {
-    std::string pattern;
-    std::string separator;
-    for (const char* p = format; *p; ++p) {
-        if (*p != '%') {
-            if (separator.empty()) separator = std::string(1, *p);
-            pattern += '/';
-            continue;
-        }
-        switch (*++p) {
-            case 'd':
-                pattern += "dd";
-                break;
-            case 'e':
-                pattern += "d";
-                break;
-            case 'm':
-                pattern += "mm";
-                break;
-            case 'y':
-            case 'Y':
-                pattern += "yyyy";
-                break;
-            case 'D':
-                pattern += "mm/dd/yyyy", separator = separator.empty() ? "/" : separator;
-                break;
-            case 'F':
-                pattern += "yyyy/mm/dd", separator = separator.empty() ? "-" : separator;
-                break;
-            case '\0':
-                --p;
-                break;
-            default:
-                break;  // weekday names and the like have no place in a short date
-        }
-    }
-    if (pattern.find_first_of("dmy") == std::string::npos) return base;
-    base.shortDateFormat = pattern;
-    if (!separator.empty()) base.dateSeparator = separator;
-    return base;
-}
-
 DocumentFormatSettings UserDisplaySettings() {
-    DocumentFormatSettings settings;
-    settings.decimalSeparator = ".";
-    settings.dateSeparator = "/";
-    settings.shortDateFormat = "mm/dd/yyyy";
+    // The C locale's conventions where the user's locale gives none.
+    DocumentFormatSettings cLocale;
+    cLocale.decimalSeparator = ".";
+    cLocale.dateSeparator = "/";
+    cLocale.shortDateFormat = "mm/dd/yyyy";
     // Only the two categories read here: loading every category of the user's locale costs a
     // file per category on every run.
     locale_t user = newlocale(LC_NUMERIC_MASK | LC_TIME_MASK, "", static_cast<locale_t>(0));
-    if (user == static_cast<locale_t>(0)) return settings;
+    if (user == static_cast<locale_t>(0)) return cLocale;
     const std::string radix = nl_langinfo_l(RADIXCHAR, user);
-    if (!radix.empty()) settings.decimalSeparator = radix;
-    settings = DateSettingsFromStrftime(nl_langinfo_l(D_FMT, user), settings);
+    const std::string datePattern = ShortDatePatternFromStrftime(nl_langinfo_l(D_FMT, user));
     freelocale(user);
-    return settings;
+    return DisplaySettingsFromRegionalFormats(radix, datePattern, std::move(cLocale));
 }
 
 Date LocalToday() {

@@ -1,7 +1,5 @@
 #include "session/DialogFilter.h"
 
-#include "base/AsciiText.h"
-
 namespace vantrel {
 namespace {
 
@@ -46,38 +44,6 @@ std::vector<std::string> NameFiltersFromDialogFilter(std::string_view filter) {
         filters.push_back(std::string(description) + " (" + patterns + ")");
     }
     return filters;
-}
-
-DocumentFormatSettings DisplaySettingsFromLocale(std::string_view decimalSeparator,
-                                                 std::string_view shortDatePattern) {
-    DocumentFormatSettings settings;
-    if (!decimalSeparator.empty()) settings.decimalSeparator = std::string(decimalSeparator);
-    std::string pattern;
-    std::string separator;
-    for (std::size_t i = 0; i < shortDatePattern.size();) {
-        const char c = shortDatePattern[i];
-        std::size_t run = 1;
-        while (i + run < shortDatePattern.size() && shortDatePattern[i + run] == c) ++run;
-        if (c == 'd') {
-            pattern += run >= 2 ? "dd" : "d";
-        } else if (c == 'M') {
-            pattern += run >= 2 ? "mm" : "m";
-        } else if (c == 'y') {
-            pattern += "yyyy";
-        } else if (!IsAsciiLetter(c) && c != '\'') {
-            if (separator.empty()) separator = std::string(1, c);
-            if (!pattern.empty() && pattern.back() != '/') pattern += '/';
-            run = 1;
-        }
-        i += run;
-    }
-    while (!pattern.empty() && pattern.back() == '/') pattern.pop_back();
-    if (separator.empty() || separator == " " || pattern.find('/') == std::string::npos) {
-        return settings;
-    }
-    settings.dateSeparator = separator;
-    settings.shortDateFormat = pattern;
-    return settings;
 }
 
 }  // namespace vantrel

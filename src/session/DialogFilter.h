@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "documents/DocumentFormat.h"
-
 namespace vantrel {
 
 // Turns a file-dialog filter of the translation tables, description and patterns alternating
@@ -14,12 +12,5 @@ namespace vantrel {
 // so that files without an extension are offered too. A trailing description without
 // patterns is dropped.
 std::vector<std::string> NameFiltersFromDialogFilter(std::string_view filter);
-
-// The display settings for a decimal separator and a short date pattern written with the
-// letters d, dd, M, MM, yy, yyyy (as the desktop's locale gives them): the pattern becomes one
-// of d/m/yyyy kind, its first non-letter character the date separator. A pattern without a
-// separator keeps the default ones.
-DocumentFormatSettings DisplaySettingsFromLocale(std::string_view decimalSeparator,
-                                                 std::string_view shortDatePattern);
 
 }  // namespace vantrel

@@ -1,4 +1,5 @@
 // The loan with its extra repayments as the session shows it: the comparison and its page.
+#include "base/MarkupText.h"
 #include "documents/EarlyRepaymentDocument.h"
 #include "engine/CalculationError.h"
 #include "presentation/MessagePage.h"
@@ -11,21 +12,13 @@ namespace {
 // A plain message with its line breaks, as an HTML fragment for the error page.
 std::string MessageFragment(std::string_view text) {
     std::string html;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&') {
-            html += "&amp;";
-        } else if (text[i] == '<') {
-            html += "&lt;";
-        } else if (text[i] == '>') {
-            html += "&gt;";
-        } else if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            html += "<br>";
-            ++i;
-        } else {
-            html += text[i];
-        }
+    for (size_t start = 0;;) {
+        const size_t lineEnd = text.find("\r\n", start);
+        AppendMarkupEscaped(html, text.substr(start, lineEnd - start));
+        if (lineEnd == std::string_view::npos) return html;
+        html += "<br>";
+        start = lineEnd + 2;
     }
-    return html;
 }
 
 }  // namespace

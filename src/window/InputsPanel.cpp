@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "localization/Currencies.h"
 #include "window/SpinButton.h"
 #include "window/TextConversions.h"
 #include "window/WindowDates.h"
@@ -117,19 +118,10 @@ void InputsPanel::BuildRows() {
     addField(cbCurrencyName_);
     cbCurrency_ = Named(new QComboBox(this), "cbCurrency");
     cbCurrency_->hide();
-    // The form's own list, in its own order; every translation table rewrites both lists.
-    const std::pair<const char*, QString> currencies[] = {
-        {"RUB", QStringLiteral("Российский рубль")},
-        {"USD", QStringLiteral("Доллар США")},
-        {"EUR", QStringLiteral("Евро")},
-        {"GBP", QStringLiteral("Фунт стерлингов")},
-        {"CHF", QStringLiteral("Швейцарский франк")},
-        {"SEK", QStringLiteral("Шведская крона")},
-        {"UAH", QStringLiteral("Гривна")},
-        {"JPY", QStringLiteral("Иена")}};
-    for (const auto& [code, name] : currencies) {
-        cbCurrency_->addItem(QString::fromLatin1(code));
-        cbCurrencyName_->addItem(QString::fromLatin1(code) + QStringLiteral(" - ") + name);
+    // The list the session offers, in its order; every translation table rewrites the names.
+    for (const Currency& currency : BuiltInCurrencyList()) {
+        cbCurrency_->addItem(ToQString(currency.code));
+        cbCurrencyName_->addItem(ToQString(currency.name));
     }
     ++row;
 

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -65,18 +64,6 @@ TMainForm::TMainForm(Date today, DocumentFormatSettings display, QWidget* parent
       errorPresenter_(std::make_unique<MessageBoxErrorPresenter>()) {
     setObjectName(QStringLiteral("MainForm"));
     session_.programPath = LocalPath(QCoreApplication::applicationFilePath());
-
-    // The HTML views need a recent engine; no language is applied yet, so the built-in texts
-    // speak.
-    if (BrowserMajorVersion() < 6) {
-        const TrStrings& s = session_.strings();
-        QMessageBox box(QMessageBox::Critical, DisplayText(s.TrStrAttention),
-                        DisplayText(s.TrStrIEVersion1) + QString::number(BrowserMajorVersion()) +
-                            QStringLiteral(".\n\r") + DisplayText(s.TrStrIEVersion2));
-        box.exec();
-        startRefused_ = true;
-        return;
-    }
 
     BuildWindow();
     ConnectHandlers();

@@ -41,9 +41,6 @@ class TMainForm : public QMainWindow, private InputGate {
     explicit TMainForm(Date today, DocumentFormatSettings display, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // True when the HTML view component is too old; the window must then not be shown.
-    bool StartRefused() const { return startRefused_; }
-
     // The fee dialog, created after the window; the window does not own it.
     void SetCommissionEditor(TCommEditForm* editor);
     // Where error messages go; the standard error box unless replaced.
@@ -121,7 +118,6 @@ class TMainForm : public QMainWindow, private InputGate {
     QString languageCode_ = QStringLiteral("EN");
     QPointer<TCommEditForm> commEditForm_;  // null once the dialog is gone
     std::unique_ptr<ErrorPresenter> errorPresenter_;
-    bool startRefused_ = false;
     // An error box is up. The box takes the focus from the field it is about; that is no
     // leaving of the field and must not start another recalculation (and another box).
     bool reportingError_ = false;

@@ -1,12 +1,10 @@
 #include "window/Settings.h"
 
-#include <QtWebEngineCore/qtwebenginecoreversion.h>
-
 #include <QLocale>
 #include <QSettings>
 #include <QVariant>
 
-#include "session/LoanSession.h"
+#include "localization/InterfaceLanguage.h"
 #include "window/TextConversions.h"
 
 namespace vantrel {
@@ -47,10 +45,6 @@ void WriteSettingStringList(const QString& name, const QStringList& texts) {
 QString FirstStartLanguage() {
     const QString code = QLocale::languageToCode(QLocale::system().language());
     return ToQString(LanguageForLocale(ToStdString(code)));
-}
-
-int BrowserMajorVersion() {
-    return (QTWEBENGINECORE_VERSION >> 16) & 0xff;
 }
 
 }  // namespace vantrel

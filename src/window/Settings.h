@@ -24,7 +24,4 @@ void WriteSettingStringList(const QString& name, const QStringList& texts);
 // French or Russian, else English ("de", "en", "fr", "ru").
 QString FirstStartLanguage();
 
-// The major version of the HTML view component in use (the Qt WebEngine version).
-int BrowserMajorVersion();
-
 }  // namespace vantrel

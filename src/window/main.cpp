@@ -4,7 +4,7 @@
 #include <QLocale>
 
 #include "base/AtomicFile.h"
-#include "session/DialogFilter.h"
+#include "documents/RegionalFormats.h"
 #include "window/CommEditForm.h"
 #include "window/MainForm.h"
 #include "window/Settings.h"
@@ -19,11 +19,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
 
     const QLocale locale = QLocale::system();
-    const DocumentFormatSettings display = DisplaySettingsFromLocale(
+    const DocumentFormatSettings display = DisplaySettingsFromRegionalFormats(
         ToStdString(locale.decimalPoint()), ToStdString(locale.dateFormat(QLocale::ShortFormat)));
     const QDate today = QDate::currentDate();
     TMainForm form(FromQDate(today), display);
-    if (form.StartRefused()) return 1;
     TCommEditForm commissionEditor(&form, form.session().strings(),
                                    ToQString(display.decimalSeparator));
     form.SetCommissionEditor(&commissionEditor);

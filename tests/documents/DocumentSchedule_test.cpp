@@ -211,31 +211,6 @@ TEST_F(PayScheduleTest, GroupTotalLineSumsAndLabel) {
     EXPECT_EQ(lines[12], "</payment>") << "group totals have no fee children";
 }
 
-TEST_F(PayScheduleTest, RussianGroupLabel) {
-    strings.TrStrTotalFrom = "Итого c ";
-    strings.TrStrTotalUpon = " по ";
-    CalculationState state = HandMadeLoan(3);
-    state.inputs.CreditDate = state.schedule[0].date = MakeDate(2008, 12, 15);
-    for (int i = 1; i <= 3; ++i) state.schedule[i].date = AddMonths(MakeDate(2008, 12, 15), i);
-    buffer.Reset("UTF-8");
-    WriteGroupTotal(buffer, state, context, display, 3, 3);
-    EXPECT_NE(buffer.Bytes().find(R"(int_total="Итого c 01.2009 по 03.2009")"), std::string::npos)
-        << buffer.Bytes();
-}
-
-TEST_F(PayScheduleTest, GroupTotalsAreSummedFromTheLastRowBackwards) {
-    // Each addition is rounded to cents, so with amounts of very different size the order of
-    // the additions shows in the result.
-    CalculationState state = HandMadeLoan(3);
-    state.schedule[1].interest = 1.0;
-    state.schedule[2].interest = 1e16;
-    state.schedule[3].interest = -1e16;
-    buffer.Reset("UTF-8");
-    WriteGroupTotal(buffer, state, context, display, 3, 3);
-    // Backwards: -1e16 + 1e16 = 0, then + 1 = 1. Forwards would lose the 1 in 1 + 1e16.
-    EXPECT_NE(buffer.Bytes().find(R"(interest="      1.00")"), std::string::npos) << buffer.Bytes();
-}
-
 TEST_F(PayScheduleTest, TotalsRowHasNoOrderDateOrFees) {
     CalculationState state = HandMadeLoan(2);
     state.commissions = {TCommission{.Name = "Monthly", .PaymentPeriod = 1, .AbsValue = 5}};

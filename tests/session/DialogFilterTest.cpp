@@ -23,24 +23,5 @@ TEST(DialogFilter, IncompleteOrEmptyFiltersGiveNothingForTheMissingPart) {
               (std::vector<std::string>{"Loans (*.crd)"}));
 }
 
-TEST(DisplaySettings, ConvertsDesktopDatePatterns) {
-    // The stored pattern always writes its separator as "/".
-    const struct {
-        const char* decimal;
-        const char* pattern;
-        const char* separator;
-        const char* format;
-    } cases[] = {{",", "dd.MM.yyyy", ".", "dd/mm/yyyy"},
-                 {".", "M/d/yy", "/", "m/d/yyyy"},
-                 {",", "yyyy-MM-dd", "-", "yyyy/mm/dd"},
-                 {".", "dMMMM", "/", "dd/mm/yyyy"}};  // no separator: the defaults
-    for (const auto& c : cases) {
-        const DocumentFormatSettings settings = DisplaySettingsFromLocale(c.decimal, c.pattern);
-        EXPECT_EQ(settings.decimalSeparator, c.decimal) << c.pattern;
-        EXPECT_EQ(settings.dateSeparator, c.separator) << c.pattern;
-        EXPECT_EQ(settings.shortDateFormat, c.format) << c.pattern;
-    }
-}
-
 }  // namespace
 }  // namespace vantrel

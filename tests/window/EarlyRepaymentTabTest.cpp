@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "WindowFixture.h"
 #include "WindowTestSupport.h"
 #include "window/EarlyRepaymentTab.h"
 #include "window/MainForm.h"
@@ -25,24 +26,18 @@
 using namespace vantrel;
 using namespace vantrel::testing;
 
-class EarlyRepaymentTabTest : public QObject {
+class EarlyRepaymentTabTest : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { UseTestSettingsIn(settingsDir_.path()); }
+    void initTestCase() { UseOwnSettings(); }
 
     void init() {
-        errors_ = {};
-        form_ = ShowEnglishMainForm();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        QApplication::setActiveWindow(form_.get());
-        (void)QTest::qWaitForWindowActive(form_.get());
-        form_->FinishStartup({});
-        form_->SetErrorPresenter(std::make_unique<RecordingErrorPresenter>(errors_));
+        QVERIFY(OpenMainWindow(Errors::Record));
         Child<QTabWidget>("PageControl1")->setCurrentWidget(Tab());
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { CloseMainWindow(); }
 
     void tabSitsBeforeAboutWithItsCaption() {
         auto* tabs = Child<QTabWidget>("PageControl1");
@@ -239,10 +234,6 @@ class EarlyRepaymentTabTest : public QObject {
     }
     // The page the view shows or is about to show.
     QString PageText() { return Tab()->view()->CurrentPage(); }
-
-    QTemporaryDir settingsDir_;
-    RecordingErrorPresenter::Shown errors_;
-    std::unique_ptr<TMainForm> form_;
 };
 
 int main(int argc, char** argv) {

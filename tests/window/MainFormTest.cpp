@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "WindowFixture.h"
 #include "WindowTestSupport.h"
 #include "model/NumberText.h"
 #include "window/CommEditForm.h"
@@ -77,23 +78,13 @@ class MessageBoxCloser : public QObject {
 
 }  // namespace
 
-class MainFormTest : public QObject {
+class MainFormTest : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { UseTestSettingsIn(settingsDir_.path()); }
-
-    void init() {
-        form_ = ShowEnglishMainForm();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        // Focus tests need the window active; a bare X server without a window manager may
-        // not activate it, which only the screenshots meet.
-        QApplication::setActiveWindow(form_.get());
-        (void)QTest::qWaitForWindowActive(form_.get());
-        form_->FinishStartup({});
-    }
-
-    void cleanup() { form_.reset(); }
+    void initTestCase() { UseOwnSettings(); }
+    void init() { QVERIFY(OpenMainWindow(Errors::ShowBoxes)); }
+    void cleanup() { CloseMainWindow(); }
 
     void startsWithTheDefaultLoan() {
         QCOMPARE(Edit("edBaseValue")->text(), QStringLiteral("8000"));
@@ -206,12 +197,14 @@ class MainFormTest : public QObject {
                 ->findChild<QToolButton*>(up ? QStringLiteral("up") : QStringLiteral("down"));
         QVERIFY(arrow != nullptr);
         QTest::mousePress(arrow, Qt::LeftButton);
-        // Long past the repeat delay: an arrow that kept repeating would step ten times more.
-        QTest::qWait(arrow->autoRepeatDelay() + 10 * arrow->autoRepeatInterval());
-        QTest::mouseRelease(arrow, Qt::LeftButton);
+        // A press alone steps nothing: the steps, and so the refusal, come from the repeat.
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.texts.isEmpty(), kWaitMs);
+        // The refusal let go of the arrow while the mouse still holds it: an arrow that is not
+        // down repeats no more.
+        QVERIFY(!arrow->isDown());
+        QTest::mouseRelease(arrow, Qt::LeftButton);  // and letting go of the mouse steps nothing
         QVERIFY2(errors.texts == QStringList{message}, qPrintable(errors.texts.join(" | ")));
         QCOMPARE(errors.focused, QStringList{refused});
-        QVERIFY(!arrow->isDown());
         QCOMPARE(form_->focusWidget(), Edit(qPrintable(refused)));
         QVERIFY(form_->session().CalculationSucceeded());  // the last result stays
     }
@@ -798,9 +791,6 @@ class MainFormTest : public QObject {
         const int height = QGuiApplication::primaryScreen()->availableGeometry().height();
         return height < 610 ? 610 - height : 0;
     }
-
-    QTemporaryDir settingsDir_;
-    std::unique_ptr<TMainForm> form_;
 };
 
 int main(int argc, char** argv) {

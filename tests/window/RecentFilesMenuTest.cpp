@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "WindowFixture.h"
 #include "WindowTestSupport.h"
 #include "window/MainForm.h"
 #include "window/RecentFilesMenu.h"
@@ -22,23 +23,18 @@
 using namespace vantrel;
 using namespace vantrel::testing;
 
-class RecentFilesMenuTest : public QObject {
+class RecentFilesMenuTest : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { UseTestSettingsIn(settingsDir_.path()); }
+    void initTestCase() { UseOwnSettings(); }
 
     void init() {
         WriteSettingStringList(QStringLiteral("RecentFiles"), {});
-        form_ = ShowEnglishMainForm();
-        form_->SetErrorPresenter(std::make_unique<RecordingErrorPresenter>(errors_));
-        form_->FinishStartup({});
+        QVERIFY(OpenMainWindow(Errors::Record));
     }
 
-    void cleanup() {
-        form_.reset();
-        errors_ = {};
-    }
+    void cleanup() { CloseMainWindow(); }
 
     void openedAndSavedFilesComeFirstAndAreKept() {
         const QString first = SavedLoan("first.crd", "9000");
@@ -191,10 +187,7 @@ class RecentFilesMenuTest : public QObject {
         return captions;
     }
 
-    QTemporaryDir settingsDir_;
     QTemporaryDir dir_;
-    std::unique_ptr<TMainForm> form_;
-    RecordingErrorPresenter::Shown errors_;
 };
 
 int main(int argc, char** argv) {

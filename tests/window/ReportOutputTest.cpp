@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 
+#include "WindowFixture.h"
 #include "WindowTestSupport.h"
 #include "documents/ReportTables.h"
 #include "model/Commission.h"
@@ -123,24 +124,20 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-class ReportOutputTest : public QObject {
+class ReportOutputTest : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { UseTestSettingsIn(settingsDir_.path()); }
+    void initTestCase() { UseOwnSettings(); }
 
     void init() {
-        form_ = ShowEnglishMainForm();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->FinishStartup({});
-        errors_ = {};
-        form_->SetErrorPresenter(std::make_unique<RecordingErrorPresenter>(errors_));
+        QVERIFY(OpenMainWindow(Errors::Record));
         opened_.clear();
         form_->output().SetFileOpener([this](const QString& path) { opened_ << path; });
         folder_ = std::make_unique<QTemporaryDir>();
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { CloseMainWindow(); }
 
     void exportWritesTheReportOfEachCommand_data() {
         QTest::addColumn<QString>("language");
@@ -772,10 +769,7 @@ class ReportOutputTest : public QObject {
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
-    QTemporaryDir settingsDir_;
     std::unique_ptr<QTemporaryDir> folder_;
-    std::unique_ptr<TMainForm> form_;
-    RecordingErrorPresenter::Shown errors_;
     QStringList opened_;
 };
 

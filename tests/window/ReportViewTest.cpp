@@ -195,7 +195,10 @@ class ReportViewTest : public QObject {
         view->ShowPage("<BODY>second</BODY>");
         closing = true;
         delete view;
-        QTest::qWait(200);  // any late answer of the browser process
+        // A page shown by another view afterwards: the browser answers in order, so the closed
+        // view's late answer, if any, has come in by then.
+        ReportView later;
+        QVERIFY(Show(later, "<BODY>later</BODY>"));
         QCOMPARE(shownAfterClose, 0);
     }
 
@@ -327,8 +330,11 @@ class ReportViewTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 3, kWaitMs);
         QCOMPARE(opened.at(2), QUrl("https://example.org/new"));
 
-        QTest::qWait(300);
-        QCOMPARE(opened.size(), 3);  // the file link went nowhere
+        // The file link, clicked before the mail link, went nowhere: the clicks are handled in
+        // order. A last click on a link marks the end of the earlier ones.
+        Click(view, "web");
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 4, kWaitMs);
+        QCOMPARE(opened.at(3), QUrl("https://example.org/"));
         QCOMPARE(view.page()->url(), before);
         QCOMPARE(BodyText(view).left(9), QStringLiteral("Home page"));
     }
@@ -337,7 +343,9 @@ class ReportViewTest : public QObject {
         ReportView view;
         view.resize(300, 200);
         view.show();
-        QVERIFY(Show(view, "<BODY>report</BODY>"));
+        // The page counts the right clicks it sees.
+        QVERIFY(Show(view,
+                     "<BODY oncontextmenu='window.menus = (window.menus || 0) + 1'>report</BODY>"));
         QMenu menu;
         menu.addAction("Print");
         view.SetPopupMenu(&menu);
@@ -351,7 +359,10 @@ class ReportViewTest : public QObject {
 
         view.SetPopupMenu(nullptr);
         QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(20, 20));
-        QTest::qWait(500);
+        // The page has seen the second right click. Its request for a menu left the page process
+        // with that click, before the answer to any later script, and so reached the view first.
+        QTRY_COMPARE_WITH_TIMEOUT(RunJs(view, "window.menus || 0").toInt(), 2, kWaitMs);
+        QCOMPARE(RunJs(view, "window.menus").toInt(), 2);
         QVERIFY(QApplication::activePopupWidget() == nullptr);
     }
 

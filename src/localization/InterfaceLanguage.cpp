@@ -1,6 +1,6 @@
-// The first-start language choice.
+#include "localization/InterfaceLanguage.h"
+
 #include "base/AsciiText.h"
-#include "session/LoanSession.h"
 
 namespace vantrel {
 

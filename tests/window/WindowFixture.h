@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "WindowTestSupport.h"
+#include "window/MainForm.h"
+
+namespace vantrel::testing {
+
+// The set-up the main-window tests share, as a base of the test class: settings of the test's
+// own, and for each test function a new English main window, shown, exposed and active, with
+// its start-up finished.
+class MainWindowFixture {
+  protected:
+    enum class Errors { ShowBoxes, Record };  // Record keeps them in errors_ instead
+
+    // From initTestCase: nothing a test stores reaches the user's settings.
+    void UseOwnSettings() { UseTestSettingsIn(settingsDir_.path()); }
+
+    // From init, inside QVERIFY: false when the window never became visible.
+    [[nodiscard]] bool OpenMainWindow(Errors errors) {
+        errors_ = {};
+        form_ = ShowEnglishMainForm();
+        if (!QTest::qWaitForWindowExposed(form_.get())) return false;
+        // Focus tests need the window active; a bare X server without a window manager may
+        // not activate it, which only the screenshots meet.
+        QApplication::setActiveWindow(form_.get());
+        (void)QTest::qWaitForWindowActive(form_.get());
+        if (errors == Errors::Record) {
+            form_->SetErrorPresenter(std::make_unique<RecordingErrorPresenter>(errors_));
+        }
+        form_->FinishStartup({});
+        return true;
+    }
+
+    // From cleanup.
+    void CloseMainWindow() { form_.reset(); }
+
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<TMainForm> form_;
+    RecordingErrorPresenter::Shown errors_;
+};
+
+}  // namespace vantrel::testing
