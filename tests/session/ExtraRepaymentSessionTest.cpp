@@ -141,7 +141,8 @@ TEST_F(ExtraRepaymentSessionTest, PageIsANoticeWithoutExtrasAndTheComparisonWith
     ASSERT_TRUE(refused.has_value());
     EXPECT_NE(refused->find("Invalid date of extra repayment No. 1."), std::string::npos);
     // ... and the whole-report print leaves the comparison out.
-    EXPECT_EQ(session.PrintDocument("PRINT_XSL").find("<early_repayment>"), std::string::npos);
+    EXPECT_EQ(session.PrintDocument(Report::WholeReport).find("<early_repayment>"),
+              std::string::npos);
 }
 
 // The balance and cost charts draw the loan with its extra repayments beside the loan as
@@ -176,7 +177,8 @@ TEST_F(ExtraRepaymentSessionTest, ListIsSavedAndReopenedAndAFileWithoutOneClears
     session.SaveLoanFile((folder / "without.crd").string());
     session.LoadLoanFile((folder / "with.crd").string());
     EXPECT_EQ(session.extras(), saved);
-    EXPECT_NE(session.PrintDocument("PRINT_XSL").find("<early_repayment>"), std::string::npos);
+    EXPECT_NE(session.PrintDocument(Report::WholeReport).find("<early_repayment>"),
+              std::string::npos);
     session.LoadLoanFile((folder / "without.crd").string());
     EXPECT_TRUE(session.extras().empty());
     fs::remove_all(folder);
