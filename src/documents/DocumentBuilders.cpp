@@ -6,9 +6,9 @@
 namespace vantrel {
 namespace {
 
-// A schedule row takes some 250 bytes in a document; the rest (parameters, fees, variants) a
-// few kilobytes.
-constexpr size_t kBytesPerScheduleRow = 320;
+// A schedule row takes some 200 bytes in a document (a little more with fees), the rest
+// (parameters, fees, the variants of a 30-year loan) under 16 KiB.
+constexpr size_t kBytesPerScheduleRow = 256;
 constexpr size_t kBytesBesideTheSchedule = 16 * 1024;
 
 DocumentBuffer OpenCredit(const CalculationState& state, const DocumentContext& context,

@@ -46,9 +46,15 @@ TEST_P(ReportRegistryRow, KeepsItsNamesAndBuildersFitThem) {
     EXPECT_EQ(row.buildTable != nullptr, named.table);
     // A view stylesheet renders a document; a report printed or exported from a menu proposes
     // a file name.
-    if (!row.viewStylesheet.empty()) EXPECT_NE(row.buildDocument, nullptr);
-    if (!row.printStylesheet.empty()) EXPECT_NE(row.exportFileName, nullptr);
-    if (!named.toolName.empty()) EXPECT_EQ(ReportOfToolName(named.toolName), named.report);
+    if (!row.viewStylesheet.empty()) {
+        EXPECT_NE(row.buildDocument, nullptr);
+    }
+    if (!row.printStylesheet.empty()) {
+        EXPECT_NE(row.exportFileName, nullptr);
+    }
+    if (!named.toolName.empty()) {
+        EXPECT_EQ(ReportOfToolName(named.toolName), named.report);
+    }
     if (!named.printStylesheet.empty()) {
         EXPECT_EQ(ReportOfPrintStylesheet(named.printStylesheet), named.report);
     }
@@ -84,9 +90,11 @@ TEST(ReportRegistry, ToolNamesAndPrintStylesheetsAreUnique) {
     std::set<std::string_view> toolNames;
     std::set<std::string_view> printStylesheets;
     for (const ReportRow& row : ReportRows()) {
-        if (!row.toolName.empty()) EXPECT_TRUE(toolNames.insert(row.toolName).second);
+        if (!row.toolName.empty()) {
+            EXPECT_TRUE(toolNames.insert(row.toolName).second) << row.toolName;
+        }
         if (!row.printStylesheet.empty()) {
-            EXPECT_TRUE(printStylesheets.insert(row.printStylesheet).second);
+            EXPECT_TRUE(printStylesheets.insert(row.printStylesheet).second) << row.printStylesheet;
         }
     }
     EXPECT_EQ(ReportOfToolName(""), std::nullopt);
