@@ -171,6 +171,23 @@ TEST_F(DocumentBuildersTest, PrintDocumentUsesTheGroupingAndVariantStep) {
     EXPECT_EQ(state.schedule.size(), 13u);
 }
 
+// The charts of the whole report go in as its last part, in the document's character set.
+TEST_F(DocumentBuildersTest, PrintDocumentCarriesTheChartsLastWhenGiven) {
+    const LoanVariants variants = ComputeVariantSet(state, 1);
+    const std::string without =
+        BuildPrintDocument(state, context, display, "PRINT_XSL", 0, variants);
+    EXPECT_EQ(without.find("<charts>"), std::string::npos);
+    const std::string with =
+        BuildPrintDocument(state, context, display, "PRINT_XSL", 0, variants, nullptr,
+                           "<svg><text>Zins \u2013 \u20AC</text></svg>");
+    const std::string part = "<charts><svg><text>Zins \x96 \x80</text></svg></charts>\r\n";
+    // Everything before them is the document without them.
+    const std::string end = "</credit>\r\n";
+    ASSERT_TRUE(without.ends_with(end));
+    EXPECT_EQ(with, without.substr(0, without.size() - end.size()) + part + end);
+    EXPECT_NE(Parse(with), nullptr);
+}
+
 TEST_F(DocumentBuildersTest, FeeNamesSurviveTheWindows1252Document) {
     const XmlDocument doc = Parse(BuildCommissionDocument(state, context, display));
     ASSERT_NE(doc, nullptr);
