@@ -27,9 +27,9 @@ BENCHMARK(BM_ChartsPage360Months)->Unit(benchmark::kMillisecond);
 // The whole report with the charts inside, for comparison with the report without them.
 void BM_WholeReportWithCharts360Months(benchmark::State& bench) {
     LoanSession session = LongestLoan();
-    if (!session.PrintPage("PRINT_XSL")) bench.SkipWithError("report not rendered");
+    if (!session.PrintPage(Report::WholeReport)) bench.SkipWithError("report not rendered");
     for (auto _ : bench) {
-        std::optional<std::string> page = session.PrintPage("PRINT_XSL");
+        std::optional<std::string> page = session.PrintPage(Report::WholeReport);
         benchmark::DoNotOptimize(page);
     }
 }

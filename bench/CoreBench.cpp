@@ -50,19 +50,19 @@ BENCHMARK_CAPTURE(BM_BuildVariantSet360, FromPrice, false)->Unit(benchmark::kMic
 // The whole variants document through the session: the set and the writing.
 void BM_VariantsDocument360FromPayment(benchmark::State& bench) {
     LoanSession session = ThirtyYearLoan(true);
-    for (auto _ : bench) benchmark::DoNotOptimize(session.VariantsDocument().size());
+    for (auto _ : bench) benchmark::DoNotOptimize(session.Document(Report::Variants).size());
 }
 BENCHMARK(BM_VariantsDocument360FromPayment)->Unit(benchmark::kMicrosecond);
 
 void BM_ScheduleDocument361Rows(benchmark::State& bench) {
     LoanSession session = ThirtyYearLoan(false);
-    for (auto _ : bench) benchmark::DoNotOptimize(session.ScheduleDocument().size());
+    for (auto _ : bench) benchmark::DoNotOptimize(session.Document(Report::Schedule).size());
 }
 BENCHMARK(BM_ScheduleDocument361Rows)->Unit(benchmark::kMicrosecond);
 
 void BM_ResultDocument(benchmark::State& bench) {
     LoanSession session = ThirtyYearLoan(false);
-    for (auto _ : bench) benchmark::DoNotOptimize(session.ResultDocument().size());
+    for (auto _ : bench) benchmark::DoNotOptimize(session.Document(Report::Result).size());
 }
 BENCHMARK(BM_ResultDocument)->Unit(benchmark::kMicrosecond);
 

@@ -27,19 +27,19 @@ void RenderPage(benchmark::State& bench, const std::string& document, const char
 
 void BM_RenderSchedulePage361Rows(benchmark::State& bench) {
     LoanSession session = LongLoanWithFees();
-    RenderPage(bench, session.ScheduleDocument(), "PAY_SHEDULE_XSL");
+    RenderPage(bench, session.Document(Report::Schedule), "PAY_SHEDULE_XSL");
 }
 BENCHMARK(BM_RenderSchedulePage361Rows)->Unit(benchmark::kMillisecond);
 
 void BM_RenderResultPage(benchmark::State& bench) {
     LoanSession session = LongLoanWithFees();
-    RenderPage(bench, session.ResultDocument(), "RESULT_XSL");
+    RenderPage(bench, session.Document(Report::Result), "RESULT_XSL");
 }
 BENCHMARK(BM_RenderResultPage)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderFeePaymentsPage361Rows(benchmark::State& bench) {
     LoanSession session = LongLoanWithFees();
-    RenderPage(bench, session.FeePaymentsDocument(), "PAY_COMMISSION_XSL");
+    RenderPage(bench, session.Document(Report::FeePayments), "PAY_COMMISSION_XSL");
 }
 BENCHMARK(BM_RenderFeePaymentsPage361Rows)->Unit(benchmark::kMillisecond);
 
@@ -55,7 +55,7 @@ LoanSession LongLoanWithMonthlyFees(int count) {
 
 void BM_RenderFeePaymentsPageManyFees(benchmark::State& bench) {
     LoanSession session = LongLoanWithMonthlyFees(static_cast<int>(bench.range(0)));
-    RenderPage(bench, session.FeePaymentsDocument(), "PAY_COMMISSION_XSL");
+    RenderPage(bench, session.Document(Report::FeePayments), "PAY_COMMISSION_XSL");
 }
 BENCHMARK(BM_RenderFeePaymentsPageManyFees)
     ->Arg(100)
@@ -67,7 +67,7 @@ BENCHMARK(BM_RenderFeePaymentsPageManyFees)
 // The whole-report print holds the same fee-payment table after the schedule.
 void BM_RenderWholeReportManyFees(benchmark::State& bench) {
     LoanSession session = LongLoanWithMonthlyFees(static_cast<int>(bench.range(0)));
-    RenderPage(bench, session.PrintDocument("PRINT_XSL"), "PRINT_XSL");
+    RenderPage(bench, session.PrintDocument(Report::WholeReport), "PRINT_XSL");
 }
 BENCHMARK(BM_RenderWholeReportManyFees)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

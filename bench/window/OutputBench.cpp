@@ -55,7 +55,7 @@ class Answerer : public QObject {
     QWidget* last_ = nullptr;
 };
 
-void Report(const char* name, std::vector<double> samples, const char* extra = "") {
+void ReportTimes(const char* name, std::vector<double> samples, const char* extra = "") {
     std::sort(samples.begin(), samples.end());
     std::printf("%s: runs %zu, median %.0f ms, min %.0f ms, max %.0f ms%s\n", name, samples.size(),
                 samples[samples.size() / 2], samples.front(), samples.back(), extra);
@@ -165,6 +165,6 @@ int main(int argc, char** argv) {
     }
     char extra[64];
     std::snprintf(extra, sizeof extra, mode == "preview" ? ", %lld pages" : ", %lld bytes", pages);
-    Report(qPrintable("whole report, 360 months, " + mode), samples, extra);
+    ReportTimes(qPrintable("whole report, 360 months, " + mode), samples, extra);
     return 0;
 }

@@ -101,7 +101,7 @@ bool WaitForFirstPage(ReportView* view) {
     return TimeUntilPageShown(view, [] {}) >= 0;
 }
 
-void Report(const char* name, std::vector<double> samples, double targetMs) {
+void ReportTimes(const char* name, std::vector<double> samples, double targetMs) {
     std::sort(samples.begin(), samples.end());
     const bool failed = samples.empty() || samples.front() < 0;
     const double median = failed ? -1 : samples[samples.size() / 2];
@@ -365,7 +365,7 @@ int RunRefresh(Subject& subject) {
             TimeUntilPageShown(subject.ResultView(), [&] { subject.ChangeRate(RateOfRun(run)); }));
         Settle(20);
     }
-    Report("refresh after leaving the rate field", samples, 30);
+    ReportTimes("refresh after leaving the rate field", samples, 30);
     std::printf("  result page shown: %s\n", qPrintable(ShownText(subject.ResultView(), 400)));
     return 0;
 }
@@ -381,7 +381,7 @@ int RunVariants(Subject& subject) {
         subject.LeaveVariants();
         Settle(50);
     }
-    Report("variants tab, 360 months, annuity-payment input", samples, 100);
+    ReportTimes("variants tab, 360 months, annuity-payment input", samples, 100);
     subject.ShowVariants();
     Settle(300);
     std::printf("  variants page shown: %s\n", qPrintable(ShownText(subject.VariantsView(), 600)));
@@ -401,7 +401,7 @@ int RunCharts(Subject& subject) {
         subject.LeaveCharts();
         Settle(50);
     }
-    Report("charts tab, 360 months, after a recalculation", samples, 16);
+    ReportTimes("charts tab, 360 months, after a recalculation", samples, 16);
     subject.ShowCharts();
     Settle(300);
     std::printf("  charts page shown: %s\n", qPrintable(ShownText(subject.ChartsView(), 200)));
@@ -537,9 +537,11 @@ int RunEarly() {
         }));
         Settle(20);
     }
-    Report("early repayment page, session part (calculation, document, stylesheet)", session, 16);
-    Report("early repayment tab, entry applied -> page shown", shown, 30);
-    Report("refresh with 50 extra repayments, rate field left -> result page shown", refresh, 16);
+    ReportTimes("early repayment page, session part (calculation, document, stylesheet)", session,
+                16);
+    ReportTimes("early repayment tab, entry applied -> page shown", shown, 30);
+    ReportTimes("refresh with 50 extra repayments, rate field left -> result page shown", refresh,
+                16);
     std::printf("  early repayment page shown: %s\n", qPrintable(ShownText(tab->view(), 400)));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vantrel {
 
@@ -20,7 +21,12 @@ class DocumentBuffer {
     void AppendText(std::string_view utf8);                      // converted to the character set
     void AppendAttributeValue(std::string_view utf8);            // & < " escaped, then converted
 
+    // Room for a document of about `size` bytes, so that it grows without copying itself.
+    void Reserve(size_t size) { bytes_.reserve(size); }
+
     const std::string& Bytes() const { return bytes_; }
+    // The document, handed over; the buffer is empty afterwards.
+    std::string TakeBytes() { return std::move(bytes_); }
     const std::string& EncodingName() const { return encodingName_; }
 
     // True for the names whose character set the buffer writes as declared: "windows-1252",

@@ -4,6 +4,7 @@
 
 #include "documents/DocumentLine.h"
 #include "documents/DocumentPieces.h"
+#include "documents/ReportRegistry.h"
 #include "engine/Calculation.h"
 #include "model/Rounding.h"
 
@@ -235,13 +236,18 @@ void WriteEarlyRepayment(DocumentBuffer& buffer, const CalculationState& state,
     buffer.AppendAscii("</early_repayment>\r\n");
 }
 
-void BuildEarlyRepaymentDocument(DocumentBuffer& buffer, const CalculationState& state,
-                                 const EarlyRepaymentResult& early, const DocumentContext& context,
-                                 const DocumentFormatSettings& display) {
-    WriteDocumentHeader(buffer, context, "EARLY_REPAYMENT_XSL");
+std::string BuildEarlyRepaymentDocument(const CalculationState& state,
+                                        const EarlyRepaymentResult& early,
+                                        const DocumentContext& context,
+                                        const DocumentFormatSettings& display) {
+    DocumentBuffer buffer;
+    // Two schedules side by side.
+    buffer.Reserve(ExpectedDocumentSize(state, 2));
+    WriteDocumentHeader(buffer, context, RowOf(Report::EarlyRepayment).viewStylesheet);
     buffer.AppendAscii("<credit>\r\n");
     WriteEarlyRepayment(buffer, state, early, context, display);
     buffer.AppendAscii("</credit>\r\n");
+    return buffer.TakeBytes();
 }
 
 void WriteExtraRepaymentList(DocumentBuffer& buffer, const ExtraRepaymentList& extras,

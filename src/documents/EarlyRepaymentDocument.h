@@ -34,9 +34,10 @@ void WriteEarlyRepayment(DocumentBuffer& buffer, const CalculationState& state,
                          const DocumentFormatSettings& display);
 
 // The whole comparison document (EARLY_REPAYMENT_XSL).
-void BuildEarlyRepaymentDocument(DocumentBuffer& buffer, const CalculationState& state,
-                                 const EarlyRepaymentResult& early, const DocumentContext& context,
-                                 const DocumentFormatSettings& display);
+std::string BuildEarlyRepaymentDocument(const CalculationState& state,
+                                        const EarlyRepaymentResult& early,
+                                        const DocumentContext& context,
+                                        const DocumentFormatSettings& display);
 
 // <extra_repayments> of the loan-conditions file, written only for a non-empty list, with the
 // file's conventions: Kind, From, Until (when set), EveryMonths (recurring), Amount and Aim.

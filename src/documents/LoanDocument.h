@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ std::string CurrencySuffix(std::string_view currencyCode);
 // `languageCode` ("EN", "FR", "DE", "RU") picks the plural rule of the year word.
 std::string MaturityText(int months, const TrStrings& strings, std::string_view languageCode);
 
+// Room enough for a document that writes the schedule `schedules` times, so that its buffer
+// is allocated once rather than grown and copied while the rows are written.
+size_t ExpectedDocumentSize(const CalculationState& state, int schedules = 1);
+
 // Resets the buffer to TrStrXmlEncoding and writes the declaration and stylesheet lines.
 void WriteDocumentHeader(DocumentBuffer& buffer, const DocumentContext& context,
                          std::string_view stylesheetName);
@@ -48,33 +53,34 @@ void WritePaySchedule(DocumentBuffer& buffer, const CalculationState& state,
 void WriteVariantSet(DocumentBuffer& buffer, const CalculationState& state,
                      const LoanVariants& variants, const DocumentFormatSettings& display);
 
-// Whole documents (header, credit element, pieces). The caller checks that the last
-// calculation succeeded where the document needs a schedule.
-void BuildResultDocument(DocumentBuffer& buffer, const CalculationState& state,
-                         const DocumentContext& context, const DocumentFormatSettings& display);
-void BuildCommissionDocument(DocumentBuffer& buffer, const CalculationState& state,
-                             const DocumentContext& context, const DocumentFormatSettings& display);
-void BuildScheduleDocument(DocumentBuffer& buffer, const CalculationState& state,
-                           const DocumentContext& context, const DocumentFormatSettings& display,
-                           int groupPeriod);
-void BuildFeePaymentsDocument(DocumentBuffer& buffer, const CalculationState& state,
-                              const DocumentContext& context,
-                              const DocumentFormatSettings& display);
-void BuildVariantsDocument(DocumentBuffer& buffer, const CalculationState& state,
-                           const DocumentContext& context, const DocumentFormatSettings& display,
-                           const LoanVariants& variants);
-// `stylesheetName`: PRINT_XSL, PRINT_RESULT_XSL, PRINT_PAY_SHEDULE_XSL,
-// PRINT_PAY_COMMISSION_XSL, VARIANT_SET_XSL or PRINT_EARLY_REPAYMENT_XSL. Carries all four
-// pieces, and the early repayment comparison when `early` is given (a loan with extras).
-void BuildPrintDocument(DocumentBuffer& buffer, const CalculationState& state,
-                        const DocumentContext& context, const DocumentFormatSettings& display,
-                        std::string_view stylesheetName, int groupPeriod,
-                        const LoanVariants& variants, const EarlyRepaymentResult* early = nullptr);
+// Whole documents (header, credit element, pieces), each its own bytes in the character set
+// of TrStrXmlEncoding. The caller checks that the last calculation succeeded where the
+// document needs a schedule.
+std::string BuildResultDocument(const CalculationState& state, const DocumentContext& context,
+                                const DocumentFormatSettings& display);
+std::string BuildCommissionDocument(const CalculationState& state, const DocumentContext& context,
+                                    const DocumentFormatSettings& display);
+std::string BuildScheduleDocument(const CalculationState& state, const DocumentContext& context,
+                                  const DocumentFormatSettings& display, int groupPeriod);
+std::string BuildFeePaymentsDocument(const CalculationState& state, const DocumentContext& context,
+                                     const DocumentFormatSettings& display);
+std::string BuildVariantsDocument(const CalculationState& state, const DocumentContext& context,
+                                  const DocumentFormatSettings& display,
+                                  const LoanVariants& variants);
+// `stylesheetName`: a print stylesheet of the report registry. Carries all four pieces, the
+// early repayment comparison when `early` is given (a loan with extras), and last the
+// `charts` fragment (UTF-8 HTML, converted to the document's character set) when given.
+std::string BuildPrintDocument(const CalculationState& state, const DocumentContext& context,
+                               const DocumentFormatSettings& display,
+                               std::string_view stylesheetName, int groupPeriod,
+                               const LoanVariants& variants,
+                               const EarlyRepaymentResult* early = nullptr,
+                               std::optional<std::string_view> charts = std::nullopt);
 // The loan-conditions file: out_params, commissions and, when there are any, the extra
 // repayments, with the file settings.
-void BuildLoanConditionsDocument(DocumentBuffer& buffer, const CalculationState& state,
-                                 const DocumentContext& context,
-                                 const DocumentFormatSettings& display);
+std::string BuildLoanConditionsDocument(const CalculationState& state,
+                                        const DocumentContext& context,
+                                        const DocumentFormatSettings& display);
 
 // True when the fee-payments tab has something to show: some charge above 0 or a financed sum
 // above 0. Otherwise the tab shows the no-fees notice.

@@ -4,15 +4,6 @@
 
 namespace vantrel {
 
-std::optional<TableReport> TableReportOfStylesheet(std::string_view stylesheetName) {
-    if (stylesheetName == "PRINT_PAY_SHEDULE_XSL") return TableReport::Schedule;
-    if (stylesheetName == "PRINT_PAY_COMMISSION_XSL") return TableReport::FeePayments;
-    if (stylesheetName == "VARIANT_SET_XSL") return TableReport::Variants;
-    if (stylesheetName == "PRINT_EARLY_REPAYMENT_XSL") return TableReport::EarlyRepayment;
-    if (stylesheetName == "CHARTS") return TableReport::ChartData;
-    return std::nullopt;
-}
-
 std::string ReportTitle(std::string_view exportFileName) {
     const size_t dash = exportFileName.find(" - ");
     if (dash == std::string_view::npos) return std::string(exportFileName);

@@ -13,22 +13,14 @@
 
 namespace vantrel {
 
-// The reports that are tables and can be written as spreadsheets. A new table report gets an
-// entry here, a builder below and a case in the session's Table().
-enum class TableReport { Schedule, FeePayments, Variants, EarlyRepayment, ChartData };
-
-// The table report a report's print stylesheet shows (PRINT_PAY_SHEDULE_XSL, PRINT_PAY_
-// COMMISSION_XSL, VARIANT_SET_XSL, PRINT_EARLY_REPAYMENT_XSL, and the charts page's name
-// CHARTS), or nullopt for the reports that are not tables.
-std::optional<TableReport> TableReportOfStylesheet(std::string_view stylesheetName);
-
 // The report's name out of an export file name ("Vantrel - Loan repayment schedule" gives
 // "Loan repayment schedule"); a name without " - " stays whole.
 std::string ReportTitle(std::string_view exportFileName);
 
-// The tables hold the values the report documents show, rounded to cents by the same rule, with
-// the column headings of the interface language. They need a calculated schedule, as the
-// documents do (std::logic_error otherwise).
+// The table builders of the report registry (ReportRegistry.h). The tables hold the values the
+// report documents show, rounded to cents by the same rule, with the column headings of the
+// interface language. They need a calculated schedule, as the documents do (std::logic_error
+// otherwise).
 
 // The repayment schedule: one row per schedule row (row 0 leaves exact zeros empty, as the page
 // does), the group totals of `groupPeriod`, and the totals row last.

@@ -1,7 +1,6 @@
 #include "report/ReportOptions.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -108,25 +107,20 @@ std::string CheckDatePattern(const std::string& pattern) {
     return pattern;
 }
 
-constexpr std::array kPrintStylesheets = {"PRINT_XSL",
-                                          "PRINT_RESULT_XSL",
-                                          "PRINT_PAY_SHEDULE_XSL",
-                                          "PRINT_PAY_COMMISSION_XSL",
-                                          "VARIANT_SET_XSL",
-                                          "PRINT_EARLY_REPAYMENT_XSL"};
-struct NamedKind {
-    std::string_view name;
-    DocumentKind kind;
-};
-constexpr std::array kDocuments = {NamedKind{"result", DocumentKind::Result},
-                                   NamedKind{"commission", DocumentKind::Commission},
-                                   NamedKind{"schedule", DocumentKind::Schedule},
-                                   NamedKind{"fees", DocumentKind::Fees},
-                                   NamedKind{"variants", DocumentKind::Variants},
-                                   NamedKind{"conditions", DocumentKind::Conditions},
-                                   NamedKind{"about", DocumentKind::About},
-                                   NamedKind{"chart", DocumentKind::Chart},
-                                   NamedKind{"early", DocumentKind::Early}};
+// "the documents schedule, fees, variants, early and chart": the tool's names of the table
+// reports.
+std::string TableDocumentNames() {
+    std::vector<std::string_view> names;
+    for (const ReportRow& row : ReportRows()) {
+        if (row.buildTable != nullptr) names.push_back(row.toolName);
+    }
+    std::string text = "the documents ";
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
 
 std::vector<std::string> SplitAtColons(const std::string& text) {
     std::vector<std::string> parts;
@@ -233,20 +227,15 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
             const std::string kind = value();
             if (kind.starts_with("print:")) {
                 const std::string name = kind.substr(6);
-                if (std::find(kPrintStylesheets.begin(), kPrintStylesheets.end(), name) ==
-                    kPrintStylesheets.end()) {
-                    throw UsageError("--document: unknown print document '" + name + "'");
-                }
-                options.document = DocumentKind::Print;
-                options.printStylesheet = name;
+                const std::optional<Report> report = ReportOfPrintStylesheet(name);
+                if (!report) throw UsageError("--document: unknown print document '" + name + "'");
+                options.document = *report;
+                options.print = true;
             } else {
-                const auto named =
-                    std::find_if(kDocuments.begin(), kDocuments.end(),
-                                 [&](const NamedKind& entry) { return entry.name == kind; });
-                if (named == kDocuments.end()) {
-                    throw UsageError("--document: unknown kind '" + kind + "'");
-                }
-                options.document = named->kind;
+                const std::optional<Report> report = ReportOfToolName(kind);
+                if (!report) throw UsageError("--document: unknown kind '" + kind + "'");
+                options.document = *report;
+                options.print = false;
             }
         } else if (option == "--extra") {
             options.extras.push_back(ParseExtra(option, value(), false));
@@ -271,23 +260,17 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
             positional.push_back(option);
         }
     }
-    if (options.html && options.document == DocumentKind::Conditions) {
+    if (options.html && options.document == Report::LoanConditions) {
         throw UsageError("--html: the loan-conditions file is not shown in a view");
     }
-    if (!options.html && !options.spreadsheet && options.document == DocumentKind::Chart) {
+    if (!options.html && !options.spreadsheet && options.document == Report::Charts) {
         throw UsageError(
             "--document chart: the charts are a page; add --html, or --format for their "
             "figures");
     }
     if (options.spreadsheet) {
-        const bool table =
-            options.document == DocumentKind::Schedule || options.document == DocumentKind::Fees ||
-            options.document == DocumentKind::Variants || options.document == DocumentKind::Early ||
-            options.document == DocumentKind::Chart;
-        if (!table) {
-            throw UsageError(
-                "--format: only the documents schedule, fees, variants, early and chart are "
-                "tables");
+        if (options.print || !IsTableReport(options.document)) {
+            throw UsageError("--format: only " + TableDocumentNames() + " are tables");
         }
         if (options.html) throw UsageError("--format: cannot be combined with --html");
         if (*options.spreadsheet == SpreadsheetFormat::Xlsx && !options.output) {

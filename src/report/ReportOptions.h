@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/ReportRegistry.h"
 #include "model/TimeUtils.h"
 #include "presentation/SpreadsheetExport.h"
 #include "session/ExtraRepaymentForm.h"
@@ -23,20 +24,6 @@ struct ModedText {
     int mode = 0;  // index of the mode in its pair (0 = first button)
 };
 
-// The document or page the tool writes (--document).
-enum class DocumentKind {
-    Result,
-    Commission,
-    Schedule,
-    Fees,
-    Variants,
-    Conditions,
-    About,
-    Print,
-    Chart,  // the charts of the loan; a page only
-    Early   // without and with the extra repayments
-};
-
 struct ReportOptions {
     std::optional<std::string> loanFile;
     std::optional<std::string> currency;
@@ -53,8 +40,10 @@ struct ReportOptions {
     std::optional<std::string> shortDateFormat;
     int groupPeriod = 0;
     int variantPeriod = 1;
-    DocumentKind document = DocumentKind::Result;
-    std::string printStylesheet;  // for DocumentKind::Print
+    // The report the tool writes (--document NAME), or with `print` its print document
+    // (--document print:NAME).
+    Report document = Report::Result;
+    bool print = false;
     bool html = false;
     std::optional<std::string> output;
     bool help = false;

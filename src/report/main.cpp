@@ -119,42 +119,22 @@ void AddExtraRepayments(const ReportOptions& options, LoanSession& session) {
     session.extraRepayments().Set(std::move(list));
 }
 
+// A report that compares the loan with its extra repayments, asked for without any.
+void RequireExtraRepayments(Report report, const LoanSession& session) {
+    const ReportRow& row = RowOf(report);
+    if (row.needs.extras == ExtrasUse::Required && session.extras().empty()) {
+        throw UsageError("--document " + std::string(row.toolName) +
+                         ": no extra repayments (--extra, --extra-every or the loan-conditions "
+                         "file's list)");
+    }
+}
+
 // The page the view of the chosen document shows, in the character set an HTML export writes.
 // A failed calculation gives the view's error page. Throws CalculationError when the variant set
 // was abandoned and RenderFailed when the stylesheet cannot render the document.
 std::string BuildPage(const ReportOptions& options, LoanSession& session) {
-    std::optional<std::string> page;
-    switch (options.document) {
-        case DocumentKind::About:
-            page = session.AboutPage();
-            break;
-        case DocumentKind::Commission:
-            page = session.CommissionSummaryPage();
-            break;
-        case DocumentKind::Result:
-            page = session.ResultPage();
-            break;
-        case DocumentKind::Schedule:
-            page = session.SchedulePage();
-            break;
-        case DocumentKind::Fees:
-            page = session.FeePaymentsPage();
-            break;
-        case DocumentKind::Variants:
-            page = session.VariantsPage();
-            break;
-        case DocumentKind::Print:
-            page = session.PrintPage(options.printStylesheet);
-            break;
-        case DocumentKind::Early:
-            page = session.EarlyRepaymentPage();
-            break;
-        case DocumentKind::Conditions:
-            break;  // refused with --html when the options are read
-        case DocumentKind::Chart:
-            page = session.ChartsPage();
-            break;
-    }
+    const std::optional<std::string> page =
+        options.print ? session.PrintPage(options.document) : session.Page(options.document);
     if (!page) throw RenderFailed(StylesheetLibraryProblem());
     return EncodePageForExport(*page);
 }
@@ -164,59 +144,20 @@ std::string BuildPage(const ReportOptions& options, LoanSession& session) {
 // variant set was abandoned.
 std::string BuildOutput(const ReportOptions& options, LoanSession& session) {
     const TrStrings& strings = session.strings();
-    switch (options.document) {
-        case DocumentKind::About:
-            return session.AboutPage();
-        case DocumentKind::Commission:
-            if (session.commissions().empty()) {
-                return session.MessagePage(FeeSummaryNoticeBody(strings.TrStrNoCommission));
-            }
-            return session.CommissionDocument();
-        default:
-            break;
+    const Report report = options.document;
+    if (report == Report::About) return session.AboutPage();
+    if (report == Report::FeeSummary && session.commissions().empty()) {
+        return session.MessagePage(FeeSummaryNoticeBody(strings.TrStrNoCommission));
     }
-    if (!session.CalculationSucceeded()) {
+    if (RowOf(report).needs.calculatedLoan && !session.CalculationSucceeded()) {
         throw CalculationError(CalculationFault::ArithmeticFault, session.errorText());
     }
-    switch (options.document) {
-        case DocumentKind::Result:
-            return session.ResultDocument();
-        case DocumentKind::Schedule:
-            return session.ScheduleDocument();
-        case DocumentKind::Fees:
-            if (!HasFeePayments(session.state())) {
-                return session.MessagePage(FeePaymentsNoticeBody(strings.TrStrNoCommission));
-            }
-            return session.FeePaymentsDocument();
-        case DocumentKind::Variants:
-            return session.VariantsDocument();
-        case DocumentKind::Print:
-            return session.PrintDocument(options.printStylesheet);
-        case DocumentKind::Early:
-            if (session.extras().empty()) {
-                throw UsageError(
-                    "--document early: no extra repayments (--extra, --extra-every "
-                    "or the loan-conditions file's list)");
-            }
-            return session.EarlyRepaymentDocument();
-        default:
-            return session.LoanConditionsDocument();
+    if (options.print) return session.PrintDocument(report);
+    if (report == Report::FeePayments && !HasFeePayments(session.state())) {
+        return session.MessagePage(FeePaymentsNoticeBody(strings.TrStrNoCommission));
     }
-}
-
-TableReport TableOfDocument(DocumentKind document) {
-    switch (document) {
-        case DocumentKind::Fees:
-            return TableReport::FeePayments;
-        case DocumentKind::Variants:
-            return TableReport::Variants;
-        case DocumentKind::Early:
-            return TableReport::EarlyRepayment;
-        case DocumentKind::Chart:
-            return TableReport::ChartData;
-        default:
-            return TableReport::Schedule;  // the options allow no other document
-    }
+    RequireExtraRepayments(report, session);
+    return session.Document(report);
 }
 
 // --format: the table of the document as a spreadsheet, to the -o file or (CSV only) to
@@ -226,12 +167,8 @@ void WriteSpreadsheet(const ReportOptions& options, const LoanSession& session) 
     if (!session.CalculationSucceeded()) {
         throw CalculationError(CalculationFault::ArithmeticFault, session.errorText());
     }
-    const TableReport report = TableOfDocument(options.document);
-    if (report == TableReport::EarlyRepayment && session.extras().empty()) {
-        throw UsageError(
-            "--document early: no extra repayments (--extra, --extra-every "
-            "or the loan-conditions file's list)");
-    }
+    const Report report = options.document;
+    RequireExtraRepayments(report, session);
     if (options.output) {
         session.ExportTable(report, *options.output, *options.spreadsheet);
         return;
@@ -290,8 +227,7 @@ int Run(const std::vector<std::string>& arguments) {
         }
         // A view of the loan shows the error page when the calculation fails; the page is
         // written, and the status still tells that the loan was not calculated.
-        const bool showsTheLoan =
-            options.document != DocumentKind::About && options.document != DocumentKind::Commission;
+        const bool showsTheLoan = RowOf(options.document).needs.calculatedLoan;
         if (options.html && showsTheLoan && !session.CalculationSucceeded()) {
             Print(stderr, MessagePlainText(session.errorText()) + "\n");
             return kCalculationFailed;

@@ -32,7 +32,6 @@ LoanSession& LoanSession::operator=(LoanSession&& other) {
     strings_ = std::move(other.strings_);
     languageCode_ = std::move(other.languageCode_);
     errorText_ = std::move(other.errorText_);
-    buffer_ = std::move(other.buffer_);
     // The parts keep pointing at this session's state; they take over what is theirs.
     form_.TakeOverFrom(std::move(other.form_));
     files_.TakeOverFrom(std::move(other.files_));

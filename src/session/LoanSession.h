@@ -7,6 +7,7 @@
 
 #include "documents/DocumentFormat.h"
 #include "documents/LoanDocument.h"
+#include "documents/ReportRegistry.h"
 #include "documents/ReportTables.h"
 #include "engine/EarlyRepayment.h"
 #include "localization/Currencies.h"
@@ -97,47 +98,51 @@ class LoanSession {
     // that the others need not read it from the language's tables.
     DocumentContext Context() const;
     DocumentContext ContextNamingTheCurrency() const;
-    // Each builds one whole document in the session's buffer and returns its bytes. The ones
-    // that need a schedule must only be called while CalculationSucceeded().
-    const std::string& ResultDocument();
-    const std::string& CommissionDocument();
-    const std::string& ScheduleDocument();
-    const std::string& FeePaymentsDocument();
-    const std::string& VariantsDocument();  // may throw CalculationError (the set is abandoned)
-    const std::string& PrintDocument(std::string_view stylesheetName);
-    const std::string& LoanConditionsDocument();
+    // The document of a report's view (not for the charts and About, which have none), and the
+    // print document of a report with a print stylesheet, built whole. The ones that need a
+    // schedule must only be called while CalculationSucceeded(); they throw as PreparedReport
+    // (the variant set abandoned, extra repayments that do not calculate).
+    std::string Document(Report report) const;
+    std::string PrintDocument(Report report) const;
+    std::string LoanConditionsDocument() const;
 
     // --- Tables -----------------------------------------------------------------------------
     // A table report of the loan with the current grouping and variant step, as the
-    // spreadsheet exports write it. Only while CalculationSucceeded(); the variants may throw
-    // CalculationError (the set is abandoned), with the text the user sees.
-    ReportTable Table(TableReport report) const;
+    // spreadsheet exports write it (std::logic_error for a report that is not a table). Only
+    // while CalculationSucceeded(); the variants may throw CalculationError (the set is
+    // abandoned), with the text the user sees.
+    ReportTable Table(Report report) const;
     // Writes Table(report) to `path` in `format`; the old file stays when it fails (throws as
     // WriteSpreadsheetExport).
-    void ExportTable(TableReport report, const std::string& path, SpreadsheetFormat format) const;
+    void ExportTable(Report report, const std::string& path, SpreadsheetFormat format) const;
 
     // --- Pages ------------------------------------------------------------------------------
     // The HTML page (UTF-8) each view shows. nullopt when the report cannot be rendered: the
     // view then keeps the page it has. The message pages link their style sheet through
     // programPath, which the program sets to its own file.
     std::string programPath;
-    std::optional<std::string> ResultPage();             // error page, or RESULT_XSL
-    std::optional<std::string> CommissionSummaryPage();  // notice, or COMMISSION_XSL
-    std::optional<std::string> SchedulePage();           // error page, or PAY_SHEDULE_XSL
-    std::optional<std::string> FeePaymentsPage();  // error page, bold notice, PAY_COMMISSION_XSL
-    std::optional<std::string> VariantsPage();     // may throw CalculationError, as its document
-    // The page of wbPrint for a print stylesheet (or VARIANT_SET_XSL); may throw like the set.
-    std::optional<std::string> PrintPage(std::string_view stylesheetName);
+    // The page of a report's view: the error page while a report of the loan cannot be
+    // calculated, a notice where there is nothing to show (no fees, no fee payments, no extra
+    // repayments), or the report rendered through its view stylesheet. Page(Report::Variants)
+    // may throw CalculationError, as its document.
+    std::optional<std::string> Page(Report report);
+    std::optional<std::string> ResultPage() { return Page(Report::Result); }
+    std::optional<std::string> CommissionSummaryPage() { return Page(Report::FeeSummary); }
+    std::optional<std::string> SchedulePage() { return Page(Report::Schedule); }
+    std::optional<std::string> FeePaymentsPage() { return Page(Report::FeePayments); }
+    std::optional<std::string> VariantsPage() { return Page(Report::Variants); }
+    // The page of wbPrint: the report's print document through its print stylesheet (the
+    // whole report with the charts after the schedule), or the page its view shows for a
+    // report without one (the charts). May throw like the variant set.
+    std::optional<std::string> PrintPage(Report report);
     std::string AboutPage() const;
     // The error page of the last calculation, with its text or with an empty cell.
     std::string ErrorPage(bool withText) const;
     // A complete page around a body fragment, styled by ABOUT_CSS.
     std::string MessagePage(std::string_view bodyFragment) const;
     // The charts of the loan (balance, payments, cost so far) drawn from its schedule, or the
-    // error page; nullopt when an amount cannot be drawn. PrintPage(kChartsPageName) gives it
-    // too, and the whole report (PRINT_XSL) carries the charts after the schedule.
+    // error page; nullopt when an amount cannot be drawn.
     std::optional<std::string> ChartsPage();
-    static constexpr std::string_view kChartsPageName = "CHARTS";
 
     // --- Extra repayments -------------------------------------------------------------------
     const ExtraRepaymentList& extras() const { return extras_.list(); }
@@ -147,22 +152,18 @@ class LoanSession {
     // failed. Throws as ExtraRepayments::LoanWithThem.
     std::optional<EarlyRepaymentResult> EarlyRepayment() const;
     // The comparison document; only with a non-empty list that fits a calculated loan.
-    const std::string& EarlyRepaymentDocument();
+    std::string EarlyRepaymentDocument() const;
     // The error page, a notice for an empty list, the list's problem, or EARLY_REPAYMENT_XSL.
     std::optional<std::string> EarlyRepaymentPage();
 
   private:
-    // The variant set of the user's loan, which stays as it is; a CalculationError that ends
-    // the set is passed on with the text the user sees.
-    LoanVariants Variants() const;
-    // The print document of the whole report with the charts inside, for PRINT_XSL to place.
-    std::optional<std::string> PrintDocumentWithCharts();
+    // The charts as a piece of the whole report's print; nullopt when an amount cannot be drawn.
+    std::optional<std::string> ChartsFragment() const;
 
     CalculationState state_;
     TrStrings strings_;
     std::string languageCode_ = "EN";
     std::string errorText_;
-    DocumentBuffer buffer_;
     // The parts, after what they refer to.
     LoanForm form_;
     LoanFiles files_;

@@ -1,8 +1,8 @@
 // The charts of the session's loan: a page of their own, and a part of the whole report.
-#include "documents/DocumentBuffer.h"
 #include "engine/EarlyRepayment.h"
 #include "presentation/ChartsPage.h"
 #include "session/LoanSession.h"
+#include "session/PreparedReport.h"
 
 namespace vantrel {
 namespace {
@@ -10,11 +10,7 @@ namespace {
 // The loan with its extra repayments, when it has some that can be calculated; a list the
 // early repayment tab refuses leaves the charts with the loan as scheduled.
 std::optional<EarlyRepaymentResult> WithExtras(const LoanSession& session) {
-    try {
-        return session.EarlyRepayment();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return EarlyRepaymentFor(session, RowOf(Report::Charts).needs.extras);
 }
 
 // The loan as calculated (and with its extra repayments, if any), in the user's formats and
@@ -42,23 +38,9 @@ std::optional<std::string> LoanSession::ChartsPage() {
     return BuildChartsPage(ChartsOf(*this, early), strings_.TrStrXmlEncoding);
 }
 
-std::optional<std::string> LoanSession::PrintDocumentWithCharts() {
+std::optional<std::string> LoanSession::ChartsFragment() const {
     const std::optional<EarlyRepaymentResult> early = WithExtras(*this);
-    const std::optional<std::string> charts = BuildChartsFragment(ChartsOf(*this, early));
-    if (!charts) return std::nullopt;
-    std::string document = PrintDocument("PRINT_XSL");
-    // The charts go in as the last part of `credit`, in the document's character set.
-    constexpr std::string_view kEnd = "</credit>\r\n";
-    if (!document.ends_with(kEnd)) return std::nullopt;
-    document.resize(document.size() - kEnd.size());
-    DocumentBuffer part;
-    part.Reset(buffer_.EncodingName());
-    part.AppendAscii("<charts>");
-    part.AppendText(*charts);
-    part.AppendAscii("</charts>\r\n");
-    document += part.Bytes();
-    document += kEnd;
-    return document;
+    return BuildChartsFragment(ChartsOf(*this, early));
 }
 
 }  // namespace vantrel

@@ -1,55 +1,25 @@
-// The documents of the session's loan, each built whole in the one document buffer.
-#include "session/CalculationMessages.h"
+// The documents of the session's loan, each built whole by its report's builder.
+#include <stdexcept>
+
 #include "session/LoanSession.h"
+#include "session/PreparedReport.h"
 
 namespace vantrel {
 
-const std::string& LoanSession::ResultDocument() {
-    BuildResultDocument(buffer_, state_, ContextNamingTheCurrency(), display);
-    return buffer_.Bytes();
+std::string LoanSession::Document(Report report) const {
+    const ReportRow& row = RowOf(report);
+    if (row.buildDocument == nullptr) throw std::logic_error("the report has no document");
+    const PreparedReport prepared(*this, row.needs);
+    return row.buildDocument(prepared.Sources());
 }
 
-const std::string& LoanSession::CommissionDocument() {
-    BuildCommissionDocument(buffer_, state_, Context(), display);
-    return buffer_.Bytes();
+std::string LoanSession::PrintDocument(Report report) const {
+    const PreparedReport prepared(*this, PrintNeeds());
+    return BuildPrintDocumentOf(report, prepared.Sources());
 }
 
-const std::string& LoanSession::ScheduleDocument() {
-    BuildScheduleDocument(buffer_, state_, Context(), display, groupPeriod);
-    return buffer_.Bytes();
-}
-
-const std::string& LoanSession::FeePaymentsDocument() {
-    BuildFeePaymentsDocument(buffer_, state_, Context(), display);
-    return buffer_.Bytes();
-}
-
-LoanVariants LoanSession::Variants() const {
-    try {
-        return ComputeVariantSet(state_, variantPeriod);
-    } catch (const CalculationError& error) {
-        ThrowShownCalculationError(error, state_.modes, strings_);
-    }
-}
-
-const std::string& LoanSession::VariantsDocument() {
-    BuildVariantsDocument(buffer_, state_, Context(), display, Variants());
-    return buffer_.Bytes();
-}
-
-const std::string& LoanSession::PrintDocument(std::string_view stylesheetName) {
-    // A list that no longer fits the loan leaves the comparison out of the print; its tab
-    // tells why.
-    std::optional<EarlyRepaymentResult> early;
-    if (!ExtraRepaymentsProblem()) early = EarlyRepayment();
-    BuildPrintDocument(buffer_, state_, ContextNamingTheCurrency(), display, stylesheetName,
-                       groupPeriod, Variants(), early ? &*early : nullptr);
-    return buffer_.Bytes();
-}
-
-const std::string& LoanSession::LoanConditionsDocument() {
-    BuildLoanConditionsDocument(buffer_, state_, ContextNamingTheCurrency(), display);
-    return buffer_.Bytes();
+std::string LoanSession::LoanConditionsDocument() const {
+    return Document(Report::LoanConditions);
 }
 
 }  // namespace vantrel

@@ -32,18 +32,16 @@ std::optional<EarlyRepaymentResult> LoanSession::EarlyRepayment() const {
     return extras_.LoanWithThem();
 }
 
-const std::string& LoanSession::EarlyRepaymentDocument() {
-    const std::optional<EarlyRepaymentResult> early = EarlyRepayment();
-    if (!early) throw std::logic_error("the comparison needs extra repayments and a loan");
-    BuildEarlyRepaymentDocument(buffer_, state_, *early, Context(), display);
-    return buffer_.Bytes();
+std::string LoanSession::EarlyRepaymentDocument() const {
+    return Document(Report::EarlyRepayment);
 }
 
 std::optional<std::string> LoanSession::EarlyRepaymentPage() {
     if (!CalculationSucceeded()) return ErrorPage(true);
     if (state_.extras.empty()) return MessagePage(FeePaymentsNoticeBody(strings_.TrStrEarlyNone));
     try {
-        return RenderReport(EarlyRepaymentDocument(), languageCode_, "EARLY_REPAYMENT_XSL");
+        return RenderReport(EarlyRepaymentDocument(), languageCode_,
+                            RowOf(Report::EarlyRepayment).viewStylesheet);
     } catch (const ExtraRepaymentError& problem) {
         return MessagePage(ErrorPageBody(MessageFragment(problem.what())));
     } catch (const CalculationError& error) {

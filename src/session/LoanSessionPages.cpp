@@ -1,8 +1,11 @@
 // The pages of the session's views: a report rendered through its stylesheet, or a message page.
+#include <stdexcept>
+
 #include "presentation/AboutPage.h"
 #include "presentation/MessagePage.h"
 #include "presentation/ReportRenderer.h"
 #include "session/LoanSession.h"
+#include "session/PreparedReport.h"
 
 namespace vantrel {
 
@@ -18,44 +21,48 @@ std::string LoanSession::AboutPage() const {
     return MessagePage(AboutPageBody(strings_, ApplicationVersion()));
 }
 
-std::optional<std::string> LoanSession::ResultPage() {
-    if (!CalculationSucceeded()) return ErrorPage(true);
-    return RenderReport(ResultDocument(), languageCode_, "RESULT_XSL");
-}
-
-// The fee summary lists the fees even while the loan itself cannot be calculated.
-std::optional<std::string> LoanSession::CommissionSummaryPage() {
-    if (commissions().empty()) return MessagePage(FeeSummaryNoticeBody(strings_.TrStrNoCommission));
-    return RenderReport(CommissionDocument(), languageCode_, "COMMISSION_XSL");
-}
-
-std::optional<std::string> LoanSession::SchedulePage() {
-    if (!CalculationSucceeded()) return ErrorPage(true);
-    return RenderReport(ScheduleDocument(), languageCode_, "PAY_SHEDULE_XSL");
-}
-
-std::optional<std::string> LoanSession::FeePaymentsPage() {
-    if (!CalculationSucceeded()) return ErrorPage(true);
-    if (!HasFeePayments(state_)) {
+std::optional<std::string> LoanSession::Page(Report report) {
+    switch (report) {
+        case Report::About:
+            return AboutPage();
+        case Report::FeeSummary:
+            // The fee summary lists the fees even while the loan itself cannot be calculated.
+            if (commissions().empty()) {
+                return MessagePage(FeeSummaryNoticeBody(strings_.TrStrNoCommission));
+            }
+            break;
+        case Report::EarlyRepayment:
+            return EarlyRepaymentPage();
+        case Report::Charts:
+            return ChartsPage();
+        case Report::WholeReport:
+            return PrintPage(report);
+        case Report::LoanConditions:
+            throw std::logic_error("the loan-conditions file is not shown in a view");
+        default:
+            break;
+    }
+    const ReportRow& row = RowOf(report);
+    if (row.needs.calculatedLoan && !CalculationSucceeded()) return ErrorPage(true);
+    if (report == Report::FeePayments && !HasFeePayments(state_)) {
         return MessagePage(FeePaymentsNoticeBody(strings_.TrStrNoCommission));
     }
-    return RenderReport(FeePaymentsDocument(), languageCode_, "PAY_COMMISSION_XSL");
+    return RenderReport(Document(report), languageCode_, row.viewStylesheet);
 }
 
-std::optional<std::string> LoanSession::VariantsPage() {
+std::optional<std::string> LoanSession::PrintPage(Report report) {
     if (!CalculationSucceeded()) return ErrorPage(true);
-    return RenderReport(VariantsDocument(), languageCode_, "VARIANT_SET_XSL");
-}
-
-std::optional<std::string> LoanSession::PrintPage(std::string_view stylesheetName) {
-    if (!CalculationSucceeded()) return ErrorPage(true);
-    if (stylesheetName == kChartsPageName) return ChartsPage();
-    if (stylesheetName == "PRINT_XSL") {
-        const std::optional<std::string> document = PrintDocumentWithCharts();
-        if (!document) return std::nullopt;
-        return RenderReport(*document, languageCode_, stylesheetName);
+    const ReportRow& row = RowOf(report);
+    // A report without a print of its own prints the page its view shows.
+    if (row.printStylesheet.empty()) return Page(report);
+    std::optional<std::string> charts;
+    if (row.printCarriesCharts) {
+        charts = ChartsFragment();
+        if (!charts) return std::nullopt;
     }
-    return RenderReport(PrintDocument(stylesheetName), languageCode_, stylesheetName);
+    const PreparedReport prepared(*this, PrintNeeds());
+    return RenderReport(BuildPrintDocumentOf(report, prepared.Sources(), charts), languageCode_,
+                        row.printStylesheet);
 }
 
 }  // namespace vantrel

@@ -161,20 +161,16 @@ void EarlyRepaymentTab::BuildMenu(ReportOutput& output, QWidget* menuOwner) {
     auto* menu = new QMenu(menuOwner);
     menu->setObjectName(QStringLiteral("pmEarlyRepayment"));
     ReportOutput* target = &output;
-    const std::string stylesheet = "PRINT_EARLY_REPAYMENT_XSL";
+    constexpr Report report = Report::EarlyRepayment;
     QAction* print = menu->addAction(QStringLiteral("Печать..."));
     print->setObjectName(QStringLiteral("pmiEarlyRepaymentPrint"));
-    connect(print, &QAction::triggered, target,
-            [target, stylesheet] { target->PrintReport(stylesheet); });
+    connect(print, &QAction::triggered, target, [target] { target->PrintReport(report); });
     QAction* preview = menu->addAction(QStringLiteral("Просмотр..."));
     preview->setObjectName(QStringLiteral("pmiEarlyRepaymentPreview"));
-    connect(preview, &QAction::triggered, target,
-            [target, stylesheet] { target->PreviewReport(stylesheet); });
+    connect(preview, &QAction::triggered, target, [target] { target->PreviewReport(report); });
     QAction* save = menu->addAction(QStringLiteral("Экспорт..."));
     save->setObjectName(QStringLiteral("pmiEarlyRepaymentSave"));
-    connect(save, &QAction::triggered, target, [this, target, stylesheet] {
-        target->ExportReport(stylesheet, session_.strings().TrStrSaveToFileEarlyRepayment);
-    });
+    connect(save, &QAction::triggered, target, [target] { target->ExportReport(report); });
     wbEarlyRepayment_->SetPopupMenu(menu);
 }
 

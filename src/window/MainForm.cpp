@@ -268,12 +268,11 @@ void TMainForm::ConnectHandlers() {
     connect(recentFiles_, &RecentFilesMenu::openRequested, this, &TMainForm::LoadLoanFile);
     connect(recentFiles_, &RecentFilesMenu::filesMissing, this, &TMainForm::RecentFilesMissing);
     connect(result_->printButton(), &QToolButton::clicked, output_,
-            [this] { output_->PrintReport("PRINT_XSL"); });
+            [this] { output_->PrintReport(Report::WholeReport); });
     connect(result_->previewButton(), &QToolButton::clicked, output_,
-            [this] { output_->PreviewReport("PRINT_XSL"); });
-    connect(result_->exportButton(), &QToolButton::clicked, output_, [this] {
-        output_->ExportReport("PRINT_XSL", session_.strings().TrStrSaveToFileReport);
-    });
+            [this] { output_->PreviewReport(Report::WholeReport); });
+    connect(result_->exportButton(), &QToolButton::clicked, output_,
+            [this] { output_->ExportReport(Report::WholeReport); });
     connect(result_->languageButton(), &QToolButton::clicked, this,
             [this] { pmLanguage_->popup(result_->languageButton()->mapToGlobal(QPoint(0, 0))); });
 }

@@ -14,7 +14,7 @@
 #include <system_error>
 
 #include "base/AtomicFile.h"
-#include "documents/ReportTables.h"
+#include "documents/ReportRegistry.h"
 #include "engine/CalculationError.h"
 #include "presentation/ReportExport.h"
 #include "presentation/ReportRenderer.h"
@@ -100,11 +100,11 @@ void ReportOutput::SetFileOpener(FileOpener opener) {
     fileOpener_ = opener ? std::move(opener) : FileOpener(OpenOnDesktop);
 }
 
-// Puts the page of `stylesheet` into wbPrint, or the calculation's error page, and goes on with
+// Puts the print page of `report` into wbPrint, or the calculation's error page, and goes on with
 // `then` once it is in place. The commands read the fields first, as leaving a field would, so
 // the report shows what is typed. Nothing follows, and the command is over, when a field does
 // not read or the page fails.
-void ReportOutput::ShowPrintDocument(const std::string& stylesheet, bool errorWithText,
+void ReportOutput::ShowPrintDocument(Report report, bool errorWithText,
                                      std::function<void()> then) {
     // Another command still uses the hidden view: this one is refused and nothing follows.
     if (Busy()) return;
@@ -115,7 +115,7 @@ void ReportOutput::ShowPrintDocument(const std::string& stylesheet, bool errorWi
         page = session_.ErrorPage(errorWithText);
     } else {
         try {
-            page = session_.PrintPage(stylesheet);
+            page = session_.PrintPage(report);
         } catch (const CalculationError& error) {
             // The variant set could not be built; the command ends here.
             ShowBusy(false);
@@ -147,8 +147,8 @@ void ReportOutput::Finish() {
     emit finished();
 }
 
-void ReportOutput::PrintReport(const std::string& stylesheet) {
-    ShowPrintDocument(stylesheet, true, [this] {
+void ReportOutput::PrintReport(Report report) {
+    ShowPrintDocument(report, true, [this] {
         QPrintDialog dialog(printer(), window_);
         dialog.setObjectName(QStringLiteral("PrintDialog"));
         ShowBusy(false);
@@ -169,8 +169,8 @@ void ReportOutput::PrintReport(const std::string& stylesheet) {
 // The preview paints its pages while it asks for them and cannot wait: the sheets come from a
 // PDF made beforehand for the printer's page layout. When the preview's own page setup changes
 // the layout, it first shows the sheets it has and is updated once the new PDF is there.
-void ReportOutput::PreviewReport(const std::string& stylesheet) {
-    ShowPrintDocument(stylesheet, true, [this] {
+void ReportOutput::PreviewReport(Report report) {
+    ShowPrintDocument(report, true, [this] {
         busy_ = true;
         RequestPdf(wbPrint_, printer()->pageLayout(), printer()->pageRanges(),
                    [this, guard = QPointer<ReportOutput>(this)](std::optional<QByteArray> pdf) {
@@ -230,17 +230,17 @@ void ReportOutput::PrintOn(QPrinter* target, const QByteArray& pdf) {
     PrintPdfAsPictures(pdf, target, kPictureDpi);
 }
 
-void ReportOutput::ExportReport(const std::string& stylesheet, const std::string& defaultFileName) {
+void ReportOutput::ExportReport(Report report) {
     // With a calculation error nothing is exported: no dialog, and wbPrint keeps an empty
     // error page.
-    ShowPrintDocument(stylesheet, false, [this, stylesheet, defaultFileName] {
+    ShowPrintDocument(report, false, [this, report] {
         if (!session_.CalculationSucceeded()) return Finish();
         ShowBusy(false);
-        const bool table = TableReportOfStylesheet(stylesheet).has_value();
-        const QString path = AskExportFileName(DisplayText(defaultFileName), table);
+        const std::string& defaultFileName = session_.strings().*RowOf(report).exportFileName;
+        const QString path = AskExportFileName(DisplayText(defaultFileName), IsTableReport(report));
         if (path.isEmpty()) return Finish();
         if (const auto spreadsheet = SpreadsheetFormatOfPath(LocalPath(path))) {
-            if (SaveAsSpreadsheet(stylesheet, path, *spreadsheet)) fileOpener_(path);
+            if (SaveAsSpreadsheet(report, path, *spreadsheet)) fileOpener_(path);
             Finish();
         } else if (IsWordDocumentPath(LocalPath(path))) {
             SaveAsWordDocument(path);  // finishes when the word processor is done
@@ -294,16 +294,14 @@ bool ReportOutput::SaveAsHtml(const QString& path) {
 // A table report as a workbook or CSV file: written at once, from the session's calculation.
 // The other reports are not tables and are refused with a message, also when their name was
 // typed rather than chosen from the filters.
-bool ReportOutput::SaveAsSpreadsheet(const std::string& stylesheet, const QString& path,
-                                     SpreadsheetFormat format) {
-    const std::optional<TableReport> report = TableReportOfStylesheet(stylesheet);
-    if (!report) {
+bool ReportOutput::SaveAsSpreadsheet(Report report, const QString& path, SpreadsheetFormat format) {
+    if (!IsTableReport(report)) {
         gate_.ShowError(DisplayText(session_.strings().TrStrSpreadsheetNoTable));
         return false;
     }
     try {
         ShowBusy(true);
-        session_.ExportTable(*report, LocalPath(path), format);
+        session_.ExportTable(report, LocalPath(path), format);
         ShowBusy(false);
     } catch (const std::exception& failure) {
         ShowBusy(false);

@@ -24,12 +24,12 @@ namespace vantrel {
 class ReportView;
 
 // Print, print preview and export of the reports, all through a hidden view of their own
-// (wbPrint). Print and preview take a report by its print stylesheet (PRINT_XSL for the whole
-// report). Export asks for a file and writes an HTML page, or a Word document when the name
-// ends in ".doc", or for the table reports a spreadsheet when it ends in ".xlsx" or ".csv"; the
-// file then opens on the desktop. A command may end after it returned
-// (the page is laid out, the PDF made and the word processor run beside the window); finished()
-// tells when it is over. A command given while another is still running is refused.
+// (wbPrint). Print and preview show a report's print page (LoanSession::PrintPage; the whole
+// report is Report::WholeReport). Export asks for a file and writes an HTML page, or a Word
+// document when the name ends in ".doc", or for the table reports a spreadsheet when it ends in
+// ".xlsx" or ".csv"; the file then opens on the desktop. A command may end after it returned (the
+// page is laid out, the PDF made and the word processor run beside the window); finished() tells
+// when it is over. A command given while another is still running is refused.
 class ReportOutput : public QObject {
     Q_OBJECT
 
@@ -42,9 +42,10 @@ class ReportOutput : public QObject {
     ReportOutput(LoanSession& session, QWidget* window, InputGate& gate);
     ~ReportOutput() override;
 
-    void PrintReport(const std::string& stylesheet);
-    void PreviewReport(const std::string& stylesheet);
-    void ExportReport(const std::string& stylesheet, const std::string& defaultFileName);
+    void PrintReport(Report report);
+    void PreviewReport(Report report);
+    // The file dialog proposes the report's export file name in the interface language.
+    void ExportReport(Report report);
 
     // The printer of print and preview; its settings last as long as the window.
     QPrinter* printer();
@@ -60,16 +61,14 @@ class ReportOutput : public QObject {
     // True while a command waits for the engine or the word processor; others are refused
     // meanwhile, as they would use the same hidden view.
     bool Busy() const;
-    void ShowPrintDocument(const std::string& stylesheet, bool errorWithText,
-                           std::function<void()> then);
+    void ShowPrintDocument(Report report, bool errorWithText, std::function<void()> then);
     void ShowPreview(const QByteArray& firstPdf);
     void PrintOn(QPrinter* target, const QByteArray& pdf);
     void Finish();
     void ShowBusy(bool busy);
     QString AskExportFileName(const QString& defaultFileName, bool offerSpreadsheets);
     bool SaveAsHtml(const QString& path);
-    bool SaveAsSpreadsheet(const std::string& stylesheet, const QString& path,
-                           SpreadsheetFormat format);
+    bool SaveAsSpreadsheet(Report report, const QString& path, SpreadsheetFormat format);
     void SaveAsWordDocument(const QString& path);
     void ShowWordExportProgress();
     void CloseWordExportProgress();

@@ -105,30 +105,24 @@ void ReportViews::AddReportTabs(ReportOutput& output, const Pages& pages, QWidge
 
 void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
     // Each report view's menu prints, previews and exports that report.
-    const auto addOutputItems = [&](QMenu* menu, const std::string& prefix,
-                                    const std::string& stylesheet,
-                                    std::string TrStrings::*fileName) {
+    const auto addOutputItems = [&](QMenu* menu, const std::string& prefix, Report report) {
         ReportOutput* target = &output;
         connect(AddItem(menu, prefix + "Print", QStringLiteral("Печать...")), &QAction::triggered,
-                target, [target, stylesheet] { target->PrintReport(stylesheet); });
+                target, [target, report] { target->PrintReport(report); });
         connect(AddItem(menu, prefix + "Preview", QStringLiteral("Просмотр...")),
-                &QAction::triggered, target,
-                [target, stylesheet] { target->PreviewReport(stylesheet); });
+                &QAction::triggered, target, [target, report] { target->PreviewReport(report); });
         connect(AddItem(menu, prefix + "Save", QStringLiteral("Экспорт...")), &QAction::triggered,
-                target, [this, target, stylesheet, fileName] {
-                    target->ExportReport(stylesheet, session_.strings().*fileName);
-                });
+                target, [target, report] { target->ExportReport(report); });
     };
 
     QMenu* pmResult = MakeMenu(owner, "pmResult");
-    addOutputItems(pmResult, "pmiResult", "PRINT_RESULT_XSL",
-                   &TrStrings::TrStrSaveToFileTermsOfCredit);
+    // The fee summary beside the result prints and exports the result.
+    addOutputItems(pmResult, "pmiResult", Report::Result);
     wbResult_->SetPopupMenu(pmResult);
     wbCommission_->SetPopupMenu(pmResult);
 
     QMenu* pmPayShedule = MakeMenu(owner, "pmPayShedule");
-    addOutputItems(pmPayShedule, "pmiPayShedule", "PRINT_PAY_SHEDULE_XSL",
-                   &TrStrings::TrStrSaveToFileRepaymentSchedule);
+    addOutputItems(pmPayShedule, "pmiPayShedule", Report::Schedule);
     pmPayShedule->addSeparator();
     AddPeriodItems(pmPayShedule,
                    {{0, "pmiGroupPeriod0", QStringLiteral("Без группировки")},
@@ -143,13 +137,11 @@ void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
     wbPaySchedule_->SetPopupMenu(pmPayShedule);
 
     QMenu* pmPayCommission = MakeMenu(owner, "pmPayCommission");
-    addOutputItems(pmPayCommission, "pmiPayCommission", "PRINT_PAY_COMMISSION_XSL",
-                   &TrStrings::TrStrSaveToFileCommission);
+    addOutputItems(pmPayCommission, "pmiPayCommission", Report::FeePayments);
     wbPayCommission_->SetPopupMenu(pmPayCommission);
 
     QMenu* pmVariantSet = MakeMenu(owner, "pmVariantSet");
-    addOutputItems(pmVariantSet, "pmiVariantSet", "VARIANT_SET_XSL",
-                   &TrStrings::TrStrSaveToFileRepaymentVariants);
+    addOutputItems(pmVariantSet, "pmiVariantSet", Report::Variants);
     pmVariantSet->addSeparator();
     AddPeriodItems(pmVariantSet,
                    {{1, "pmiVariantSetPeriod1", QStringLiteral("Период 1 мес.")},
@@ -164,8 +156,7 @@ void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
 
     if (wbCharts_ != nullptr) {
         QMenu* pmCharts = MakeMenu(owner, "pmCharts");
-        addOutputItems(pmCharts, "pmiCharts", std::string(LoanSession::kChartsPageName),
-                       &TrStrings::TrStrSaveToFileCharts);
+        addOutputItems(pmCharts, "pmiCharts", Report::Charts);
         wbCharts_->SetPopupMenu(pmCharts);
     }
 }

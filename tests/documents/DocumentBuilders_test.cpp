@@ -50,7 +50,6 @@ class DocumentBuildersTest : public testing::Test {
     DocumentContext context{strings, "EN", "USD", "USD - US Dollar"};
     DocumentFormatSettings display{".", "/", "dd/mm/yyyy"};
     CalculationState state;
-    DocumentBuffer buffer;
 };
 
 using XmlDocument = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
@@ -73,8 +72,8 @@ std::vector<std::string> ChildElementNames(xmlNode* parent) {
 
 struct BuilderCase {
     const char* name;
-    std::function<void(DocumentBuffer&, const CalculationState&, const DocumentContext&,
-                       const DocumentFormatSettings&)>
+    std::function<std::string(const CalculationState&, const DocumentContext&,
+                              const DocumentFormatSettings&)>
         build;
     const char* stylesheet;
     std::vector<std::string> pieces;
@@ -89,21 +88,18 @@ class DocumentKindTest : public DocumentBuildersTest,
 
 TEST_P(DocumentKindTest, FrameAndPiecesInOrder) {
     const BuilderCase& c = GetParam();
-    buffer.Reset("UTF-8");
-    buffer.AppendAscii("a previous document");
-    c.build(buffer, state, context, display);
-    const std::vector<std::string> lines = SplitLines(buffer.Bytes());
+    const std::string document = c.build(state, context, display);
+    const std::vector<std::string> lines = SplitLines(document);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], R"(<?xml version="1.0" encoding="windows-1252"?>)");
     EXPECT_EQ(lines[1], std::string(R"(<?xml-stylesheet type="text/xsl" href="/RT_HTML/EN_)") +
                             c.stylesheet + R"("?>)");
     EXPECT_EQ(lines[2], "<credit>");
     EXPECT_EQ(lines.back(), "</credit>");
-    EXPECT_TRUE(buffer.Bytes().ends_with("</credit>\r\n"));
-    EXPECT_EQ(CountOf(buffer.Bytes(), "\n"), CountOf(buffer.Bytes(), "\r\n"))
-        << "every line ends with CR LF";
-    const XmlDocument doc = Parse(buffer.Bytes());
-    ASSERT_NE(doc, nullptr) << "not well-formed:\n" << buffer.Bytes();
+    EXPECT_TRUE(document.ends_with("</credit>\r\n"));
+    EXPECT_EQ(CountOf(document, "\n"), CountOf(document, "\r\n")) << "every line ends with CR LF";
+    const XmlDocument doc = Parse(document);
+    ASSERT_NE(doc, nullptr) << "not well-formed:\n" << document;
     xmlNode* root = xmlDocGetRootElement(doc.get());
     EXPECT_STREQ(reinterpret_cast<const char*>(root->name), "credit");
     EXPECT_EQ(ChildElementNames(root), c.pieces);
@@ -113,61 +109,60 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, DocumentKindTest,
     testing::Values(
         BuilderCase{"Result",
-                    [](DocumentBuffer& b, const CalculationState& s, const DocumentContext& c,
-                       const DocumentFormatSettings& d) { BuildResultDocument(b, s, c, d); },
+                    [](const CalculationState& s, const DocumentContext& c,
+                       const DocumentFormatSettings& d) { return BuildResultDocument(s, c, d); },
                     "RESULT_XSL",
                     {"out_params"}},
-        BuilderCase{"FeeSummary",
-                    [](DocumentBuffer& b, const CalculationState& s, const DocumentContext& c,
-                       const DocumentFormatSettings& d) { BuildCommissionDocument(b, s, c, d); },
-                    "COMMISSION_XSL",
-                    {"commissions"}},
-        BuilderCase{"Schedule",
-                    [](DocumentBuffer& b, const CalculationState& s, const DocumentContext& c,
-                       const DocumentFormatSettings& d) { BuildScheduleDocument(b, s, c, d, 3); },
-                    "PAY_SHEDULE_XSL",
-                    {"pay_schedule"}},
-        BuilderCase{"FeePayments",
-                    [](DocumentBuffer& b, const CalculationState& s, const DocumentContext& c,
-                       const DocumentFormatSettings& d) { BuildFeePaymentsDocument(b, s, c, d); },
-                    "PAY_COMMISSION_XSL",
-                    {"commissions", "pay_schedule"}},
+        BuilderCase{
+            "FeeSummary",
+            [](const CalculationState& s, const DocumentContext& c,
+               const DocumentFormatSettings& d) { return BuildCommissionDocument(s, c, d); },
+            "COMMISSION_XSL",
+            {"commissions"}},
+        BuilderCase{
+            "Schedule",
+            [](const CalculationState& s, const DocumentContext& c,
+               const DocumentFormatSettings& d) { return BuildScheduleDocument(s, c, d, 3); },
+            "PAY_SHEDULE_XSL",
+            {"pay_schedule"}},
+        BuilderCase{
+            "FeePayments",
+            [](const CalculationState& s, const DocumentContext& c,
+               const DocumentFormatSettings& d) { return BuildFeePaymentsDocument(s, c, d); },
+            "PAY_COMMISSION_XSL",
+            {"commissions", "pay_schedule"}},
         BuilderCase{"Variants",
-                    [](DocumentBuffer& b, const CalculationState& s, const DocumentContext& c,
+                    [](const CalculationState& s, const DocumentContext& c,
                        const DocumentFormatSettings& d) {
-                        BuildVariantsDocument(b, s, c, d, ComputeVariantSet(s, 2));
+                        return BuildVariantsDocument(s, c, d, ComputeVariantSet(s, 2));
                     },
                     "VARIANT_SET_XSL",
                     {"variant_set"}},
         BuilderCase{"PrintSchedule",
-                    [](DocumentBuffer& b, const CalculationState& s, const DocumentContext& c,
+                    [](const CalculationState& s, const DocumentContext& c,
                        const DocumentFormatSettings& d) {
-                        BuildPrintDocument(b, s, c, d, "PRINT_PAY_SHEDULE_XSL", 3,
-                                           ComputeVariantSet(s, 1));
+                        return BuildPrintDocument(s, c, d, "PRINT_PAY_SHEDULE_XSL", 3,
+                                                  ComputeVariantSet(s, 1));
                     },
                     "PRINT_PAY_SHEDULE_XSL",
                     {"out_params", "commissions", "pay_schedule", "variant_set"}},
         BuilderCase{
             "LoanConditionsFile",
-            [](DocumentBuffer& b, const CalculationState& s, const DocumentContext& c,
-               const DocumentFormatSettings& d) { BuildLoanConditionsDocument(b, s, c, d); },
+            [](const CalculationState& s, const DocumentContext& c,
+               const DocumentFormatSettings& d) { return BuildLoanConditionsDocument(s, c, d); },
             "PRINT_RESULT_XSL",
             {"out_params", "commissions"}}),
     [](const testing::TestParamInfo<BuilderCase>& tested) { return tested.param.name; });
 
 TEST_F(DocumentBuildersTest, ScheduleDocumentIsGroupedFeePaymentsDocumentNever) {
-    BuildScheduleDocument(buffer, state, context, display, 3);
-    EXPECT_EQ(CountOf(buffer.Bytes(), "int_total="), 4u);
-    BuildScheduleDocument(buffer, state, context, display, 0);
-    EXPECT_EQ(CountOf(buffer.Bytes(), "int_total="), 0u);
-    BuildFeePaymentsDocument(buffer, state, context, display);
-    EXPECT_EQ(CountOf(buffer.Bytes(), "int_total="), 0u);
+    EXPECT_EQ(CountOf(BuildScheduleDocument(state, context, display, 3), "int_total="), 4u);
+    EXPECT_EQ(CountOf(BuildScheduleDocument(state, context, display, 0), "int_total="), 0u);
+    EXPECT_EQ(CountOf(BuildFeePaymentsDocument(state, context, display), "int_total="), 0u);
 }
 
 TEST_F(DocumentBuildersTest, PrintDocumentUsesTheGroupingAndVariantStep) {
-    BuildPrintDocument(buffer, state, context, display, "PRINT_XSL", 6,
-                       ComputeVariantSet(state, 3));
-    const std::string& text = buffer.Bytes();
+    const std::string text =
+        BuildPrintDocument(state, context, display, "PRINT_XSL", 6, ComputeVariantSet(state, 3));
     EXPECT_EQ(CountOf(text, "int_total="), 2u);
     EXPECT_NE(text.find(R"(<variant maturity_of_loan="3" )"), std::string::npos);
     EXPECT_EQ(text.find(R"(<variant maturity_of_loan="4" )"), std::string::npos);
@@ -176,9 +171,25 @@ TEST_F(DocumentBuildersTest, PrintDocumentUsesTheGroupingAndVariantStep) {
     EXPECT_EQ(state.schedule.size(), 13u);
 }
 
+// The charts of the whole report go in as its last part, in the document's character set.
+TEST_F(DocumentBuildersTest, PrintDocumentCarriesTheChartsLastWhenGiven) {
+    const LoanVariants variants = ComputeVariantSet(state, 1);
+    const std::string without =
+        BuildPrintDocument(state, context, display, "PRINT_XSL", 0, variants);
+    EXPECT_EQ(without.find("<charts>"), std::string::npos);
+    const std::string with =
+        BuildPrintDocument(state, context, display, "PRINT_XSL", 0, variants, nullptr,
+                           "<svg><text>Zins \u2013 \u20AC</text></svg>");
+    const std::string part = "<charts><svg><text>Zins \x96 \x80</text></svg></charts>\r\n";
+    // Everything before them is the document without them.
+    const std::string end = "</credit>\r\n";
+    ASSERT_TRUE(without.ends_with(end));
+    EXPECT_EQ(with, without.substr(0, without.size() - end.size()) + part + end);
+    EXPECT_NE(Parse(with), nullptr);
+}
+
 TEST_F(DocumentBuildersTest, FeeNamesSurviveTheWindows1252Document) {
-    BuildCommissionDocument(buffer, state, context, display);
-    const XmlDocument doc = Parse(buffer.Bytes());
+    const XmlDocument doc = Parse(BuildCommissionDocument(state, context, display));
     ASSERT_NE(doc, nullptr);
     xmlNode* commissions = xmlDocGetRootElement(doc.get())->children;
     while (commissions->type != XML_ELEMENT_NODE) commissions = commissions->next;
@@ -195,8 +206,7 @@ TEST_F(DocumentBuildersTest, FeeNamesSurviveTheWindows1252Document) {
 
 TEST_F(DocumentBuildersTest, LoanConditionsFileUsesTheFileConventions) {
     display = {".", "-", "mm/dd/yyyy"};
-    BuildLoanConditionsDocument(buffer, state, context, display);
-    const std::string& text = buffer.Bytes();
+    const std::string text = BuildLoanConditionsDocument(state, context, display);
     EXPECT_NE(text.find(R"(value=" 125000,00")"), std::string::npos);
     EXPECT_NE(text.find(R"(value="15.1.2009")"), std::string::npos);
     EXPECT_EQ(text.find("pay_schedule"), std::string::npos);

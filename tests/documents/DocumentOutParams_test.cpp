@@ -56,8 +56,8 @@ class OutParamsTest : public testing::Test {
 
 TEST_F(OutParamsTest, SavedFileExampleLineByLine) {
     const CalculationState state = ExampleLoan();
-    BuildLoanConditionsDocument(buffer, state, context, PointDisplay());
-    const std::vector<std::string> lines = SplitLines(buffer.Bytes());
+    const std::vector<std::string> lines =
+        SplitLines(BuildLoanConditionsDocument(state, context, PointDisplay()));
     ASSERT_EQ(lines.size(), 26u);
     const std::vector<std::string> head = {
         R"~(<?xml version="1.0" encoding="windows-1252"?>)~",

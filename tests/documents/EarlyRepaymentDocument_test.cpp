@@ -50,11 +50,9 @@ CalculationState LoanWithExtras() {
 TEST(EarlyRepaymentDocumentTest, HoldsListComparisonNotesAndSchedule) {
     const CalculationState state = LoanWithExtras();
     const EarlyRepaymentResult early = CalculateEarlyRepayment(state);
-    DocumentBuffer buffer;
     const TrStrings strings = Strings();
-    BuildEarlyRepaymentDocument(buffer, state, early, DocumentContext{strings, "EN", "USD", ""},
-                                document_test::PointDisplay());
-    const std::string& document = buffer.Bytes();
+    const std::string document = BuildEarlyRepaymentDocument(
+        state, early, DocumentContext{strings, "EN", "USD", ""}, document_test::PointDisplay());
     for (const char* expected : {
              "<?xml-stylesheet type=\"text/xsl\" href=\"/RT_HTML/EN_EARLY_REPAYMENT_XSL\"?>",
              "<extra order=\"1\" date=\"01/06/2009\" amount=\"  20000.00\" repeat=\"once\" "
@@ -83,19 +81,18 @@ TEST(EarlyRepaymentDocumentTest, PrintDocumentCarriesTheComparisonOnlyWhenGiven)
     const EarlyRepaymentResult early = CalculateEarlyRepayment(state);
     const TrStrings strings = Strings();
     const DocumentContext context{strings, "EN", "USD", ""};
-    DocumentBuffer without;
-    BuildPrintDocument(without, state, context, document_test::PointDisplay(), "PRINT_XSL", 0, {});
-    EXPECT_EQ(without.Bytes().find("<early_repayment>"), std::string::npos);
-    DocumentBuffer with;
-    BuildPrintDocument(with, state, context, document_test::PointDisplay(), "PRINT_XSL", 0, {},
-                       &early);
-    ASSERT_NE(with.Bytes().find("<early_repayment>"), std::string::npos);
+    const std::string without =
+        BuildPrintDocument(state, context, document_test::PointDisplay(), "PRINT_XSL", 0, {});
+    EXPECT_EQ(without.find("<early_repayment>"), std::string::npos);
+    const std::string with = BuildPrintDocument(state, context, document_test::PointDisplay(),
+                                                "PRINT_XSL", 0, {}, &early);
+    ASSERT_NE(with.find("<early_repayment>"), std::string::npos);
     // Everything else is the same document.
-    std::string stripped = with.Bytes();
+    std::string stripped = with;
     const size_t begin = stripped.find("<early_repayment>");
     const size_t end = stripped.find("</early_repayment>\r\n") + 20;
     stripped.erase(begin, end - begin);
-    EXPECT_EQ(stripped, without.Bytes());
+    EXPECT_EQ(stripped, without);
 }
 
 TEST(EarlyRepaymentDocumentTest, FillPlaceholdersReplacesInOrder) {

@@ -29,11 +29,9 @@ CalculationState ExampleLoan() {
 }
 
 std::string ConditionsDocument(const CalculationState& state) {
-    DocumentBuffer buffer;
     const TrStrings strings = document_test::EnglishStrings();
-    BuildLoanConditionsDocument(buffer, state, DocumentContext{strings, "EN", "USD", "USD"},
-                                document_test::PointDisplay());
-    return buffer.Bytes();
+    return BuildLoanConditionsDocument(state, DocumentContext{strings, "EN", "USD", "USD"},
+                                       document_test::PointDisplay());
 }
 
 TEST(ExtraRepaymentFileTest, ListIsWrittenOnlyWhenNotEmptyAndReadsBack) {

@@ -23,11 +23,11 @@ class ChartsOfSession : public ::testing::Test {
 TEST_F(ChartsOfSession, PrintedAndExportedAsTheViewShowsThem) {
     const std::optional<std::string> page = session.ChartsPage();
     ASSERT_TRUE(page);
-    EXPECT_EQ(session.PrintPage(LoanSession::kChartsPageName), page);
+    EXPECT_EQ(session.PrintPage(Report::Charts), page);
 }
 
 TEST_F(ChartsOfSession, WholeReportCarriesThemAfterTheSchedule) {
-    const std::optional<std::string> page = session.PrintPage("PRINT_XSL");
+    const std::optional<std::string> page = session.PrintPage(Report::WholeReport);
     ASSERT_TRUE(page);
     const size_t schedule = page->find("Loan repayment schedule</b>");
     const size_t charts = page->find("<svg");
@@ -41,9 +41,9 @@ TEST_F(ChartsOfSession, WholeReportCarriesThemAfterTheSchedule) {
     EXPECT_EQ(tree.Count("//*[local-name()='svg']"), 3);
     EXPECT_EQ(tree.Count("(//*[local-name()='svg'])[2]//*[@class='bar']"), 12);
     // The other print pages stay without them.
-    for (const char* name :
-         {"PRINT_RESULT_XSL", "PRINT_PAY_SHEDULE_XSL", "PRINT_PAY_COMMISSION_XSL"}) {
-        EXPECT_FALSE(Contains(session.PrintPage(name).value_or("<svg"), "<svg")) << name;
+    for (const Report report : {Report::Result, Report::Schedule, Report::FeePayments}) {
+        EXPECT_FALSE(Contains(session.PrintPage(report).value_or("<svg"), "<svg"))
+            << RowOf(report).printStylesheet;
     }
 }
 
@@ -65,7 +65,7 @@ TEST_F(ChartsOfSession, FailedCalculationShowsTheErrorPage) {
     session.Recalculate();
     ASSERT_FALSE(session.CalculationSucceeded());
     EXPECT_EQ(session.ChartsPage(), session.ErrorPage(true));
-    EXPECT_EQ(session.PrintPage(LoanSession::kChartsPageName), session.ErrorPage(true));
+    EXPECT_EQ(session.PrintPage(Report::Charts), session.ErrorPage(true));
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(SessionPages, AFailedCalculationShowsItsErrorInEveryLoanView) {
     EXPECT_EQ(session.SchedulePage(), error);
     EXPECT_EQ(session.FeePaymentsPage(), error);
     EXPECT_EQ(session.VariantsPage(), error);
-    EXPECT_EQ(session.PrintPage("PRINT_XSL"), error);
+    EXPECT_EQ(session.PrintPage(Report::WholeReport), error);
     EXPECT_EQ(session.ErrorPage(false),
               Page("<TABLE class=\"result\" align=\"center\"><TR><TD class=\"result_name\" "
                    "style=\"TEXT-ALIGN: justify; WIDTH: 270px;\"></TD></TR></TABLE>"));

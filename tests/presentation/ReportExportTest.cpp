@@ -68,7 +68,8 @@ TEST_P(HtmlExport, WritesTheViewsPageInTheDeclaredCodePage) {
     LoanSession session(MakeDate(2009, 1, 15), PointSettings());
     session.files().Load(VANTREL_SOURCE_DIR "/examples/example.crd");
     session.ApplyLanguage(GetParam().language);
-    const std::optional<std::string> page = session.PrintPage(GetParam().stylesheet);
+    const std::optional<std::string> page =
+        session.PrintPage(*ReportOfPrintStylesheet(GetParam().stylesheet));
     ASSERT_TRUE(page);
 
     const TempFolder folder;

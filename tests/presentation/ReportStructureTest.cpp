@@ -367,17 +367,16 @@ TEST_P(ReportStructure, EveryReportInEveryLanguage) {
         const bool hostile = hasFees && session.commissions()[0].Name == kHostileName;
 
         const std::vector<std::pair<std::string, std::function<std::string()>>> kinds = {
-            {"RESULT_XSL", [&] { return session.ResultDocument(); }},
-            {"COMMISSION_XSL", [&] { return session.CommissionDocument(); }},
-            {"PAY_SHEDULE_XSL", [&] { return session.ScheduleDocument(); }},
-            {"PAY_COMMISSION_XSL", [&] { return session.FeePaymentsDocument(); }},
-            {"VARIANT_SET_XSL", [&] { return session.VariantsDocument(); }},
-            {"PRINT_XSL", [&] { return session.PrintDocument("PRINT_XSL"); }},
-            {"PRINT_RESULT_XSL", [&] { return session.PrintDocument("PRINT_RESULT_XSL"); }},
-            {"PRINT_PAY_SHEDULE_XSL",
-             [&] { return session.PrintDocument("PRINT_PAY_SHEDULE_XSL"); }},
+            {"RESULT_XSL", [&] { return session.Document(Report::Result); }},
+            {"COMMISSION_XSL", [&] { return session.Document(Report::FeeSummary); }},
+            {"PAY_SHEDULE_XSL", [&] { return session.Document(Report::Schedule); }},
+            {"PAY_COMMISSION_XSL", [&] { return session.Document(Report::FeePayments); }},
+            {"VARIANT_SET_XSL", [&] { return session.Document(Report::Variants); }},
+            {"PRINT_XSL", [&] { return session.PrintDocument(Report::WholeReport); }},
+            {"PRINT_RESULT_XSL", [&] { return session.PrintDocument(Report::Result); }},
+            {"PRINT_PAY_SHEDULE_XSL", [&] { return session.PrintDocument(Report::Schedule); }},
             {"PRINT_PAY_COMMISSION_XSL",
-             [&] { return session.PrintDocument("PRINT_PAY_COMMISSION_XSL"); }},
+             [&] { return session.PrintDocument(Report::FeePayments); }},
         };
         for (const auto& [kind, build] : kinds) {
             SCOPED_TRACE("loan " + std::string(loan.name) + ", language " + lang + ", " + kind);

@@ -140,7 +140,7 @@ TEST(ToolPages, TheExportIsThePageInTheCharacterSetOfItsMeta) {
         session.files().Load(kExample);
         session.form().openDate = MakeDate(2009, 1, 15);  // --start wins over the file's date
         session.Recalculate();
-        const std::optional<std::string> page = session.PrintPage("PRINT_XSL");
+        const std::optional<std::string> page = session.PrintPage(Report::WholeReport);
         ASSERT_TRUE(page.has_value());
         EXPECT_TRUE(result.out == EncodePageForExport(*page)) << result.out;
         // The schedule's "No" sign is not plain ASCII: the export differs from the UTF-8 page.

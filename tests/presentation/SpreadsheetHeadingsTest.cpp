@@ -40,12 +40,12 @@ class SpreadsheetHeadings : public ::testing::TestWithParam<const char*> {
 
 TEST_P(SpreadsheetHeadings, AreThoseOfTheSchedulePage) {
     ASSERT_TRUE(session.CalculationSucceeded());
-    EXPECT_EQ(session.Table(TableReport::Schedule).headings, PageHeadings(*session.SchedulePage()));
+    EXPECT_EQ(session.Table(Report::Schedule).headings, PageHeadings(*session.SchedulePage()));
 }
 
 TEST_P(SpreadsheetHeadings, AreThoseOfTheFeePaymentsPage) {
     ASSERT_TRUE(session.CalculationSucceeded());
-    EXPECT_EQ(session.Table(TableReport::FeePayments).headings,
+    EXPECT_EQ(session.Table(Report::FeePayments).headings,
               PageHeadings(*session.FeePaymentsPage()));
 }
 
@@ -66,7 +66,7 @@ TEST_P(SpreadsheetHeadings, AreThoseOfTheVariantsPageOfEveryLayout) {
         session.form().relativeNumberText = layout.down;
         session.Recalculate();
         ASSERT_TRUE(session.CalculationSucceeded()) << session.errorText();
-        const std::vector<std::string> headings = session.Table(TableReport::Variants).headings;
+        const std::vector<std::string> headings = session.Table(Report::Variants).headings;
         EXPECT_EQ(headings, PageHeadings(*session.VariantsPage())) << layout.type;
     }
 }
@@ -75,7 +75,7 @@ TEST_P(SpreadsheetHeadings, AreThoseOfTheScheduleOnTheEarlyRepaymentPage) {
     session.files().Load(VANTREL_TEST_DATA "/extras/example-extras.crd");
     ASSERT_TRUE(session.CalculationSucceeded());
     ASSERT_FALSE(session.extras().empty());
-    const std::vector<std::string> headings = session.Table(TableReport::EarlyRepayment).headings;
+    const std::vector<std::string> headings = session.Table(Report::EarlyRepayment).headings;
     // The page shows the list and the comparison above the schedule, each with its headings.
     const std::vector<std::string> page = PageHeadings(*session.EarlyRepaymentPage());
     ASSERT_GE(page.size(), headings.size());

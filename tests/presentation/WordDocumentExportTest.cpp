@@ -104,7 +104,7 @@ TEST_F(WordDocumentExportTest, DocumentHoldsTheReportsTables) {
         "--outdir",     (folder_ / "text").string()};
     for (const Report& report : reports) {
         session.ApplyLanguage(report.language);
-        const std::optional<std::string> page = session.PrintPage("PRINT_XSL");
+        const std::optional<std::string> page = session.PrintPage(vantrel::Report::WholeReport);
         ASSERT_TRUE(page);
         ASSERT_TRUE(IsWordDocumentPath(report.file));
         WriteWordDocumentExport(EncodePageForExport(*page), File(report.file).string(), processor_);
@@ -146,7 +146,7 @@ TEST_F(WordDocumentExportTest, FiguresAreNotBrokenAcrossLines) {
     std::map<std::string, std::vector<std::string>> figures;
     for (const std::string& language : languages) {
         session.ApplyLanguage(language);
-        const std::optional<std::string> page = session.PrintPage("PRINT_XSL");
+        const std::optional<std::string> page = session.PrintPage(vantrel::Report::WholeReport);
         ASSERT_TRUE(page);
         const XmlTree tree = XmlTree::FromPage(*page);
         ASSERT_TRUE(tree.ok());

@@ -222,8 +222,7 @@ TEST_F(XlsxExportTest, SpreadsheetProgramReadsBackEveryValueOfTheSchedule) {
     session.form().maturityText = "14";
     session.Recalculate();
     ASSERT_TRUE(session.CalculationSucceeded());
-    session.ExportTable(TableReport::Schedule, File("schedule.xlsx").string(),
-                        SpreadsheetFormat::Xlsx);
+    session.ExportTable(Report::Schedule, File("schedule.xlsx").string(), SpreadsheetFormat::Xlsx);
 
     const ProgramOutcome outcome = RunProgram(
         {"soffice", "-env:UserInstallation=file://" + (folder_ / "readback-profile").string(),
@@ -251,12 +250,12 @@ TEST_F(XlsxExportTest, SpreadsheetProgramReadsBackEveryValueOfTheSchedule) {
         while (fields.size() < 8) fields.emplace_back();
         lines.push_back(fields);
     }
-    const ReportTable table = session.Table(TableReport::Schedule);
+    const ReportTable table = session.Table(Report::Schedule);
     ASSERT_EQ(lines.front(), table.headings);
     EXPECT_EQ(lines.front()[1], "Дата платежа");
 
     const std::vector<DocumentElement> payments =
-        ElementsOf(Utf8FromWindows1251(session.ScheduleDocument()), "payment");
+        ElementsOf(Utf8FromWindows1251(session.Document(Report::Schedule)), "payment");
     ASSERT_EQ(lines.size(), payments.size() + 1);
     const char* columns[] = {"order",          "date",       "repayment",   "interest",
                              "loan_repayment", "commission", "outpayments", "loan_balance"};

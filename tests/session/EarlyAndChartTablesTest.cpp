@@ -35,7 +35,7 @@ TEST_F(EarlyAndChartTablesTest, EarlyRepaymentTableHoldsEveryValueOfTheCompariso
         {Extra("1000", MakeDate(2009, 6, 15)), Extra("150", MakeDate(2010, 1, 15), true)});
     ASSERT_TRUE(session.CalculationSucceeded()) << session.errorText();
 
-    const ReportTable table = session.Table(TableReport::EarlyRepayment);
+    const ReportTable table = session.Table(Report::EarlyRepayment);
     const std::vector<DocumentElement> payments =
         ElementsOf(session.EarlyRepaymentDocument(), "payment");
     ASSERT_EQ(table.headings.size(), 9u);
@@ -70,13 +70,13 @@ TEST_F(EarlyAndChartTablesTest, EarlyRepaymentTableHoldsEveryValueOfTheCompariso
 }
 
 TEST_F(EarlyAndChartTablesTest, EarlyRepaymentTableIsRefusedWithoutExtraRepayments) {
-    EXPECT_THROW(session.Table(TableReport::EarlyRepayment), std::runtime_error);
+    EXPECT_THROW(session.Table(Report::EarlyRepayment), std::runtime_error);
 }
 
 TEST_F(EarlyAndChartTablesTest, ChartDataFollowTheScheduleWithRunningCosts) {
     session.SetCommissions({});
     session.Recalculate();
-    const ReportTable table = session.Table(TableReport::ChartData);
+    const ReportTable table = session.Table(Report::Charts);
     const PaymentSchedule& schedule = session.state().schedule;
     ASSERT_EQ(table.headings.size(), 7u);
     ASSERT_EQ(table.rows.size(), schedule.size());
@@ -105,7 +105,7 @@ TEST_F(EarlyAndChartTablesTest, ChartDataWithExtrasAddTheLoanWithThemUntilItEnds
     const std::optional<EarlyRepaymentResult> early = session.EarlyRepayment();
     ASSERT_TRUE(early.has_value());
     const PaymentSchedule& with = early->state.schedule;
-    const ReportTable table = session.Table(TableReport::ChartData);
+    const ReportTable table = session.Table(Report::Charts);
     ASSERT_EQ(table.headings.size(), 10u);
     EXPECT_EQ(table.headings[1], "Balance (as scheduled)");
     EXPECT_EQ(table.headings[7], "Balance (with extra repayments)");

@@ -141,7 +141,8 @@ TEST_F(ExtraRepaymentSessionTest, PageIsANoticeWithoutExtrasAndTheComparisonWith
     ASSERT_TRUE(refused.has_value());
     EXPECT_NE(refused->find("Invalid date of extra repayment No. 1."), std::string::npos);
     // ... and the whole-report print leaves the comparison out.
-    EXPECT_EQ(session.PrintDocument("PRINT_XSL").find("<early_repayment>"), std::string::npos);
+    EXPECT_EQ(session.PrintDocument(Report::WholeReport).find("<early_repayment>"),
+              std::string::npos);
 }
 
 // A list is checked for the user's message when it is set; the comparison of a list that fits
@@ -191,7 +192,8 @@ TEST_F(ExtraRepaymentSessionTest, ListIsSavedAndReopenedAndAFileWithoutOneClears
     session.files().Save((folder / "without.crd").string());
     session.files().Load((folder / "with.crd").string());
     EXPECT_EQ(session.extras(), saved);
-    EXPECT_NE(session.PrintDocument("PRINT_XSL").find("<early_repayment>"), std::string::npos);
+    EXPECT_NE(session.PrintDocument(Report::WholeReport).find("<early_repayment>"),
+              std::string::npos);
     session.files().Load((folder / "without.crd").string());
     EXPECT_TRUE(session.extras().empty());
     fs::remove_all(folder);

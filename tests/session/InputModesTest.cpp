@@ -98,8 +98,9 @@ TEST_F(SessionTest, CurrencyNamesFollowTheLanguage) {
     session.ApplyLanguage("en");
     EXPECT_EQ(session.form().currencies().front().name, "USD - US Dollar");
     session.ApplyLanguage("de");
-    EXPECT_NE(session.ResultDocument().find("value=\"USD - US-Dollar\""), std::string::npos);
-    EXPECT_EQ(session.VariantsDocument().find("Dollar"), std::string::npos);
+    EXPECT_NE(session.Document(Report::Result).find("value=\"USD - US-Dollar\""),
+              std::string::npos);
+    EXPECT_EQ(session.Document(Report::Variants).find("Dollar"), std::string::npos);
 }
 
 TEST_F(SessionTest, LanguageSwitchInPaymentInputShowsTheSolvedPrice) {
@@ -119,7 +120,7 @@ TEST_F(SessionTest, VariantsLeaveTheUsersLoanAsItWas) {
     session.Recalculate();
     const LoanInputs before = session.state().inputs;
     const size_t rows = session.state().schedule.size();
-    session.VariantsDocument();
+    session.Document(Report::Variants);
     EXPECT_TRUE(session.CalculationSucceeded());
     EXPECT_EQ(session.state().inputs.MaturityOfLoan, before.MaturityOfLoan);
     EXPECT_DOUBLE_EQ(session.state().inputs.BaseValue, before.BaseValue);

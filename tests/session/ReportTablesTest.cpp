@@ -48,8 +48,9 @@ TEST_P(ScheduleTableTest, HoldsEveryValueOfTheScheduleDocument) {
     ASSERT_EQ(RecalculateMessage(), "");
     ASSERT_TRUE(session.CalculationSucceeded()) << session.errorText();
 
-    const ReportTable table = session.Table(TableReport::Schedule);
-    const std::vector<DocumentElement> payments = ElementsOf(session.ScheduleDocument(), "payment");
+    const ReportTable table = session.Table(Report::Schedule);
+    const std::vector<DocumentElement> payments =
+        ElementsOf(session.Document(Report::Schedule), "payment");
     ASSERT_EQ(table.headings.size(), 8u);
     ASSERT_EQ(table.rows.size(), payments.size());
     const char* amounts[] = {"repayment", "interest", "loan_repayment", "commission",
@@ -95,8 +96,8 @@ TEST_F(SessionTest, FeePaymentsTableHasARowPerChargeAndTotalsWhereThePageHas) {
     session.form().maturityText = "6";
     session.SetCommissions(SeveralFees());
     ASSERT_EQ(RecalculateMessage(), "");
-    const std::string document = session.FeePaymentsDocument();
-    const ReportTable table = session.Table(TableReport::FeePayments);
+    const std::string document = session.Document(Report::FeePayments);
+    const ReportTable table = session.Table(Report::FeePayments);
     ASSERT_EQ(table.headings,
               (std::vector<std::string>{"Payment date", "Amount", "Details of payment"}));
 
@@ -134,7 +135,7 @@ TEST_F(SessionTest, FeePaymentsTableHasARowPerChargeAndTotalsWhereThePageHas) {
 
 TEST_F(SessionTest, FeePaymentsTableOfALoanWithoutFeesHasOnlyHeadings) {
     ASSERT_EQ(RecalculateMessage(), "");
-    const ReportTable table = session.Table(TableReport::FeePayments);
+    const ReportTable table = session.Table(Report::FeePayments);
     EXPECT_EQ(table.headings.size(), 3u);
     EXPECT_TRUE(table.rows.empty());
 }
@@ -164,8 +165,9 @@ TEST_P(VariantsTableTest, HoldsEveryValueOfTheVariantsDocument) {
     ASSERT_EQ(RecalculateMessage(), "");
     ASSERT_TRUE(session.CalculationSucceeded()) << session.errorText();
 
-    const ReportTable table = session.Table(TableReport::Variants);
-    const std::vector<DocumentElement> variants = ElementsOf(session.VariantsDocument(), "variant");
+    const ReportTable table = session.Table(Report::Variants);
+    const std::vector<DocumentElement> variants =
+        ElementsOf(session.Document(Report::Variants), "variant");
     std::vector<std::string> columns = {"maturity_of_loan"};
     columns.insert(columns.end(), c.middleColumns.begin(), c.middleColumns.end());
     for (const char* total : {"total_interest", "total_loan_repayment", "total_commission",
@@ -211,19 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SessionTest, TablesTakeTheirTitlesFromTheExportNames) {
     ASSERT_EQ(RecalculateMessage(), "");
-    EXPECT_EQ(session.Table(TableReport::Schedule).title, "Loan repayment schedule");
-    EXPECT_EQ(session.Table(TableReport::FeePayments).title, "Commission fees");
-    EXPECT_EQ(session.Table(TableReport::Variants).title, "Loan repayment options");
-}
-
-TEST(TableReports, OnlyTheTableReportsHaveATable) {
-    EXPECT_EQ(TableReportOfStylesheet("PRINT_PAY_SHEDULE_XSL"), TableReport::Schedule);
-    EXPECT_EQ(TableReportOfStylesheet("PRINT_PAY_COMMISSION_XSL"), TableReport::FeePayments);
-    EXPECT_EQ(TableReportOfStylesheet("VARIANT_SET_XSL"), TableReport::Variants);
-    EXPECT_EQ(TableReportOfStylesheet("PRINT_EARLY_REPAYMENT_XSL"), TableReport::EarlyRepayment);
-    EXPECT_EQ(TableReportOfStylesheet(LoanSession::kChartsPageName), TableReport::ChartData);
-    EXPECT_EQ(TableReportOfStylesheet("PRINT_XSL"), std::nullopt);
-    EXPECT_EQ(TableReportOfStylesheet("PRINT_RESULT_XSL"), std::nullopt);
+    EXPECT_EQ(session.Table(Report::Schedule).title, "Loan repayment schedule");
+    EXPECT_EQ(session.Table(Report::FeePayments).title, "Commission fees");
+    EXPECT_EQ(session.Table(Report::Variants).title, "Loan repayment options");
 }
 
 }  // namespace

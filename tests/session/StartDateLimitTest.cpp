@@ -26,7 +26,7 @@ TEST_F(StartDateLimitTest, LaterStartIsReadAsTheLatestAndNoPaymentPassesTheYear9
         for (const PaymentRow& row : session.state().schedule) {
             EXPECT_LE(row.date, MakeDate(9999, 12, 31));
         }
-        EXPECT_EQ(session.VariantsDocument().find("10000"), std::string::npos);
+        EXPECT_EQ(session.Document(Report::Variants).find("10000"), std::string::npos);
     }
 }
 

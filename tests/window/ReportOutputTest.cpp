@@ -142,29 +142,32 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
     void exportWritesTheReportOfEachCommand_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("stylesheet");
+        QTest::addColumn<int>("report");
+        QTest::addColumn<bool>("table");
         QTest::addColumn<QString>("defaultName");
         const struct {
             const char* command;
-            const char* stylesheet;
+            Report report;
+            bool table;
             std::string TrStrings::*name;
         } commands[] = {
-            {"sbExport", "PRINT_XSL", &TrStrings::TrStrSaveToFileReport},
-            {"pmiResultSave", "PRINT_RESULT_XSL", &TrStrings::TrStrSaveToFileTermsOfCredit},
-            {"pmiPaySheduleSave", "PRINT_PAY_SHEDULE_XSL",
+            {"sbExport", Report::WholeReport, false, &TrStrings::TrStrSaveToFileReport},
+            {"pmiResultSave", Report::Result, false, &TrStrings::TrStrSaveToFileTermsOfCredit},
+            {"pmiPaySheduleSave", Report::Schedule, true,
              &TrStrings::TrStrSaveToFileRepaymentSchedule},
-            {"pmiPayCommissionSave", "PRINT_PAY_COMMISSION_XSL",
+            {"pmiPayCommissionSave", Report::FeePayments, true,
              &TrStrings::TrStrSaveToFileCommission},
-            {"pmiVariantSetSave", "VARIANT_SET_XSL", &TrStrings::TrStrSaveToFileRepaymentVariants},
-            {"pmiChartsSave", "CHARTS", &TrStrings::TrStrSaveToFileCharts},
+            {"pmiVariantSetSave", Report::Variants, true,
+             &TrStrings::TrStrSaveToFileRepaymentVariants},
+            {"pmiChartsSave", Report::Charts, true, &TrStrings::TrStrSaveToFileCharts},
         };
         for (const char* language : {"en", "fr", "de", "ru"}) {
             LoanSession names(kToday, PointSettings());
             names.ApplyLanguage(language);
             for (const auto& command : commands) {
                 QTest::addRow("%s %s", language, command.command)
-                    << language << command.command << command.stylesheet
-                    << QString::fromStdString(names.strings().*command.name);
+                    << language << command.command << static_cast<int>(command.report)
+                    << command.table << QString::fromStdString(names.strings().*command.name);
             }
         }
     }
@@ -174,7 +177,8 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
     void exportWritesTheReportOfEachCommand() {
         QFETCH(QString, language);
         QFETCH(QString, command);
-        QFETCH(QString, stylesheet);
+        QFETCH(int, report);
+        QFETCH(bool, table);
         QFETCH(QString, defaultName);
         form_->ApplyLanguage(language);
         const QString chosen = folder_->filePath(QStringLiteral("report"));
@@ -183,7 +187,6 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
             QCOMPARE(dialog->objectName(), QStringLiteral("HtmlSaveDialog"));
             QCOMPARE(dialog->defaultSuffix(), QStringLiteral("htm"));
             // HTML, Word and all files; the table reports offer the spreadsheets too.
-            const bool table = TableReportOfStylesheet(stylesheet.toStdString()).has_value();
             QCOMPARE(dialog->nameFilters().size(), table ? 5 : 3);
             preset = QFileInfo(dialog->selectedFiles().value(0)).completeBaseName();
             ChooseFile(dialog, chosen);
@@ -195,7 +198,7 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
         QCOMPARE(opened_, QStringList{written});
 
         const std::optional<std::string> page =
-            form_->session().PrintPage(stylesheet.toStdString());
+            form_->session().PrintPage(static_cast<Report>(report));
         QVERIFY(page);
         const QByteArray bytes = ReadFile(written);
         QCOMPARE(bytes, QByteArray::fromStdString(EncodePageForExport(*page)));
@@ -319,22 +322,22 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
         QTest::addColumn<bool>("extras");
         QTest::newRow("schedule xlsx")
             << QStringLiteral("pmiPaySheduleSave") << QStringLiteral("schedule.xlsx")
-            << static_cast<int>(TableReport::Schedule) << false;
+            << static_cast<int>(Report::Schedule) << false;
         QTest::newRow("fees CSV") << QStringLiteral("pmiPayCommissionSave")
                                   << QStringLiteral("fees.CSV")
-                                  << static_cast<int>(TableReport::FeePayments) << false;
+                                  << static_cast<int>(Report::FeePayments) << false;
         QTest::newRow("variants csv")
             << QStringLiteral("pmiVariantSetSave") << QStringLiteral("variants.csv")
-            << static_cast<int>(TableReport::Variants) << false;
+            << static_cast<int>(Report::Variants) << false;
         QTest::newRow("early repayment csv")
             << QStringLiteral("pmiEarlyRepaymentSave") << QStringLiteral("early.csv")
-            << static_cast<int>(TableReport::EarlyRepayment) << true;
+            << static_cast<int>(Report::EarlyRepayment) << true;
         QTest::newRow("early repayment xlsx")
             << QStringLiteral("pmiEarlyRepaymentSave") << QStringLiteral("early.xlsx")
-            << static_cast<int>(TableReport::EarlyRepayment) << true;
+            << static_cast<int>(Report::EarlyRepayment) << true;
         QTest::newRow("chart data csv")
             << QStringLiteral("pmiChartsSave") << QStringLiteral("charts.csv")
-            << static_cast<int>(TableReport::ChartData) << true;
+            << static_cast<int>(Report::Charts) << true;
     }
     void spreadsheetNamesWriteTheTable() {
         QFETCH(QString, command);
@@ -360,7 +363,7 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
         if (name.endsWith(QLatin1String(".xlsx"))) {
             QVERIFY(bytes.startsWith("PK\x03\x04"));
         } else {
-            const ReportTable table = form_->session().Table(static_cast<TableReport>(report));
+            const ReportTable table = form_->session().Table(static_cast<Report>(report));
             QCOMPARE(bytes, QByteArray::fromStdString(CsvText(table)));
             QVERIFY(bytes.startsWith(QString::fromStdString(table.headings[0]).toUtf8()));
         }
@@ -572,8 +575,8 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
         QVERIFY(RunCommand([&] { Trigger(QStringLiteral("pmiVariantSetPreview")); }));
         QVERIFY(preview.answered);
         QCOMPARE(PrintView()->CurrentPage(),
-                 QString::fromStdString(*form_->session().PrintPage("VARIANT_SET_XSL")));
-        QCOMPARE(form_->session().PrintPage("VARIANT_SET_XSL"), form_->session().VariantsPage());
+                 QString::fromStdString(*form_->session().PrintPage(Report::Variants)));
+        QCOMPARE(form_->session().PrintPage(Report::Variants), form_->session().VariantsPage());
     }
 
     // A command shows the busy cursor at once, takes it off while the user answers its
