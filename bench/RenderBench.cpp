@@ -1,5 +1,9 @@
 // Medians of turning a document into the page a view shows: parse, transform, serialise.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "BenchLoans.h"
 #include "presentation/ReportRenderer.h"
@@ -70,6 +74,42 @@ void BM_RenderWholeReportManyFees(benchmark::State& bench) {
     RenderPage(bench, session.PrintDocument(Report::WholeReport), "PRINT_XSL");
 }
 BENCHMARK(BM_RenderWholeReportManyFees)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The largest fee list a file may hold: kMaxFees monthly fees with names of kMaxFeeNameLength
+// characters on the longest loan. Opening it and rendering every page the window shows (and
+// the whole-report print) must stay within 2 s and 300 MB; the counter is the process's peak
+// resident memory, so run this benchmark alone (--benchmark_filter=LargestAcceptedFeeFile).
+void BM_OpenAndRenderLargestAcceptedFeeFile(benchmark::State& bench) {
+    CommissionList fees;
+    for (size_t i = 0; i < kMaxFees; ++i) {
+        std::string name = "Fee " + std::to_string(i + 1) + " ";
+        name.resize(kMaxFeeNameLength, 'x');
+        fees.push_back({.Name = name, .PaymentPeriod = 1, .AbsValue = 1});
+    }
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("vantrel-bench-fees-" + std::to_string(::getpid()) + ".crd"))
+                                 .string();
+    bench::ThirtyYearSession(std::move(fees)).files().Save(path);
+    for (auto _ : bench) {
+        LoanSession session(MakeDate(2026, 2, 15), DocumentFormatSettings{".", "/", "dd/mm/yyyy"});
+        session.ApplyLanguage("en");
+        session.files().Load(path);
+        size_t bytes = 0;
+        for (const std::optional<std::string>& page :
+             {session.ResultPage(), session.CommissionSummaryPage(), session.SchedulePage(),
+              session.FeePaymentsPage(), session.VariantsPage(), session.ChartsPage(),
+              session.EarlyRepaymentPage(), session.PrintPage("PRINT_XSL")}) {
+            if (!page) bench.SkipWithError("a page was not rendered");
+            bytes += page ? page->size() : 0;
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    std::filesystem::remove(path);
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    bench.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_OpenAndRenderLargestAcceptedFeeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace vantrel

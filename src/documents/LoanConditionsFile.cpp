@@ -91,7 +91,11 @@ CommissionList ReadCommissions(const xmlNode* commissions) {
     CommissionList list;
     for (const xmlNode* child = commissions->children; child != nullptr; child = child->next) {
         // Every child counts, whatever its kind or name, except the layout between elements.
-        if (!IsBlankText(child)) list.push_back(ReadCommission(child));
+        if (IsBlankText(child)) continue;
+        if (list.size() == kMaxFees) {
+            Fail("commissions", "more than " + std::to_string(kMaxFees) + " fees");
+        }
+        list.push_back(ReadCommission(child));
     }
     return list;
 }
@@ -158,6 +162,9 @@ std::string ReadRequiredAttribute(const xmlNode* node, std::string_view name) {
 TCommission ReadCommission(const xmlNode* node) {
     TCommission fee;
     fee.Name = ReadRequiredAttribute(node, "Name");
+    if (!FeeNameFits(fee.Name)) {
+        Fail("Name", "longer than " + std::to_string(kMaxFeeNameLength) + " characters");
+    }
     fee.PaymentPeriod = ReadIntegerIn(ReadRequiredAttribute(node, "PaymentPeriod"), "PaymentPeriod",
                                       0, kFeePeriodCount - 1);
     fee.PaymentBind = ReadIntegerIn(ReadRequiredAttribute(node, "PaymentBind"), "PaymentBind", 0,

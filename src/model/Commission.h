@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrel {
@@ -27,6 +28,26 @@ struct TCommission {
 
 // The fees of a loan in the user's order; a fee's position is its Id in every document.
 using CommissionList = std::vector<TCommission>;
+
+// Limits no real loan reaches. Every page that lists the fees by payment date grows with their
+// number times the length of their names, so a crafted file beyond them could take the program
+// minutes and gigabytes; files, the fee dialog and the tool refuse more.
+inline constexpr size_t kMaxFees = 100;
+inline constexpr size_t kMaxFeeNameLength = 255;
+
+// True when the UTF-8 `name` has at most kMaxFeeNameLength characters, counted as the fee
+// dialog's name field counts them (UTF-16 code units: a character beyond U+FFFF, such as an
+// emoji, counts twice), so that every name a file may hold fits the field unchanged.
+inline bool FeeNameFits(std::string_view name) {
+    size_t units = 0;
+    for (const char byte : name) {
+        const auto b = static_cast<unsigned char>(byte);
+        // Continuation bytes (10xxxxxx) belong to the character before them; a four-byte
+        // character (11110xxx) is two units.
+        if ((b & 0xC0) != 0x80) units += b >= 0xF0 ? 2 : 1;
+    }
+    return units <= kMaxFeeNameLength;
+}
 
 // The codes of the fee record's fields, as files and documents store them.
 

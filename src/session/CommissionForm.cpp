@@ -270,6 +270,7 @@ bool CommissionEditList::MoveSelectedDown() {
 
 CommEditButtons CommissionEditList::Buttons() const {
     CommEditButtons buttons;
+    buttons.add = fees_.size() < kMaxFees;
     buttons.list = Count() > 0;
     if (selected_ >= 0) {
         buttons.frame = true;

@@ -106,6 +106,7 @@ struct CommEditButtons {
     bool del = false;
     bool up = false;
     bool down = false;
+    bool add = true;  // the list holds fewer than kMaxFees
 
     bool operator==(const CommEditButtons&) const = default;
 };

@@ -272,7 +272,8 @@ void TCommEditForm::UpdateButtons() {
     btDelete_->setEnabled(buttons.del);
     btUp_->setEnabled(buttons.up);
     btDown_->setEnabled(buttons.down);
-    for (QPushButton* button : {btAdd_, btOk_, btCancel_}) button->setEnabled(true);
+    btAdd_->setEnabled(buttons.add);
+    for (QPushButton* button : {btOk_, btCancel_}) button->setEnabled(true);
 }
 
 std::optional<CommFrameError> TCommEditForm::StoreSelectedFee() {
@@ -335,7 +336,7 @@ void TCommEditForm::btOkClick() {
 }
 
 void TCommEditForm::btAddClick() {
-    if (!ValidateFrame()) return;
+    if (!list_.Buttons().add || !ValidateFrame()) return;
     frame_->EnableFrame(true);
     const int row = list_.Append(NewCommission(*strings_, list_.Count()));
     RefreshRows();

@@ -94,6 +94,7 @@ void TCommFrame::BuildControls() {
     cbName_ = Named(new QComboBox(this), "cbName");
     cbName_->setEditable(true);
     cbName_->setInsertPolicy(QComboBox::NoInsert);  // a typed name is not offered to others
+    cbName_->lineEdit()->setMaxLength(static_cast<int>(kMaxFeeNameLength));
     for (const std::string& name : BuiltInCommissionNames()) cbName_->addItem(ToQString(name));
     lbName_->setBuddy(cbName_);
 

@@ -377,5 +377,16 @@ TEST(CommissionFormTest, ListOperationsKeepTheSelectionRules) {
     EXPECT_EQ(list.Buttons(), CommEditButtons{});
 }
 
+TEST(CommissionFormTest, NoFeeIsAddedBeyondTheLimit) {
+    CommissionEditList list;
+    for (size_t i = 1; i < kMaxFees; ++i) list.Append(TCommission{});
+    EXPECT_TRUE(list.Buttons().add);
+    list.Append(TCommission{});
+    EXPECT_FALSE(list.Buttons().add);
+    list.Select(0);
+    EXPECT_TRUE(list.DeleteSelected());
+    EXPECT_TRUE(list.Buttons().add);
+}
+
 }  // namespace
 }  // namespace vantrel::testing

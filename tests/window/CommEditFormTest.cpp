@@ -293,6 +293,24 @@ class CommEditFormTest : public QObject {
         QVERIFY(!Find<QWidget>("CommFrame")->isEnabled());
     }
 
+    // The dialog makes no list a file could not hold: at most 100 fees, names of at most 255
+    // characters.
+    void limitsOfTheFeeList() {
+        Open(CommissionList(kMaxFees - 1, FixedFee("F", 1)));
+        auto* add = Find<QPushButton>("btAdd");
+        QVERIFY(add->isEnabled());
+        add->click();
+        QCOMPARE(form->CommissionCount(), int(kMaxFees));
+        QVERIFY(!add->isEnabled());
+        Find<QPushButton>("btDelete")->click();
+        QVERIFY(add->isEnabled());
+
+        auto* name = Find<QComboBox>("cbName")->lineEdit();
+        name->selectAll();
+        QTest::keyClicks(name, QString(300, QLatin1Char('n')));
+        QCOMPARE(name->text().size(), int(kMaxFeeNameLength));
+    }
+
     // Enter on a focused button presses that button, so that the list operations, which keep
     // the focus, repeat from the keyboard; Enter in a field is OK.
     void enterPressesTheFocusedButton() {
