@@ -182,16 +182,18 @@ TEST(ComputeTotals, LoanWithoutFeesPaysOnlyTheLoan) {
 }
 
 TEST(ComputeTotals, RoundsTheRunningSumAfterEachAddition) {
+    // Rows of 0.004: each addition rounds the running sum back to where it was, while the sum
+    // of all rows rounded once would come to a cent or two.
     PaymentSchedule rows(4);
-    rows[0].commission = 0.1;
+    rows[0].commission = 0.004;
     for (int k = 1; k <= 3; ++k) {
-        rows[k].interest = 0.1;
-        rows[k].outpayments = 0.1;
+        rows[k].interest = 0.004;
+        rows[k].outpayments = 0.004;
     }
     const PaymentRow totals = ComputeTotals(rows);
-    // Unrounded, 0.1 + 0.1 + 0.1 is 0.30000000000000004.
-    EXPECT_EQ(totals.interest, RoundMoney(RoundMoney(0.2) + 0.1));
-    EXPECT_EQ(totals.outpayments, RoundMoney(RoundMoney(RoundMoney(0.1 + 0.1) + 0.1) + 0.1));
+    EXPECT_EQ(totals.interest, 0.00);  // once: 0.012 -> 0.01
+    // The opening fee starts the sum: 0.004 + 0.004 -> 0.01, which later rows leave alone.
+    EXPECT_EQ(totals.outpayments, 0.01);  // once: 0.016 -> 0.02
     EXPECT_EQ(ComputeTotals({}).order, -1);
 }
 

@@ -94,10 +94,7 @@ void ExpectUnchanged(const CalculationState& before, const CalculationState& aft
     EXPECT_EQ(after.inputs.BaseValue, before.inputs.BaseValue);
     EXPECT_EQ(after.inputs.AnnuityPayment, before.inputs.AnnuityPayment);
     EXPECT_EQ(after.inputs.CreditSize, before.inputs.CreditSize);
-    ASSERT_EQ(after.schedule.size(), before.schedule.size());
-    for (size_t i = 0; i < after.schedule.size(); ++i) {
-        EXPECT_EQ(after.schedule[i].outpayments, before.schedule[i].outpayments) << "row " << i;
-    }
+    EXPECT_EQ(after.schedule, before.schedule);
     EXPECT_EQ(after.EffectiveRate, before.EffectiveRate);
 }
 
