@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/AnnuityFactor.h"
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
 #include "engine/FeeCharges.h"
-#include "engine/IntegerPower.h"
 #include "engine/LoanAmounts.h"
 #include "model/Rounding.h"
 
@@ -34,7 +34,7 @@ double LoanAmountFor(double payment, double annualRate, int n) {
             "The purchase price cannot be found from the annuity payment at a zero interest "
             "rate.");
     }
-    return CheckFinite(RoundMoney((1 - 1 / IntegerPower(1 + m, n)) * (payment / m)),
+    return CheckFinite(RoundMoney(AnnuityFactor(m, n) * (payment / m)),
                        "the loan amount of the annuity payment");
 }
 

@@ -1,16 +1,14 @@
 #include "engine/Variants.h"
 
-#include <stdexcept>
-
 #include "engine/AnnuitySolver.h"
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
+#include "engine/PreconditionError.h"
 
 namespace vantrel {
 namespace {
 
 constexpr int kVariantCount = 23;
-constexpr int kMaxMonths = 360;
 
 }  // namespace
 
@@ -23,8 +21,8 @@ VariantTerms ComputeVariantTerms(int maturityOfLoan, int variantPeriod) {
     int first = maturityOfLoan - (kVariantCount / 2) * a;
     if (first < 1) first = remainder == 0 ? a : remainder;
     int last = first + span;
-    if (last > kMaxMonths) {
-        last = remainder == 0 ? kMaxMonths : kMaxMonths - a + remainder;
+    if (last > kMaxLoanMonths) {
+        last = remainder == 0 ? kMaxLoanMonths : kMaxLoanMonths - a + remainder;
         first = last - span;
     }
     return {first, last};
@@ -62,7 +60,7 @@ void BuildVariantSet(const CalculationState& userState, int variantPeriod,
 
 LoanVariant SummarizeVariant(const CalculationState& state, bool isBase) {
     if (state.schedule.size() < 2) {
-        throw std::logic_error("a loan variant needs a calculated schedule with payments");
+        throw PreconditionError("a loan variant needs a calculated schedule with payments");
     }
     return {state.inputs,
             state.modes,

@@ -19,7 +19,7 @@ namespace vantrel {
 
 Date LatestStartDate() {
     constexpr int kLastYear = 9999;
-    constexpr int kLongestTermYears = 30;  // 360 months, the longest term and variant
+    constexpr int kLongestTermYears = kMaxLoanMonths / 12;  // the longest term and variant
     return MakeDate(kLastYear - kLongestTermYears, 12, 31);
 }
 

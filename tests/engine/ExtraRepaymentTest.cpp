@@ -11,6 +11,7 @@
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
 #include "engine/EarlyRepayment.h"
+#include "engine/PreconditionError.h"
 #include "model/Rounding.h"
 
 namespace vantrel {
@@ -216,7 +217,7 @@ TEST_P(ExtraRepaymentProblemTest, NamesTheField) {
     EXPECT_EQ(problem->field, c.field);
     CalculationState state = Calculated(test::ExampleLoan());
     state.extras = list;
-    EXPECT_THROW(CalculateEarlyRepayment(state), CalculationError);
+    EXPECT_THROW(CalculateEarlyRepayment(state), PreconditionError);
 }
 
 INSTANTIATE_TEST_SUITE_P(
