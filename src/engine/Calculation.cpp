@@ -88,15 +88,27 @@ DiscountedSums SumDiscounted(std::span<const DiscountedPayment> payments, double
 
 }  // namespace
 
-void Calculate(CalculationState& state) {
+CalculationState Calculate(const CalculationState& terms) {
+    CalculationState loan;
+    CalculateInto(terms, loan);
+    return loan;
+}
+
+void CalculateInto(const CalculationState& terms, CalculationState& loan) {
+    if (&loan != &terms) {
+        loan.inputs = terms.inputs;
+        loan.modes = terms.modes;
+        loan.commissions = terms.commissions;
+        loan.extras = terms.extras;
+    }
     try {
-        CheckInputs(state);
-        BuildSchedule(state);
-        state.EffectiveRate = SolveEffectiveRate(state);
+        CheckInputs(loan);
+        // Resizes the schedule in place and writes every field of every row.
+        BuildSchedule(loan);
+        loan.EffectiveRate = SolveEffectiveRate(loan);
     } catch (...) {
-        // Readers take an empty schedule for "no result".
-        state.schedule.clear();
-        state.charges.clear();
+        loan.schedule.clear();
+        loan.charges.clear();
         throw;
     }
 }

@@ -30,31 +30,29 @@ VariantTerms ComputeVariantTerms(int maturityOfLoan, int variantPeriod) {
 
 void BuildVariantSet(const CalculationState& userState, int variantPeriod,
                      const VariantSink& sink) {
-    CalculationState state = userState;
-    LoanInputs& inputs = state.inputs;
-    const int userTerm = inputs.MaturityOfLoan;
+    CalculationState terms = userState;  // the user's terms with the term of each variant
+    CalculationState variant;            // each variant's loan, in the storage of the one before
+    const int userTerm = terms.inputs.MaturityOfLoan;
     const int period = variantPeriod < 1 ? 1 : variantPeriod;
-    const VariantTerms terms = ComputeVariantTerms(userTerm, period);
-    const bool solvesPrice = inputs.LoanDisbursementMode == kAnnuity &&
-                             state.modes.value == ValueMode::AnnuityValueInput;
-    for (int term = terms.first; term <= terms.last; term += period) {
-        inputs.MaturityOfLoan = term;
+    const VariantTerms range = ComputeVariantTerms(userTerm, period);
+    const bool solvesPrice = terms.inputs.LoanDisbursementMode == kAnnuity &&
+                             terms.modes.value == ValueMode::AnnuityValueInput;
+    for (int term = range.first; term <= range.last; term += period) {
+        terms.inputs.MaturityOfLoan = term;
         if (!solvesPrice) {
             // Only the term changes; price and loan amount stay those of the user's term.
-            Calculate(state);
-            sink(state, term == userTerm);
+            CalculateInto(terms, variant);
+            sink(variant, term == userTerm);
             continue;
         }
         // The wished payment buys a different price for every term. A term that cannot be
         // computed is left out of the set.
-        const double wished = inputs.AnnuityPayment;
-        SolveFromAnnuity(state);
+        SolveFromAnnuity(terms).ApplyTo(terms.inputs);
         try {
-            Calculate(state);
-            sink(state, term == userTerm);
+            CalculateInto(terms, variant);
+            sink(variant, term == userTerm);
         } catch (const CalculationError&) {
         }
-        inputs.AnnuityPayment = wished;
     }
 }
 

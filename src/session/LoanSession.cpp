@@ -91,7 +91,7 @@ void LoanSession::ReadLoanInputs() {
         }
         in.AnnuityPayment = *payment;
         try {
-            SolveFromAnnuity(state_);
+            SolveFromAnnuity(state_).ApplyTo(in);
         } catch (const CalculationError& fault) {
             throw ValidationError(std::nullopt, CalculationMessage(fault, state_.modes, strings_));
         }
@@ -107,7 +107,7 @@ void LoanSession::Recalculate() {
     ReadLoanInputs();
     errorText_.clear();
     try {
-        Calculate(state_);
+        CalculateInto(state_, state_);
     } catch (const CalculationError& failure) {
         errorText_ = CalculationMessage(failure, state_.modes, strings_);
         if (errorText_.empty()) errorText_ = "Calculation error.";

@@ -38,7 +38,7 @@ ExtraRepayment Recurring(Date from, int everyMonths, double amount,
 }
 
 CalculationState Calculated(CalculationState state) {
-    Calculate(state);
+    state = Calculate(state);
     return state;
 }
 

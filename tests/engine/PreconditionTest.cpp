@@ -52,13 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PreconditionCase{"TermOfNoMonths",
                                      [] {
                                          CalculationState state = WithTerm(0);
-                                         Calculate(state);
+                                         state = Calculate(state);
                                      },
                                      "The loan term must be at least one month."},
                     PreconditionCase{"UnknownRepaymentType",
                                      [] {
                                          CalculationState state = WithType(kInterestOnly + 1);
-                                         Calculate(state);
+                                         state = Calculate(state);
                                      },
                                      "The repayment type is unknown."},
                     PreconditionCase{"EarlyRepaymentWithoutSchedule",
