@@ -147,7 +147,8 @@ SolvedPrice SolveFromAnnuity(const CalculationState& terms) {
         trial.commissions = terms.commissions;
         trial.inputs.BaseValue = RoundToDigits(exact.BaseValue, 0);
         DeriveLoanAmounts(trial);
-        if (Calculate(trial).inputs.AnnuityPayment == terms.inputs.AnnuityPayment) {
+        CalculateInto(trial, trial);  // the trial is scratch: its own storage takes the loan
+        if (trial.inputs.AnnuityPayment == terms.inputs.AnnuityPayment) {
             const LoanInputs& whole = trial.inputs;
             return {whole.BaseValue, whole.InitialValue, whole.RelativeNumber, whole.CreditSize};
         }

@@ -30,8 +30,15 @@ VariantTerms ComputeVariantTerms(int maturityOfLoan, int variantPeriod) {
 
 void BuildVariantSet(const CalculationState& userState, int variantPeriod,
                      const VariantSink& sink) {
-    CalculationState terms = userState;  // the user's terms with the term of each variant
-    CalculationState variant;            // each variant's loan, in the storage of the one before
+    // The user's terms with the term of each variant; schedule and charges are not read.
+    CalculationState terms;
+    terms.inputs = userState.inputs;
+    terms.modes = userState.modes;
+    terms.commissions = userState.commissions;
+    terms.extras = userState.extras;
+    // Each variant's loan, in the storage of the one before; it starts from the user's loan, so
+    // that the storage of its schedule and charges already fits the terms around the user's.
+    CalculationState variant = userState;
     const int userTerm = terms.inputs.MaturityOfLoan;
     const int period = variantPeriod < 1 ? 1 : variantPeriod;
     const VariantTerms range = ComputeVariantTerms(userTerm, period);
