@@ -138,16 +138,20 @@ SolvedPrice SolveBaseValue(const CalculationState& terms) {
 }
 
 SolvedPrice SolveFromAnnuity(const CalculationState& terms) {
+    CalculationState scratch;
+    return SolveFromAnnuity(terms, scratch);
+}
+
+SolvedPrice SolveFromAnnuity(const CalculationState& terms, CalculationState& trial) {
     const SolvedPrice exact = SolveBaseValue(terms);
     // A whole-unit price reads better; keep it when it still gives the wished payment.
     try {
-        CalculationState trial;
         trial.inputs = terms.inputs;
         trial.modes = terms.modes;
         trial.commissions = terms.commissions;
         trial.inputs.BaseValue = RoundToDigits(exact.BaseValue, 0);
         DeriveLoanAmounts(trial);
-        CalculateInto(trial, trial);  // the trial is scratch: its own storage takes the loan
+        CalculateInto(trial, trial);
         if (trial.inputs.AnnuityPayment == terms.inputs.AnnuityPayment) {
             const LoanInputs& whole = trial.inputs;
             return {whole.BaseValue, whole.InitialValue, whole.RelativeNumber, whole.CreditSize};

@@ -22,6 +22,11 @@ struct SolvedPrice {
 // the cent. An arithmetic fault of the first solving step is thrown (CalculationError).
 [[nodiscard]] SolvedPrice SolveFromAnnuity(const CalculationState& terms);
 
+// The same with the loan of the whole-unit trial computed in `scratch`, whose contents are
+// replaced and whose storage is reused: for a loop over many terms.
+[[nodiscard]] SolvedPrice SolveFromAnnuity(const CalculationState& terms,
+                                           CalculationState& scratch);
+
 // One closed-form solution for the wished payment of `terms`.
 [[nodiscard]] SolvedPrice SolveBaseValue(const CalculationState& terms);
 

@@ -36,8 +36,8 @@ void BuildVariantSet(const CalculationState& userState, int variantPeriod,
     terms.modes = userState.modes;
     terms.commissions = userState.commissions;
     terms.extras = userState.extras;
-    // Each variant's loan, in the storage of the one before; it starts from the user's loan, so
-    // that the storage of its schedule and charges already fits the terms around the user's.
+    // Each variant's loan (and the payment solver's trial), in the storage of the one before.
+    // It starts as the user's loan, whose schedule and charges already fit the terms around it.
     CalculationState variant = userState;
     const int userTerm = terms.inputs.MaturityOfLoan;
     const int period = variantPeriod < 1 ? 1 : variantPeriod;
@@ -54,7 +54,7 @@ void BuildVariantSet(const CalculationState& userState, int variantPeriod,
         }
         // The wished payment buys a different price for every term. A term that cannot be
         // computed is left out of the set.
-        SolveFromAnnuity(terms).ApplyTo(terms.inputs);
+        SolveFromAnnuity(terms, variant).ApplyTo(terms.inputs);
         try {
             CalculateInto(terms, variant);
             sink(variant, term == userTerm);
