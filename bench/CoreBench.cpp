@@ -24,10 +24,11 @@ LoanSession ThirtyYearLoan(bool fromPayment) {
 
 void BM_Calculate360WithFiveFees(benchmark::State& bench) {
     const LoanSession session = ThirtyYearLoan(false);
-    CalculationState state = session.state();
+    const CalculationState& terms = session.state();
+    CalculationState loan;
     for (auto _ : bench) {
-        Calculate(state);
-        benchmark::DoNotOptimize(state.EffectiveRate);
+        CalculateInto(terms, loan);
+        benchmark::DoNotOptimize(loan.EffectiveRate);
     }
 }
 BENCHMARK(BM_Calculate360WithFiveFees);

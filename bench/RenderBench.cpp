@@ -98,7 +98,7 @@ void BM_OpenAndRenderLargestAcceptedFeeFile(benchmark::State& bench) {
         for (const std::optional<std::string>& page :
              {session.ResultPage(), session.CommissionSummaryPage(), session.SchedulePage(),
               session.FeePaymentsPage(), session.VariantsPage(), session.ChartsPage(),
-              session.EarlyRepaymentPage(), session.PrintPage("PRINT_XSL")}) {
+              session.EarlyRepaymentPage(), session.PrintPage(Report::WholeReport)}) {
             if (!page) bench.SkipWithError("a page was not rendered");
             bytes += page ? page->size() : 0;
         }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/AnnuityFactor.h"
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
 #include "engine/FeeCharges.h"
-#include "engine/IntegerPower.h"
 #include "engine/LoanAmounts.h"
 #include "model/Rounding.h"
 
@@ -34,7 +34,7 @@ double LoanAmountFor(double payment, double annualRate, int n) {
             "The purchase price cannot be found from the annuity payment at a zero interest "
             "rate.");
     }
-    return CheckFinite(RoundMoney((1 - 1 / IntegerPower(1 + m, n)) * (payment / m)),
+    return CheckFinite(RoundMoney(AnnuityFactor(m, n) * (payment / m)),
                        "the loan amount of the annuity payment");
 }
 
@@ -51,26 +51,36 @@ std::vector<double> FinancedFeeBreakpoints(const CalculationState& state) {
     return prices;
 }
 
-void SolveBaseValue(CalculationState& state) {
-    LoanInputs& inputs = state.inputs;
+void SolvedPrice::ApplyTo(LoanInputs& inputs) const {
+    inputs.BaseValue = BaseValue;
+    inputs.InitialValue = InitialValue;
+    inputs.RelativeNumber = RelativeNumber;
+    inputs.CreditSize = CreditSize;
+}
+
+SolvedPrice SolveBaseValue(const CalculationState& terms) {
+    const LoanInputs& inputs = terms.inputs;
     const int n = inputs.MaturityOfLoan;
     const double amount = inputs.EnteredInitialValue;      // D
     const double fraction = inputs.EnteredRelativeNumber;  // f
+    SolvedPrice solved;
     const double loan = LoanAmountFor(inputs.AnnuityPayment, inputs.LoanInterestRate, n);
-    inputs.CreditSize = loan;
+    solved.CreditSize = loan;
     const double fixedPart =
-        RoundMoney(RoundMoney(loan + amount) - FinancedCommissionSum(state, true));
+        RoundMoney(RoundMoney(loan + amount) - FinancedCommissionSum(terms, true));
 
     // Between two neighbouring breakpoints every financed fee is either a fixed amount or a
     // proportion of the price, so the price follows from a linear equation. Find the interval
     // whose loan amounts bracket the wished one.
-    const std::vector<double> breakpoints = FinancedFeeBreakpoints(state);
+    const std::vector<double> breakpoints = FinancedFeeBreakpoints(terms);
+    LoanInputs atBreakpoint = inputs;
     size_t k = 0;
     while (k < breakpoints.size()) {
         const double price = breakpoints[k];
-        inputs.BaseValue = price;
-        const double loanAtPrice = RoundMoney((price - amount - RoundMoney(price * fraction)) +
-                                              FinancedCommissionSum(state));
+        atBreakpoint.BaseValue = price;
+        const double loanAtPrice =
+            RoundMoney((price - amount - RoundMoney(price * fraction)) +
+                       FinancedCommissionSum(terms.commissions, atBreakpoint));
         if (loanAtPrice > loan) break;
         ++k;
     }
@@ -81,7 +91,7 @@ void SolveBaseValue(CalculationState& state) {
 
     double fixedFees = 0;    // S
     double proportions = 0;  // P, in percent of the price
-    for (const TCommission& fee : state.commissions) {
+    for (const TCommission& fee : terms.commissions) {
         if (!IsFinancedShareOfPrice(fee)) continue;
         bool isFixed = true;
         double fixed = 0;
@@ -113,37 +123,43 @@ void SolveBaseValue(CalculationState& state) {
             "The purchase price cannot be found from the annuity payment: the down payment is "
             "the whole price.");
     }
-    inputs.BaseValue =
+    solved.BaseValue =
         CheckFinite(RoundMoney((fixedPart - fixedFees) / divisor), "the purchase price");
     // The down payment as DeriveLoanAmounts forms it; the loan amount stays the one solved.
-    if (state.modes.initial == InitialMode::PercentInput) {
-        inputs.InitialValue = RoundMoney(inputs.BaseValue * fraction);
-        inputs.RelativeNumber = fraction;
+    if (terms.modes.initial == InitialMode::PercentInput) {
+        solved.InitialValue = RoundMoney(solved.BaseValue * fraction);
+        solved.RelativeNumber = fraction;
     } else {
-        inputs.InitialValue = amount;
-        inputs.RelativeNumber = CheckFinite(DownPaymentFraction(amount, inputs.BaseValue),
+        solved.InitialValue = amount;
+        solved.RelativeNumber = CheckFinite(DownPaymentFraction(amount, solved.BaseValue),
                                             "the down payment as a part of the price");
     }
+    return solved;
 }
 
-void SolveFromAnnuity(CalculationState& state) {
-    LoanInputs& inputs = state.inputs;
-    const double wished = inputs.AnnuityPayment;
-    SolveBaseValue(state);
+SolvedPrice SolveFromAnnuity(const CalculationState& terms) {
+    CalculationState scratch;
+    return SolveFromAnnuity(terms, scratch);
+}
+
+SolvedPrice SolveFromAnnuity(const CalculationState& terms, CalculationState& trial) {
+    const SolvedPrice exact = SolveBaseValue(terms);
     // A whole-unit price reads better; keep it when it still gives the wished payment.
-    bool wholePriceFits = false;
     try {
-        inputs.BaseValue = RoundToDigits(inputs.BaseValue, 0);
-        DeriveLoanAmounts(state);
-        Calculate(state);
-        wholePriceFits = inputs.AnnuityPayment == wished;
+        trial.inputs = terms.inputs;
+        trial.modes = terms.modes;
+        trial.commissions = terms.commissions;
+        trial.inputs.BaseValue = RoundToDigits(exact.BaseValue, 0);
+        DeriveLoanAmounts(trial);
+        CalculateInto(trial, trial);
+        if (trial.inputs.AnnuityPayment == terms.inputs.AnnuityPayment) {
+            const LoanInputs& whole = trial.inputs;
+            return {whole.BaseValue, whole.InitialValue, whole.RelativeNumber, whole.CreditSize};
+        }
     } catch (const CalculationError&) {
-        // The cent-exact price below is the answer then.
+        // The cent-exact price is the answer then.
     }
-    if (!wholePriceFits) {
-        inputs.AnnuityPayment = wished;
-        SolveBaseValue(state);
-    }
+    return exact;
 }
 
 }  // namespace vantrel

@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "engine/Actual365Fixed.h"
 #include "engine/CalculationError.h"
 #include "engine/FeeCharges.h"
 #include "engine/IntegerPower.h"
@@ -14,7 +16,6 @@
 namespace vantrel {
 namespace {
 
-constexpr int kMaxMonths = 360;
 constexpr int kMaxNewtonSteps = 100;
 constexpr double kNewtonTolerance = 1e-10;
 
@@ -24,9 +25,10 @@ void CheckInputs(const CalculationState& state) {
         throw CalculationError(CalculationFault::DownPaymentNotBelowPrice,
                                "The down payment is not below the purchase price.");
     }
-    if (inputs.MaturityOfLoan > kMaxMonths) {
-        throw CalculationError(CalculationFault::TermTooLong,
-                               "The loan term is longer than 360 months.");
+    if (inputs.MaturityOfLoan > kMaxLoanMonths) {
+        throw CalculationError(
+            CalculationFault::TermTooLong,
+            "The loan term is longer than " + std::to_string(kMaxLoanMonths) + " months.");
     }
 }
 
@@ -86,15 +88,27 @@ DiscountedSums SumDiscounted(std::span<const DiscountedPayment> payments, double
 
 }  // namespace
 
-void Calculate(CalculationState& state) {
+CalculationState Calculate(const CalculationState& terms) {
+    CalculationState loan;
+    CalculateInto(terms, loan);
+    return loan;
+}
+
+void CalculateInto(const CalculationState& terms, CalculationState& loan) {
+    if (&loan != &terms) {
+        loan.inputs = terms.inputs;
+        loan.modes = terms.modes;
+        loan.commissions = terms.commissions;
+        loan.extras = terms.extras;
+    }
     try {
-        CheckInputs(state);
-        BuildSchedule(state);
-        state.EffectiveRate = SolveEffectiveRate(state);
+        CheckInputs(loan);
+        // Resizes the schedule in place and writes every field of every row.
+        BuildSchedule(loan);
+        loan.EffectiveRate = SolveEffectiveRate(loan);
     } catch (...) {
-        // Readers take an empty schedule for "no result".
-        state.schedule.clear();
-        state.charges.clear();
+        loan.schedule.clear();
+        loan.charges.clear();
         throw;
     }
 }
@@ -127,17 +141,20 @@ PaymentRow ComputeTotals(const PaymentSchedule& schedule) {
 }
 
 double SolveEffectiveRate(const CalculationState& state) {
-    const PaymentSchedule& rows = state.schedule;
+    return SolveEffectiveRate(state.schedule, FinancedCommissionSum(state),
+                              state.inputs.CreditSize);
+}
+
+double SolveEffectiveRate(const PaymentSchedule& rows, double financedFees, double creditSize) {
     if (rows.size() < 2) ThrowRateNotFound();
     // The money the borrower really gets: the loan amount less the financed fees and the fees
     // paid in cash on the opening day. The payments discounted by v per day must equal it.
-    const double constant =
-        FinancedCommissionSum(state) + rows[0].outpayments - state.inputs.CreditSize;
+    const double constant = financedFees + rows[0].outpayments - creditSize;
 
-    // The payments as the equation sees them, prepared once for all Newton steps; at most 360
-    // of them fit on the stack.
+    // The payments as the equation sees them, prepared once for all Newton steps; those of
+    // the longest term fit on the stack.
     const size_t count = rows.size() - 1;
-    std::array<DiscountedPayment, kMaxMonths> localPayments;
+    std::array<DiscountedPayment, kMaxLoanMonths> localPayments;
     std::vector<DiscountedPayment> largePayments;
     DiscountedPayment* payments = localPayments.data();
     if (count > localPayments.size()) {
@@ -146,7 +163,7 @@ double SolveEffectiveRate(const CalculationState& state) {
     }
     int previousDays = 0;
     for (size_t i = 1; i <= count; ++i) {
-        const int days = DaysBetween(rows[0].date, rows[i].date);
+        const int days = Actual365Fixed::DayCount(rows[0].date, rows[i].date);
         if (days <= previousDays) ThrowRateNotFound();  // dates must ascend
         previousDays = days;
         const double amount = rows[i].outpayments;
@@ -166,8 +183,8 @@ double SolveEffectiveRate(const CalculationState& state) {
         v = previous - value / slope;
         if (!std::isfinite(v)) ThrowRateNotFound();
         if (std::fabs(v - previous) < kNewtonTolerance) {
-            // A year is 365 days, whatever the calendar year.
-            return CheckFinite(IntegerPower(v, -365) - 1, "the effective interest rate");
+            return CheckFinite(Actual365Fixed::AnnualRateOfDailyDiscount(v),
+                               "the effective interest rate");
         }
     }
     ThrowRateNotFound();

@@ -9,7 +9,7 @@ namespace vantrel {
 // turns the refusals into the translated texts the user sees.
 enum class CalculationFault {
     DownPaymentNotBelowPrice,  // the down payment is not below the price, or the price is not > 0
-    TermTooLong,               // more than 360 months
+    TermTooLong,               // more than kMaxLoanMonths months
     ArithmeticFault,           // a formula cannot be evaluated; the message says which and why
     EffectiveRateNotFound,     // the effective-rate iteration found no rate
 };

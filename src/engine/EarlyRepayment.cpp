@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
 #include "engine/FeeCharges.h"
-#include "engine/IntegerPower.h"
 #include "engine/PaymentCalendar.h"
+#include "engine/PreconditionError.h"
+#include "engine/RepaymentRules.h"
 #include "model/Rounding.h"
 
 namespace vantrel {
@@ -57,68 +59,46 @@ PlannedExtras PlanExtras(const CalculationState& state, std::vector<ExtraRepayme
     return plan;
 }
 
-double AnnuityPaymentOver(double balance, double monthlyRate, int months) {
-    return CheckFinite(
-        RoundMoney(balance * monthlyRate / (1 - 1 / IntegerPower(1 + monthlyRate, months))),
-        "the annuity payment after an extra repayment");
+// Pays the rows of `with` through `rule`, each extra repayment after the regular payment of
+// its row, until the loan is repaid; returns the row that repays it.
+template <class Rule>
+int PayWithExtras(Rule& rule, const PlannedExtras& plan, bool aimApplies,
+                  EarlyRepaymentResult& result) {
+    CalculationState& with = result.state;
+    PaymentSchedule& rows = with.schedule;
+    const int n = with.inputs.MaturityOfLoan;
+    RowInterest interestOf(rows, with.inputs.LoanInterestRate);
+    bool repaidEarly = false;  // some extra repayment has been paid
+    for (int i = 1; i <= n; ++i) {
+        const auto at = static_cast<size_t>(i);
+        PaymentRow& row = rows[at];
+        const double before = rows[at - 1].loan_balance;
+        row.interest = interestOf(i);
+        if (i < n) {
+            rule.Pay(row, before);
+        } else {
+            rule.Settle(row, before);
+        }
+
+        const double planned = plan.amount[at];
+        if (planned > 0 && row.loan_balance > 0) {
+            // Paid after the regular payment; never more than what is still owed.
+            const double paid = std::min(planned, row.loan_balance);
+            result.extra[at] = paid;
+            row.loan_balance = RoundMoney(row.loan_balance - paid);
+            repaidEarly = true;
+            if (row.loan_balance == 0) {
+                result.notes.push_back({ExtraRepaymentNote::Kind::RepaysBalance,
+                                        plan.firstEntry[at], row.date, row.date, planned, paid});
+            } else if (aimApplies && plan.lowerPayment[at] && n - i >= 1) {
+                // The term stays: the payment is recomputed on the balance over the months left.
+                rule.Recompute(row.loan_balance, n - i);
+            }
+        }
+        if (repaidEarly && row.loan_balance == 0) return i;
+    }
+    return n;
 }
-
-// The payment rule of the loan's repayment type, carried from row to row: the annuity payment
-// or the principal part, recomputed when an extra repayment asks for a lower payment.
-class RegularRule {
-  public:
-    explicit RegularRule(const CalculationState& state)
-        : mode_(state.inputs.LoanDisbursementMode),
-          monthlyRate_(state.inputs.LoanInterestRate / 12),
-          payment_(state.inputs.AnnuityPayment),
-          part_(RoundMoney(state.inputs.CreditSize / state.inputs.MaturityOfLoan)) {}
-
-    // Fills repayment, loan_repayment and loan_balance of a row from its interest and the
-    // balance before it; the last row repays whatever is left, as the loan's own schedule does.
-    void Apply(PaymentRow& row, double before, bool last) const {
-        switch (mode_) {
-            case kAnnuity:
-                row.repayment = std::min(RoundMoney(payment_ - row.interest), before);
-                break;
-            case kDifferentiated:
-                row.repayment = std::min(part_, before);
-                break;
-            default:
-                row.repayment = 0;
-                break;
-        }
-        if (last) {
-            row.repayment = mode_ == kAnnuity
-                                ? RoundMoney(row.repayment + RoundMoney(before - row.repayment))
-                                : before;
-            row.loan_repayment = RoundMoney(row.repayment + row.interest);
-            row.loan_balance = 0;
-            return;
-        }
-        if (mode_ == kLumpSum) {
-            row.loan_repayment = 0;  // the interest is added to the debt
-            row.loan_balance = RoundMoney(before + row.interest);
-            return;
-        }
-        row.loan_repayment = RoundMoney(row.repayment + row.interest);
-        row.loan_balance = RoundMoney(before - row.repayment);
-    }
-
-    // The term stays: the payment is recomputed on the balance over the months left.
-    void LowerPayment(double balance, int monthsLeft) {
-        if (monthsLeft < 1) return;
-        if (mode_ == kAnnuity) payment_ = AnnuityPaymentOver(balance, monthlyRate_, monthsLeft);
-        if (mode_ == kDifferentiated) part_ = RoundMoney(balance / monthsLeft);
-    }
-
-    double annuityPayment() const { return payment_; }
-
-  private:
-    uint8_t mode_;
-    double monthlyRate_;
-    double payment_;
-    double part_;
-};
 
 }  // namespace
 
@@ -163,10 +143,10 @@ RegularPayments RegularPaymentsOf(const CalculationState& state) {
 EarlyRepaymentResult CalculateEarlyRepayment(const CalculationState& state) {
     const int n = state.inputs.MaturityOfLoan;
     if (state.schedule.size() != static_cast<size_t>(n) + 1 || n < 1) {
-        ThrowArithmeticFault("The loan has no schedule to repay early.");
+        throw PreconditionError("The loan has no schedule to repay early.");
     }
     if (FindExtraRepaymentProblem(state.extras, state.inputs.CreditDate, n)) {
-        ThrowArithmeticFault("The extra repayments cannot be used.");
+        throw PreconditionError("The extra repayments cannot be used.");
     }
     EarlyRepaymentResult result;
     CalculationState& with = result.state;
@@ -181,45 +161,13 @@ EarlyRepaymentResult CalculateEarlyRepayment(const CalculationState& state) {
 
     const uint8_t mode = state.inputs.LoanDisbursementMode;
     const bool aimApplies = ExtraRepaymentAimApplies(mode);
-    RegularRule rule(state);
     rows[0].repayment = 0;
     rows[0].interest = 0;
     rows[0].loan_repayment = 0;
     rows[0].loan_balance = state.inputs.CreditSize;
-    YearCursor cursor(rows[0].date);
-    YearPosition previous = cursor.Locate(rows[0].date);
-    const double rate = state.inputs.LoanInterestRate;
-    bool repaidEarly = false;  // some extra repayment has been paid
-    int end = n;
-    for (int i = 1; i <= n; ++i) {
-        PaymentRow& row = rows[static_cast<size_t>(i)];
-        const PaymentRow& before = rows[static_cast<size_t>(i) - 1];
-        const YearPosition current = cursor.Locate(row.date);
-        row.interest = PeriodInterest(previous, current, DaysBetween(before.date, row.date),
-                                      before.loan_balance, rate);
-        previous = current;
-        rule.Apply(row, before.loan_balance, i == n);
-
-        const double planned = plan.amount[static_cast<size_t>(i)];
-        if (planned > 0 && row.loan_balance > 0) {
-            // Paid after the regular payment; never more than what is still owed.
-            const double paid = std::min(planned, row.loan_balance);
-            result.extra[static_cast<size_t>(i)] = paid;
-            row.loan_balance = RoundMoney(row.loan_balance - paid);
-            repaidEarly = true;
-            if (row.loan_balance == 0) {
-                result.notes.push_back({ExtraRepaymentNote::Kind::RepaysBalance,
-                                        plan.firstEntry[static_cast<size_t>(i)], row.date, row.date,
-                                        planned, paid});
-            } else if (aimApplies && plan.lowerPayment[static_cast<size_t>(i)]) {
-                rule.LowerPayment(row.loan_balance, n - i);
-            }
-        }
-        if (repaidEarly && row.loan_balance == 0) {
-            end = i;
-            break;
-        }
-    }
+    RepaymentRule rule = RepaymentRuleOf(state.inputs);
+    const int end = std::visit(
+        [&](auto& typed) { return PayWithExtras(typed, plan, aimApplies, result); }, rule);
 
     // The loan ends on the row that repays it: the later rows, and their fees, do not exist.
     rows.resize(static_cast<size_t>(end) + 1);
@@ -237,12 +185,11 @@ EarlyRepaymentResult CalculateEarlyRepayment(const CalculationState& state) {
 
     // The money received is that of the loan as agreed: the financed fees were charged on the
     // original term.
-    with.inputs.MaturityOfLoan = n;
-    with.EffectiveRate = SolveEffectiveRate(with);
-    with.inputs.MaturityOfLoan = end;
+    with.EffectiveRate =
+        SolveEffectiveRate(rows, FinancedCommissionSum(state), state.inputs.CreditSize);
 
-    if (mode == kAnnuity) {
-        result.payments = {state.inputs.AnnuityPayment, rule.annuityPayment()};
+    if (const auto* annuity = std::get_if<AnnuityRule>(&rule)) {
+        result.payments = {state.inputs.AnnuityPayment, annuity->payment()};
     } else {
         result.payments = {rows[1].loan_repayment, rows.back().loan_repayment};
     }

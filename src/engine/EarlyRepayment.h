@@ -69,7 +69,8 @@ RegularPayments RegularPaymentsOf(const CalculationState& state);
 
 // Computes the loan of `state` (successfully calculated, with its schedule) with the extra
 // repayments `state.extras`, on the same calendar, interest and rounding rules. Throws
-// CalculationError on a list FindExtraRepaymentProblem refuses or on an arithmetic fault.
+// CalculationError on an arithmetic fault; a loan without its schedule or a list that
+// FindExtraRepaymentProblem refuses (callers check it first) is a PreconditionError.
 EarlyRepaymentResult CalculateEarlyRepayment(const CalculationState& state);
 
 }  // namespace vantrel

@@ -6,19 +6,18 @@ namespace vantrel {
 
 namespace {
 
-double PercentageBase(const CalculationState& state, const TCommission& fee, int s) {
-    const PaymentSchedule& rows = state.schedule;
+double PercentageBase(const LoanInputs& inputs, const PaymentSchedule& rows, const TCommission& fee,
+                      int s) {
     switch (fee.RelBaseValue) {
         case kFeeOfLoanAmount:
-            return state.inputs.CreditSize;
+            return inputs.CreditSize;
         case kFeeOfBalance:
             // The balance owed when the period starts; before any schedule, the loan amount.
-            return static_cast<size_t>(s) < rows.size() ? rows[s].loan_balance
-                                                        : state.inputs.CreditSize;
+            return static_cast<size_t>(s) < rows.size() ? rows[s].loan_balance : inputs.CreditSize;
         case kFeeOfPayment:
             return static_cast<size_t>(s) + 1 < rows.size() ? rows[s + 1].loan_repayment : 0.0;
         case kFeeOfPrice:
-            return state.inputs.BaseValue;
+            return inputs.BaseValue;
         default:
             return 0.0;
     }
@@ -26,18 +25,19 @@ double PercentageBase(const CalculationState& state, const TCommission& fee, int
 
 // The body of CommissionCharge, kept inline so that the charging loop, which runs once per fee
 // and period, does not pay a call for every charge.
-inline double ChargeAmount(const CalculationState& state, const TCommission& fee, int s) {
+inline double ChargeAmount(const LoanInputs& inputs, const PaymentSchedule& rows,
+                           const TCommission& fee, int s) {
     double amount;
     if (IsFixedAmount(fee)) {
         amount = fee.AbsValue;
     } else {
-        amount = RoundMoney(PercentageBase(state, fee, s) * fee.RelValue / 100);
+        amount = RoundMoney(PercentageBase(inputs, rows, fee, s) * fee.RelValue / 100);
         if (fee.RelMinValue != 0 && amount < fee.RelMinValue) amount = fee.RelMinValue;
         if (fee.RelMaxValue != 0 && amount > fee.RelMaxValue) amount = fee.RelMaxValue;
     }
     // A period cut short by the end of the loan is charged for its months only; this comes
     // after the limits, so a prorated charge may fall below the minimum.
-    const int n = state.inputs.MaturityOfLoan;
+    const int n = inputs.MaturityOfLoan;
     const int months = CommissionPeriodMonths(fee);
     if (months > 1 && fee.ShortLastPeriod && s + months > n) {
         amount = RoundMoney((n - s) * amount / months);
@@ -63,14 +63,21 @@ int CommissionPeriodMonths(const TCommission& fee) {
 }
 
 double CommissionCharge(const CalculationState& state, const TCommission& fee, int s) {
-    return ChargeAmount(state, fee, s);
+    return ChargeAmount(state.inputs, state.schedule, fee, s);
 }
 
 double FinancedCommissionSum(const CalculationState& state, bool fixedAmountsOnly) {
+    return FinancedCommissionSum(state.commissions, state.inputs, fixedAmountsOnly);
+}
+
+double FinancedCommissionSum(const CommissionList& commissions, const LoanInputs& inputs,
+                             bool fixedAmountsOnly) {
+    // Financed fees are fixed amounts or shares of the price: no schedule row is read.
+    const PaymentSchedule noRows;
     double sum = 0;
-    for (const TCommission& fee : state.commissions) {
+    for (const TCommission& fee : commissions) {
         if (!IsFinancedIntoLoan(fee) || (fixedAmountsOnly && !IsFixedAmount(fee))) continue;
-        sum += ChargeAmount(state, fee, 0);
+        sum += ChargeAmount(inputs, noRows, fee, 0);
     }
     return sum;
 }
@@ -94,12 +101,12 @@ void ChargeCommissions(CalculationState& state) {
         };
         const int months = CommissionPeriodMonths(fee);
         if (months == 0) {
-            charge(dueAtStart ? 0 : n, ChargeAmount(state, fee, 0));
+            charge(dueAtStart ? 0 : n, ChargeAmount(state.inputs, rows, fee, 0));
             continue;
         }
         for (int s = 0; s < n; s += months) {
             const int row = dueAtStart ? s : (s + months < n ? s + months : n);
-            charge(row, ChargeAmount(state, fee, s));
+            charge(row, ChargeAmount(state.inputs, rows, fee, s));
         }
     }
 }

@@ -15,6 +15,10 @@ double CommissionCharge(const CalculationState& state, const TCommission& fee, i
 // fees only when `fixedAmountsOnly`. Not rounded.
 double FinancedCommissionSum(const CalculationState& state, bool fixedAmountsOnly = false);
 
+// The same for the fees `commissions` of a loan with the inputs `inputs`.
+double FinancedCommissionSum(const CommissionList& commissions, const LoanInputs& inputs,
+                             bool fixedAmountsOnly = false);
+
 // Fills `commission` of every row and CommissionCharges.
 void ChargeCommissions(CalculationState& state);
 

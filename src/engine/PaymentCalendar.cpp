@@ -31,12 +31,6 @@ void FillPaymentDates(CalculationState& state) {
     }
 }
 
-YearCursor::YearCursor(Date first)
-    : year_(YearOf(first)),
-      yearLength_(YearLength(year_)),
-      yearStart_(MakeDate(year_, 1, 1)),
-      nextYearStart_{yearStart_.serial + yearLength_} {}
-
 double PeriodInterest(Date previous, Date date, double balance, double annualRate) {
     YearCursor cursor(previous);
     const YearPosition from = cursor.Locate(previous);

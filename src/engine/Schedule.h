@@ -5,7 +5,8 @@
 namespace vantrel {
 
 // Rebuilds PaymentSchedule (n + 1 rows) and CommissionCharges from the state: dates, the builder
-// of the repayment type, fee charges, outpayments. Throws CalculationError on arithmetic faults.
+// of the repayment type, fee charges, outpayments. Throws CalculationError on arithmetic faults
+// and PreconditionError on a term below one month or an unknown repayment type.
 void BuildSchedule(CalculationState& state);
 
 // How the annuity rows carry the balance from row to row: as whole cents while the amounts

@@ -1,16 +1,14 @@
 #include "engine/Variants.h"
 
-#include <stdexcept>
-
 #include "engine/AnnuitySolver.h"
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
+#include "engine/PreconditionError.h"
 
 namespace vantrel {
 namespace {
 
 constexpr int kVariantCount = 23;
-constexpr int kMaxMonths = 360;
 
 }  // namespace
 
@@ -23,8 +21,8 @@ VariantTerms ComputeVariantTerms(int maturityOfLoan, int variantPeriod) {
     int first = maturityOfLoan - (kVariantCount / 2) * a;
     if (first < 1) first = remainder == 0 ? a : remainder;
     int last = first + span;
-    if (last > kMaxMonths) {
-        last = remainder == 0 ? kMaxMonths : kMaxMonths - a + remainder;
+    if (last > kMaxLoanMonths) {
+        last = remainder == 0 ? kMaxLoanMonths : kMaxLoanMonths - a + remainder;
         first = last - span;
     }
     return {first, last};
@@ -32,37 +30,42 @@ VariantTerms ComputeVariantTerms(int maturityOfLoan, int variantPeriod) {
 
 void BuildVariantSet(const CalculationState& userState, int variantPeriod,
                      const VariantSink& sink) {
-    CalculationState state = userState;
-    LoanInputs& inputs = state.inputs;
-    const int userTerm = inputs.MaturityOfLoan;
+    // The user's terms with the term of each variant; schedule and charges are not read.
+    CalculationState terms;
+    terms.inputs = userState.inputs;
+    terms.modes = userState.modes;
+    terms.commissions = userState.commissions;
+    terms.extras = userState.extras;
+    // Each variant's loan (and the payment solver's trial), in the storage of the one before.
+    // It starts as the user's loan, whose schedule and charges already fit the terms around it.
+    CalculationState variant = userState;
+    const int userTerm = terms.inputs.MaturityOfLoan;
     const int period = variantPeriod < 1 ? 1 : variantPeriod;
-    const VariantTerms terms = ComputeVariantTerms(userTerm, period);
-    const bool solvesPrice = inputs.LoanDisbursementMode == kAnnuity &&
-                             state.modes.value == ValueMode::AnnuityValueInput;
-    for (int term = terms.first; term <= terms.last; term += period) {
-        inputs.MaturityOfLoan = term;
+    const VariantTerms range = ComputeVariantTerms(userTerm, period);
+    const bool solvesPrice = terms.inputs.LoanDisbursementMode == kAnnuity &&
+                             terms.modes.value == ValueMode::AnnuityValueInput;
+    for (int term = range.first; term <= range.last; term += period) {
+        terms.inputs.MaturityOfLoan = term;
         if (!solvesPrice) {
             // Only the term changes; price and loan amount stay those of the user's term.
-            Calculate(state);
-            sink(state, term == userTerm);
+            CalculateInto(terms, variant);
+            sink(variant, term == userTerm);
             continue;
         }
         // The wished payment buys a different price for every term. A term that cannot be
         // computed is left out of the set.
-        const double wished = inputs.AnnuityPayment;
-        SolveFromAnnuity(state);
+        SolveFromAnnuity(terms, variant).ApplyTo(terms.inputs);
         try {
-            Calculate(state);
-            sink(state, term == userTerm);
+            CalculateInto(terms, variant);
+            sink(variant, term == userTerm);
         } catch (const CalculationError&) {
         }
-        inputs.AnnuityPayment = wished;
     }
 }
 
 LoanVariant SummarizeVariant(const CalculationState& state, bool isBase) {
     if (state.schedule.size() < 2) {
-        throw std::logic_error("a loan variant needs a calculated schedule with payments");
+        throw PreconditionError("a loan variant needs a calculated schedule with payments");
     }
     return {state.inputs,
             state.modes,

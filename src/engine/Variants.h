@@ -8,7 +8,7 @@
 namespace vantrel {
 
 // The 23 tabulated terms: first, first + period, ..., last (= first + 22 * period), all congruent
-// to the user's term modulo the period and within 1..360 months.
+// to the user's term modulo the period and within 1..kMaxLoanMonths months.
 struct VariantTerms {
     int first = 0;
     int last = 0;
@@ -36,7 +36,7 @@ struct LoanVariant {
 };
 using LoanVariants = std::vector<LoanVariant>;
 
-// The variant of a computed loan. Throws std::logic_error when `state` has no schedule with
+// The variant of a computed loan. Throws PreconditionError when `state` has no schedule with
 // payments (a failed calculation).
 LoanVariant SummarizeVariant(const CalculationState& state, bool isBase);
 

@@ -17,6 +17,10 @@ enum RepaymentType : uint8_t {
     kInterestOnly = 3,    // interest monthly, principal at the end
 };
 
+// The longest term in months: the calculation refuses a longer one, the variant set tabulates
+// no longer one, and the latest start date leaves room for it.
+inline constexpr int kMaxLoanMonths = 360;
+
 enum class ValueMode { BaseValueInput, AnnuityValueInput };
 enum class InitialMode { PercentInput, AmountInput };
 enum class TimeMode { MonthsInput, YearsInput };
@@ -53,6 +57,8 @@ struct PaymentRow {
     double commission = 0;      // all fees charged on this date
     double outpayments = 0;     // loan_repayment + commission
     double loan_balance = 0;    // principal owed after this row
+
+    bool operator==(const PaymentRow&) const = default;
 };
 
 using PaymentSchedule = std::vector<PaymentRow>;

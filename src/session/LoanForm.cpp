@@ -115,7 +115,7 @@ void LoanForm::ReadLoanInputs() {
         }
         in.AnnuityPayment = *payment;
         try {
-            SolveFromAnnuity(state_);
+            SolveFromAnnuity(state_).ApplyTo(in);
         } catch (const CalculationError& fault) {
             throw ValidationError(std::nullopt, CalculationMessage(fault, state_.modes, strings_));
         }

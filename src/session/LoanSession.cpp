@@ -9,7 +9,7 @@ namespace vantrel {
 
 Date LatestStartDate() {
     constexpr int kLastYear = 9999;
-    constexpr int kLongestTermYears = 30;  // 360 months, the longest term and variant
+    constexpr int kLongestTermYears = kMaxLoanMonths / 12;  // the longest term and variant
     return MakeDate(kLastYear - kLongestTermYears, 12, 31);
 }
 
@@ -43,7 +43,7 @@ void LoanSession::Recalculate() {
     form_.ReadLoanInputs();
     errorText_.clear();
     try {
-        Calculate(state_);
+        CalculateInto(state_, state_);
     } catch (const CalculationError& failure) {
         errorText_ = CalculationMessage(failure, state_.modes, strings_);
         if (errorText_.empty()) errorText_ = "Calculation error.";

@@ -43,7 +43,7 @@ class DocumentBuildersTest : public testing::Test {
                         .RelMinValue = 10},
             TCommission{.Name = "Account", .PaymentPeriod = 2, .PaymentBind = 1, .AbsValue = 15}};
         DeriveLoanAmounts(state);
-        Calculate(state);
+        state = Calculate(state);
     }
 
     TrStrings strings = EnglishStrings();
@@ -218,7 +218,7 @@ TEST_F(DocumentBuildersTest, HasFeePaymentsWhenChargedOrFinanced) {
     CalculationState noFees = state;
     noFees.commissions.clear();
     DeriveLoanAmounts(noFees);
-    Calculate(noFees);
+    noFees = Calculate(noFees);
     EXPECT_FALSE(HasFeePayments(noFees));
 
     // A financed single fee is charged on no row, but it is still a fee payment.
@@ -226,7 +226,7 @@ TEST_F(DocumentBuildersTest, HasFeePaymentsWhenChargedOrFinanced) {
     financedOnly.commissions = {
         TCommission{.Name = "Arrangement", .AddToCreditSize = true, .AbsValue = 1000}};
     DeriveLoanAmounts(financedOnly);
-    Calculate(financedOnly);
+    financedOnly = Calculate(financedOnly);
     EXPECT_TRUE(HasFeePayments(financedOnly));
 }
 

@@ -36,7 +36,7 @@ CalculationState ExampleLoan() {
     fee.AbsValue = 100;
     state.commissions.push_back(fee);
     DeriveLoanAmounts(state);
-    Calculate(state);
+    state = Calculate(state);
     return state;
 }
 

@@ -101,11 +101,11 @@ class VariantSetTest : public testing::TestWithParam<VariantSetCase> {
             loan.BaseValue = 125000;
         }
         if (state.modes.value == ValueMode::AnnuityValueInput) {
-            SolveFromAnnuity(state);
+            SolveFromAnnuity(state).ApplyTo(state.inputs);
         } else {
             DeriveLoanAmounts(state);
         }
-        Calculate(state);
+        state = Calculate(state);
     }
 
     TrStrings strings = EnglishStrings();

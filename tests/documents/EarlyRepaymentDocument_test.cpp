@@ -34,7 +34,7 @@ CalculationState LoanWithExtras() {
     state.inputs.MaturityOfLoan = 12;
     state.inputs.LoanInterestRate = 0.12;
     state.inputs.CreditDate = MakeDate(2009, 1, 15);
-    Calculate(state);
+    state = Calculate(state);
     ExtraRepayment moved;
     moved.from = MakeDate(2009, 6, 1);
     moved.amount = 20000;

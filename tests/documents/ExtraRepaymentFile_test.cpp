@@ -24,7 +24,7 @@ CalculationState ExampleLoan() {
     state.inputs.MaturityOfLoan = 24;
     state.inputs.LoanInterestRate = 0.16;
     state.inputs.CreditDate = MakeDate(2008, 3, 5);
-    Calculate(state);
+    state = Calculate(state);
     return state;
 }
 

@@ -62,14 +62,14 @@ class SolveFromAnnuityTest : public testing::TestWithParam<SolveCase> {};
 TEST_P(SolveFromAnnuityTest, FindsThePriceThePaymentBuys) {
     const SolveCase& c = GetParam();
     CalculationState state = PaymentInput(c.payment, c.mode, c.downPayment, c.fees);
-    SolveFromAnnuity(state);
+    SolveFromAnnuity(state).ApplyTo(state.inputs);
     EXPECT_DOUBLE_EQ(state.inputs.BaseValue, c.baseValue);
     EXPECT_DOUBLE_EQ(state.inputs.InitialValue, c.initialValue);
     EXPECT_DOUBLE_EQ(state.inputs.RelativeNumber, c.relativeNumber);
     EXPECT_DOUBLE_EQ(state.inputs.CreditSize, c.creditSize);
     EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, c.payment);
     // The recalculation that follows reproduces the wished payment.
-    Calculate(state);
+    state = Calculate(state);
     EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, c.payment);
 }
 
@@ -138,7 +138,7 @@ TEST(SolveBaseValue, LoanAmountIsTheInverseOfTheAnnuityFormula) {
     for (const auto& [payment, loan] :
          {std::pair{8884.88, 100000.01}, {3000.00, 33765.23}, {30000.00, 337652.32}}) {
         CalculationState state = PaymentInput(payment, InitialMode::PercentInput, 0.20, {});
-        SolveBaseValue(state);
+        SolveBaseValue(state).ApplyTo(state.inputs);
         EXPECT_DOUBLE_EQ(state.inputs.CreditSize, loan) << "payment " << payment;
         EXPECT_DOUBLE_EQ(state.inputs.BaseValue, RoundMoney(loan / 0.8)) << "payment " << payment;
     }
@@ -146,11 +146,11 @@ TEST(SolveBaseValue, LoanAmountIsTheInverseOfTheAnnuityFormula) {
 
 TEST(SolveBaseValue, SolvedPriceIsCentExactBeforeTheWholeUnitTrial) {
     CalculationState state = PaymentInput(8884.88, InitialMode::PercentInput, 0.20, {});
-    SolveBaseValue(state);
+    SolveBaseValue(state).ApplyTo(state.inputs);
     EXPECT_DOUBLE_EQ(state.inputs.BaseValue, 125000.01);
     CalculationState withFee = PaymentInput(8884.88, InitialMode::PercentInput, 0.20,
                                             {test::Financed(test::FixedFee(1000))});
-    SolveBaseValue(withFee);
+    SolveBaseValue(withFee).ApplyTo(withFee.inputs);
     EXPECT_DOUBLE_EQ(withFee.inputs.BaseValue, 123750.01);
 }
 
@@ -167,7 +167,7 @@ TEST(SolveFromAnnuity, ZeroRateFailsInTheFirstStepWithAPlainMessage) {
     CalculationState state = PaymentInput(8884.88, InitialMode::PercentInput, 0.20, {});
     state.inputs.LoanInterestRate = 0;
     try {
-        SolveFromAnnuity(state);
+        SolveFromAnnuity(state).ApplyTo(state.inputs);
         FAIL() << "no error";
     } catch (const CalculationError& error) {
         EXPECT_EQ(std::string(error.what()),
@@ -178,14 +178,14 @@ TEST(SolveFromAnnuity, ZeroRateFailsInTheFirstStepWithAPlainMessage) {
 
 TEST(SolveFromAnnuity, WholePriceAsDownPaymentFailsInTheFirstStep) {
     CalculationState state = PaymentInput(8884.88, InitialMode::PercentInput, 1.0, {});
-    EXPECT_THROW(SolveFromAnnuity(state), CalculationError);
+    EXPECT_THROW(SolveFromAnnuity(state).ApplyTo(state.inputs), CalculationError);
 }
 
 // A proportional financed fee keeps the equation solvable even at a 100 % down payment.
 TEST(SolveBaseValue, ProportionalFeeMakesAFullDownPaymentSolvable) {
     CalculationState state = PaymentInput(8884.88, InitialMode::PercentInput, 1.0,
                                           {test::Financed(test::PercentFee(1, 3))});
-    SolveBaseValue(state);
+    SolveBaseValue(state).ApplyTo(state.inputs);
     EXPECT_DOUBLE_EQ(state.inputs.BaseValue, 10000001.00);
 }
 
@@ -195,8 +195,8 @@ TEST(SolveFromAnnuity, DropsAnErrorOfTheWholeUnitTrial) {
     CalculationState state = PaymentInput(100.00, InitialMode::AmountInput, 5000.00, {});
     state.inputs.MaturityOfLoan = 361;
     CalculationState solvedOnce = state;
-    SolveBaseValue(solvedOnce);
-    SolveFromAnnuity(state);
+    SolveBaseValue(solvedOnce).ApplyTo(solvedOnce.inputs);
+    SolveFromAnnuity(state).ApplyTo(state.inputs);
     EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, 100.00);
     EXPECT_EQ(state.inputs.BaseValue, solvedOnce.inputs.BaseValue);
     EXPECT_EQ(state.inputs.CreditSize, solvedOnce.inputs.CreditSize);
@@ -212,7 +212,7 @@ TEST(SolveFromAnnuity, ZeroPercentFeeEntersAsItsMinimum) {
     CalculationState state = PaymentInput(8884.88, InitialMode::PercentInput, 0.20,
                                           {test::Financed(test::PercentFee(0, 3, 0, 0, 500, 0))});
     EXPECT_TRUE(FinancedFeeBreakpoints(state).empty());
-    SolveFromAnnuity(state);
+    SolveFromAnnuity(state).ApplyTo(state.inputs);
     EXPECT_DOUBLE_EQ(state.inputs.BaseValue, 124375.00);
     EXPECT_DOUBLE_EQ(state.inputs.CreditSize, 100000.00);
     EXPECT_DOUBLE_EQ(state.inputs.CreditSize,

@@ -28,7 +28,7 @@ class EffectiveRateTest : public testing::TestWithParam<RateCase> {};
 TEST_P(EffectiveRateTest, ExampleLoanCostsAbout12Point68Percent) {
     const RateCase& c = GetParam();
     CalculationState state = ExampleLoan(c.mode);
-    Calculate(state);
+    state = Calculate(state);
     EXPECT_NEAR(state.EffectiveRate * 100, c.percentBeforeRounding, 0.00005);
     EXPECT_DOUBLE_EQ(RoundToDigits(state.EffectiveRate * 100, 2), 12.68);
 }
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(ExampleLoan, EffectiveRateTest,
 TEST(Calculate, FeePaidOnTheOpeningDayRaisesTheEffectiveRate) {
     CalculationState state = ExampleLoan(kAnnuity);
     state.commissions = {test::FixedFee(1000)};
-    Calculate(state);
+    state = Calculate(state);
     EXPECT_DOUBLE_EQ(state.schedule[0].outpayments, 1000.00);
     EXPECT_DOUBLE_EQ(RoundToDigits(state.EffectiveRate * 100, 2), 14.85);
 }
@@ -54,7 +54,7 @@ TEST(Calculate, FeeAddedToTheLoanRaisesTheEffectiveRate) {
     CalculationState state = ExampleLoan(kAnnuity);
     state.commissions = {test::Financed(test::FixedFee(1000))};
     DeriveLoanAmounts(state);
-    Calculate(state);
+    state = Calculate(state);
     EXPECT_DOUBLE_EQ(state.inputs.CreditSize, 101000.00);
     EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, 8973.73);
     EXPECT_DOUBLE_EQ(RoundToDigits(state.EffectiveRate * 100, 2), 14.82);
@@ -63,14 +63,14 @@ TEST(Calculate, FeeAddedToTheLoanRaisesTheEffectiveRate) {
 TEST(Calculate, ZeroRateLoanWithoutFeesCostsNothing) {
     CalculationState state = ExampleLoan(kDifferentiated);
     state.inputs.LoanInterestRate = 0;
-    Calculate(state);
+    state = Calculate(state);
     EXPECT_NEAR(state.EffectiveRate, 0, 1e-9);
 }
 
 TEST(Calculate, ThreeHundredSixtyMonthsAreAccepted) {
     CalculationState state = ExampleLoan(kAnnuity);
     state.inputs.MaturityOfLoan = 360;
-    Calculate(state);
+    state = Calculate(state);
     EXPECT_EQ(state.schedule.size(), 361u);
     EXPECT_EQ(state.schedule[360].date, MakeDate(2039, 1, 15));
 }
@@ -97,7 +97,7 @@ TEST_P(RefusalTest, FailsWithItsFaultAndLeavesNoSchedule) {
     const RefusalCase& c = GetParam();
     CalculationState state = ExampleLoan(kAnnuity);
     state.commissions = {test::FixedFee(10, 1)};
-    Calculate(state);  // a schedule and charges from an earlier success
+    state = Calculate(state);  // a schedule and charges from an earlier success
     ASSERT_FALSE(state.schedule.empty());
     ASSERT_FALSE(state.charges.empty());
 
@@ -107,7 +107,7 @@ TEST_P(RefusalTest, FailsWithItsFaultAndLeavesNoSchedule) {
     state.inputs.InitialValue = c.downPayment;
     state.inputs.MaturityOfLoan = c.months;
     try {
-        Calculate(state);
+        CalculateInto(state, state);
         FAIL() << "no error";
     } catch (const CalculationError& error) {
         EXPECT_EQ(error.fault(), c.fault);
@@ -143,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Calculate, ArithmeticFaultEmptiesTheScheduleAndSaysWhatWentWrong) {
     CalculationState state = ExampleLoan(kAnnuity);
-    Calculate(state);
+    state = Calculate(state);
     state.inputs.LoanInterestRate = 0;
     try {
-        Calculate(state);
+        CalculateInto(state, state);
         FAIL() << "no error";
     } catch (const CalculationError& error) {
         EXPECT_EQ(error.fault(), CalculationFault::ArithmeticFault);
@@ -160,7 +160,7 @@ TEST(Calculate, ArithmeticFaultEmptiesTheScheduleAndSaysWhatWentWrong) {
 TEST(ComputeTotals, SumsRowsOneToNAndTheOpeningDayFees) {
     CalculationState state = ExampleLoan(kAnnuity);
     state.commissions = {test::FixedFee(1000), test::FixedFee(10, 1, 1)};
-    Calculate(state);
+    state = Calculate(state);
     const PaymentRow totals = ComputeTotals(state.schedule);
     EXPECT_EQ(totals.order, -1);
     EXPECT_DOUBLE_EQ(totals.repayment, 100000.00);
@@ -174,7 +174,7 @@ TEST(ComputeTotals, SumsRowsOneToNAndTheOpeningDayFees) {
 TEST(ComputeTotals, LoanWithoutFeesPaysOnlyTheLoan) {
     for (uint8_t mode : {kAnnuity, kDifferentiated, kLumpSum, kInterestOnly}) {
         CalculationState state = ExampleLoan(mode);
-        Calculate(state);
+        state = Calculate(state);
         const PaymentRow totals = ComputeTotals(state.schedule);
         EXPECT_EQ(totals.commission, 0) << "type " << int{mode};
         EXPECT_EQ(totals.outpayments, totals.loan_repayment) << "type " << int{mode};
@@ -182,22 +182,24 @@ TEST(ComputeTotals, LoanWithoutFeesPaysOnlyTheLoan) {
 }
 
 TEST(ComputeTotals, RoundsTheRunningSumAfterEachAddition) {
+    // Rows of 0.004: each addition rounds the running sum back to where it was, while the sum
+    // of all rows rounded once would come to a cent or two.
     PaymentSchedule rows(4);
-    rows[0].commission = 0.1;
+    rows[0].commission = 0.004;
     for (int k = 1; k <= 3; ++k) {
-        rows[k].interest = 0.1;
-        rows[k].outpayments = 0.1;
+        rows[k].interest = 0.004;
+        rows[k].outpayments = 0.004;
     }
     const PaymentRow totals = ComputeTotals(rows);
-    // Unrounded, 0.1 + 0.1 + 0.1 is 0.30000000000000004.
-    EXPECT_EQ(totals.interest, RoundMoney(RoundMoney(0.2) + 0.1));
-    EXPECT_EQ(totals.outpayments, RoundMoney(RoundMoney(RoundMoney(0.1 + 0.1) + 0.1) + 0.1));
+    EXPECT_EQ(totals.interest, 0.00);  // once: 0.012 -> 0.01
+    // The opening fee starts the sum: 0.004 + 0.004 -> 0.01, which later rows leave alone.
+    EXPECT_EQ(totals.outpayments, 0.01);  // once: 0.016 -> 0.02
     EXPECT_EQ(ComputeTotals({}).order, -1);
 }
 
 TEST(SolveEffectiveRate, PaymentsThatDoNotDependOnTheRateCannotBeSolved) {
     CalculationState state = ExampleLoan(kAnnuity);
-    Calculate(state);
+    state = Calculate(state);
     for (size_t k = 1; k < state.schedule.size(); ++k) state.schedule[k].outpayments = 0;
     try {
         SolveEffectiveRate(state);
@@ -213,7 +215,7 @@ TEST(SolveEffectiveRate, PaymentsThatDoNotDependOnTheRateCannotBeSolved) {
 // which the bounded iteration does not reach; an error, not a made-up rate.
 TEST(SolveEffectiveRate, RateOutOfReachIsReportedNotReturned) {
     CalculationState state = ExampleLoan(kAnnuity);
-    Calculate(state);
+    state = Calculate(state);
     state.inputs.CreditSize = 1e-250;
     try {
         SolveEffectiveRate(state);

@@ -31,7 +31,7 @@ TEST_P(EarlyRepaymentTest, LoanRepaidEarlyCarriesZeroRowsAndAPlausibleRate) {
     state.inputs.MaturityOfLoan = 360;
     state.inputs.LoanInterestRate = c.rate;
     state.inputs.CreditDate = MakeDate(2026, 2, 15);
-    Calculate(state);
+    state = Calculate(state);
 
     const PaymentSchedule& rows = state.schedule;
     ASSERT_EQ(rows.size(), 361u);
@@ -77,7 +77,7 @@ TEST(EarlyRepayment, RowThatSettlesTheLoanPaysTheRestAndItsInterest) {
     state.inputs.MaturityOfLoan = 360;
     state.inputs.LoanInterestRate = 0.15;
     state.inputs.CreditDate = MakeDate(2026, 2, 15);
-    Calculate(state);
+    state = Calculate(state);
     EXPECT_DOUBLE_EQ(state.inputs.AnnuityPayment, 1264.44);
     EXPECT_DOUBLE_EQ(state.schedule[356].loan_balance, 415.35);
     EXPECT_DOUBLE_EQ(state.schedule[357].repayment, 415.35);

@@ -11,6 +11,7 @@
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
 #include "engine/EarlyRepayment.h"
+#include "engine/PreconditionError.h"
 #include "model/Rounding.h"
 
 namespace vantrel {
@@ -37,7 +38,7 @@ ExtraRepayment Recurring(Date from, int everyMonths, double amount,
 }
 
 CalculationState Calculated(CalculationState state) {
-    Calculate(state);
+    state = Calculate(state);
     return state;
 }
 
@@ -216,7 +217,7 @@ TEST_P(ExtraRepaymentProblemTest, NamesTheField) {
     EXPECT_EQ(problem->field, c.field);
     CalculationState state = Calculated(test::ExampleLoan());
     state.extras = list;
-    EXPECT_THROW(CalculateEarlyRepayment(state), CalculationError);
+    EXPECT_THROW(CalculateEarlyRepayment(state), PreconditionError);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -181,7 +181,7 @@ TEST(ExtraRepaymentXirrTest, EffectiveRateEqualsTheSpreadsheetsXirr) {
         loan.inputs.CreditSize = 200000;
         loan.commissions = {test::FixedFee(1500), test::PercentFee(0.05, kFeeOfBalance, 1, 1),
                             test::FixedFee(120, 12, 0)};
-        Calculate(loan);
+        loan = Calculate(loan);
         loan.extras = c.extras;
         EarlyRepaymentResult result = CalculateEarlyRepayment(loan);
         ASSERT_LT(result.state.schedule.size(), loan.schedule.size());

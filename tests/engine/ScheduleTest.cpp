@@ -146,18 +146,7 @@ TEST(BuildSchedule, RebuildingWithAShorterTermLeavesNothingOfTheFormerRows) {
     ASSERT_EQ(reused.schedule.size(), 6u);
     ASSERT_EQ(reused.charges.size(), 1u);
     EXPECT_EQ(reused.charges, fresh.charges);
-    for (size_t k = 0; k < 6; ++k) {
-        const PaymentRow& a = reused.schedule[k];
-        const PaymentRow& b = fresh.schedule[k];
-        EXPECT_EQ(a.order, b.order);
-        EXPECT_EQ(a.date, b.date);
-        EXPECT_EQ(a.repayment, b.repayment);
-        EXPECT_EQ(a.interest, b.interest);
-        EXPECT_EQ(a.loan_repayment, b.loan_repayment);
-        EXPECT_EQ(a.commission, b.commission);
-        EXPECT_EQ(a.outpayments, b.outpayments);
-        EXPECT_EQ(a.loan_balance, b.loan_balance);
-    }
+    EXPECT_EQ(reused.schedule, fresh.schedule);
 }
 
 struct LoanCase {

@@ -94,10 +94,7 @@ void ExpectUnchanged(const CalculationState& before, const CalculationState& aft
     EXPECT_EQ(after.inputs.BaseValue, before.inputs.BaseValue);
     EXPECT_EQ(after.inputs.AnnuityPayment, before.inputs.AnnuityPayment);
     EXPECT_EQ(after.inputs.CreditSize, before.inputs.CreditSize);
-    ASSERT_EQ(after.schedule.size(), before.schedule.size());
-    for (size_t i = 0; i < after.schedule.size(); ++i) {
-        EXPECT_EQ(after.schedule[i].outpayments, before.schedule[i].outpayments) << "row " << i;
-    }
+    EXPECT_EQ(after.schedule, before.schedule);
     EXPECT_EQ(after.EffectiveRate, before.EffectiveRate);
 }
 
@@ -106,7 +103,7 @@ CalculationState PriceInputLoan() {
     state.inputs.BaseValue = 125000.00;
     state.inputs.EnteredRelativeNumber = 0.20;
     DeriveLoanAmounts(state);
-    Calculate(state);
+    state = Calculate(state);
     return state;
 }
 
@@ -138,8 +135,8 @@ TEST(BuildVariantSet, PaymentInputSolvesAPricePerTerm) {
     state.modes.value = ValueMode::AnnuityValueInput;
     state.inputs.AnnuityPayment = RoundMoney(8884.88);  // as typed values are stored
     state.inputs.EnteredRelativeNumber = 0.20;
-    SolveFromAnnuity(state);
-    Calculate(state);
+    SolveFromAnnuity(state).ApplyTo(state.inputs);
+    state = Calculate(state);
     const CalculationState before = state;
     const std::vector<Variant> seen = RunSet(state, 3);
     ASSERT_EQ(seen.size(), 23u);
@@ -166,8 +163,8 @@ TEST(BuildVariantSet, PaymentInputDropsAFailingVariant) {
     CalculationState state = test::ExampleLoan(kAnnuity);
     state.modes.value = ValueMode::AnnuityValueInput;
     state.inputs.AnnuityPayment = RoundMoney(8884.88);  // as typed values are stored
-    SolveFromAnnuity(state);
-    Calculate(state);
+    SolveFromAnnuity(state).ApplyTo(state.inputs);
+    state = Calculate(state);
     const CalculationState before = state;
     int written = 0;
     std::vector<Variant> seen;
@@ -209,7 +206,7 @@ TEST(BuildVariantSet, OtherRepaymentTypesVaryTheTermOnly) {
     CalculationState state = PriceInputLoan();
     state.inputs.LoanDisbursementMode = kDifferentiated;
     state.inputs.MaturityOfLoan = 350;
-    Calculate(state);
+    state = Calculate(state);
     const CalculationState before = state;
     const std::vector<Variant> seen = RunSet(state, 6);
     ASSERT_EQ(seen.size(), 23u);
@@ -231,13 +228,13 @@ TEST(BuildVariantSet, OtherRepaymentTypesVaryTheTermOnly) {
 TEST(ComputeVariantSet, KeepsTheTotalsOfEachTermsOwnCalculation) {
     CalculationState state = PriceInputLoan();
     state.inputs.LoanDisbursementMode = kDifferentiated;
-    Calculate(state);
+    state = Calculate(state);
     const LoanVariants variants = ComputeVariantSet(state, 2);
     ASSERT_EQ(variants.size(), 23u);
     for (const LoanVariant& variant : variants) {
         CalculationState alone = state;
         alone.inputs.MaturityOfLoan = variant.inputs.MaturityOfLoan;
-        Calculate(alone);
+        alone = Calculate(alone);
         const PaymentRow totals = ComputeTotals(alone.schedule);
         SCOPED_TRACE(variant.inputs.MaturityOfLoan);
         EXPECT_EQ(variant.totals.interest, totals.interest);

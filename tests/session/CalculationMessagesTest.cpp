@@ -60,7 +60,7 @@ TEST(CalculationMessage, UsesTheBuiltInStrings) {
     state.inputs.InitialValue = state.inputs.BaseValue;
     const TrStrings strings;
     try {
-        Calculate(state);
+        state = Calculate(state);
         FAIL() << "no error";
     } catch (const CalculationError& error) {
         EXPECT_EQ(CalculationMessage(error, state.modes, strings), strings.TrStrError1);
