@@ -1,22 +1,17 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Vantrel with CPack, checks it with lintian, installs it with
-# apt-get and runs the installed programs: the report tool on the example loan, the window on
-# the offscreen platform, and the desktop's answers for loan-conditions files.
+# Builds the Debian package of Vantrel with CPack, checks its contents and lintian
+# (scripts/check-deb.sh), installs it with apt-get and runs the installed programs: the report
+# tool on the example loan, the window on the offscreen platform, and the desktop's answers for
+# loan-conditions files.
 # Usage: scripts/build-deb.sh            (the package ends up in build/package/)
 source "$(dirname "$0")/common.sh"
-ensure_packages "${VANTREL_PACKAGES[@]}" dpkg-dev shared-mime-info xdg-utils file
+ensure_packages "${VANTREL_PACKAGES[@]}" shared-mime-info xdg-utils libglib2.0-bin
 build_vantrel
 PACKAGE_DIR="$BUILD_DIR/package"
-rm -rf "$PACKAGE_DIR"
-cpack --config "$BUILD_DIR/CPackConfig.cmake" -G DEB -B "$PACKAGE_DIR"
+echo "== package"
+"$ROOT/scripts/check-deb.sh" "$BUILD_DIR" "$PACKAGE_DIR"
 deb="$(ls "$PACKAGE_DIR"/vantrel_*.deb)"
-echo "== package: $deb"
 dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
-
-echo "== lintian"
-# Errors fail the build; warnings are shown.
-lintian --fail-on error --tag-display-limit 0 "$deb"
-echo "lintian: no errors"
 
 echo "== apt-get install"
 sudo=""
@@ -42,8 +37,10 @@ echo "== desktop integration"
 default="$(xdg-mime query default application/x-vantrel-loan)"
 echo "xdg-mime query default application/x-vantrel-loan: $default"
 [ "$default" = example.dunmere.Vantrel.desktop ]
-filetype="$(xdg-mime query filetype "$example")"
-echo "xdg-mime query filetype $(basename "$example"): $filetype"
+# The installed shared MIME database itself, as GIO reads it for every file manager: without a
+# desktop, xdg-mime would ask file(1) instead, which knows only XML.
+filetype="$(gio info -a standard::content-type "$example" | sed -n 's/^ *standard::content-type: //p')"
+echo "gio: $(basename "$example") is $filetype"
 [ "$filetype" = application/x-vantrel-loan ]
 [ -f /usr/share/icons/hicolor/48x48/apps/example.dunmere.Vantrel.png ]
 echo "icon: in the hicolor theme"

@@ -9,7 +9,8 @@ VANTREL_PACKAGES=(g++ cmake ninja-build pkg-config libxml2-dev libxslt1-dev
                   xvfb xauth
                   libgtest-dev libgmock-dev libbenchmark-dev python3 fonts-dejavu-core
                   libreoffice-writer-nogui poppler-utils libreoffice-calc-nogui libxlsxwriter-dev
-                  desktop-file-utils appstream help2man lintian librsvg2-bin bash-completion)
+                  desktop-file-utils appstream help2man lintian librsvg2-bin bash-completion
+                  dpkg-dev)
 
 ensure_packages() {
     local missing=()
