@@ -32,7 +32,7 @@ expected=(/usr/bin/vantrel-report /usr/share/mime/packages/$APP_ID.xml
           /usr/share/icons/hicolor/scalable/apps/$APP_ID.svg
           /usr/share/icons/hicolor/48x48/apps/$APP_ID.png /usr/share/man/man1/vantrel-report.1.gz
           /usr/share/bash-completion/completions/vantrel-report /usr/share/doc/vantrel/copyright
-          /usr/share/doc/vantrel/changelog.Debian.gz)
+          /usr/share/doc/vantrel/changelog.gz)
 # A build without the window packages the tool alone.
 if [ -x "$BUILD_DIR/vantrel" ]; then
     expected+=(/usr/bin/vantrel /usr/share/applications/$APP_ID.desktop

@@ -145,8 +145,8 @@ EarlyRepaymentResult CalculateEarlyRepayment(const CalculationState& state) {
     if (state.schedule.size() != static_cast<size_t>(n) + 1 || n < 1) {
         throw PreconditionError("The loan has no schedule to repay early.");
     }
-    if (FindExtraRepaymentProblem(state.extras, state.inputs.CreditDate, n)) {
-        throw PreconditionError("The extra repayments cannot be used.");
+    if (const auto problem = FindExtraRepaymentProblem(state.extras, state.inputs.CreditDate, n)) {
+        throw ExtraRepaymentsRefused(*problem);
     }
     EarlyRepaymentResult result;
     CalculationState& with = result.state;

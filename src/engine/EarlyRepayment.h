@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "model/LoanState.h"
@@ -55,6 +56,18 @@ struct ExtraRepaymentProblem {
     ExtraRepaymentField field = ExtraRepaymentField::Amount;
 };
 
+// The list does not fit the loan it is calculated with (a term shortened or a start moved since
+// it was made): the first problem, for the caller to say in the user's words.
+class ExtraRepaymentsRefused : public std::runtime_error {
+  public:
+    explicit ExtraRepaymentsRefused(ExtraRepaymentProblem problem)
+        : std::runtime_error("The extra repayments do not fit the loan."), problem_(problem) {}
+    const ExtraRepaymentProblem& problem() const { return problem_; }
+
+  private:
+    ExtraRepaymentProblem problem_;
+};
+
 // The first problem of `extras` for a loan opened on `creditDate` with `months` payments, in
 // list order and, within an entry, amount, first date, period, last date.
 std::optional<ExtraRepaymentProblem> FindExtraRepaymentProblem(const ExtraRepaymentList& extras,
@@ -69,8 +82,8 @@ RegularPayments RegularPaymentsOf(const CalculationState& state);
 
 // Computes the loan of `state` (successfully calculated, with its schedule) with the extra
 // repayments `state.extras`, on the same calendar, interest and rounding rules. Throws
-// CalculationError on an arithmetic fault; a loan without its schedule or a list that
-// FindExtraRepaymentProblem refuses (callers check it first) is a PreconditionError.
+// ExtraRepaymentsRefused for a list that FindExtraRepaymentProblem refuses, CalculationError on
+// an arithmetic fault; a loan without its schedule is a PreconditionError.
 EarlyRepaymentResult CalculateEarlyRepayment(const CalculationState& state);
 
 }  // namespace vantrel

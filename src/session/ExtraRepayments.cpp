@@ -16,9 +16,14 @@ std::optional<ExtraRepaymentError> ExtraRepayments::ProblemOf(
     const std::optional<ExtraRepaymentProblem> problem =
         FindExtraRepaymentProblem(list, loan.CreditDate, loan.MaturityOfLoan);
     if (!problem) return std::nullopt;
+    return ErrorOf(*problem);
+}
+
+ExtraRepaymentError ExtraRepayments::ErrorOf(const ExtraRepaymentProblem& problem) const {
+    const LoanInputs& loan = state_.inputs;
     return ExtraRepaymentError(
-        problem->entry, problem->field,
-        ExtraRepaymentMessage(*problem, loan.CreditDate, loan.MaturityOfLoan, strings_, display_));
+        problem.entry, problem.field,
+        ExtraRepaymentMessage(problem, loan.CreditDate, loan.MaturityOfLoan, strings_, display_));
 }
 
 void ExtraRepayments::Set(ExtraRepaymentList list) {
@@ -38,12 +43,13 @@ std::optional<ExtraRepaymentError> ExtraRepayments::Problem() const {
 
 std::optional<EarlyRepaymentResult> ExtraRepayments::LoanWithThem() const {
     if (state_.extras.empty()) return std::nullopt;
+    // A list that no longer fits the loan (a term shortened since) is refused by the
+    // calculation, which names the entry and its part; a list that fits is not checked again.
     try {
         return CalculateEarlyRepayment(state_);
+    } catch (const ExtraRepaymentsRefused& refused) {
+        throw ErrorOf(refused.problem());
     } catch (const CalculationError& error) {
-        // The calculation refuses a list that does not fit without saying where; the check
-        // says it in the user's words. A list that fits was checked once, by the calculation.
-        if (auto problem = Problem()) throw *problem;
         ThrowShownCalculationError(error, state_.modes, strings_);
     }
 }

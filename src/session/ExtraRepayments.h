@@ -40,12 +40,14 @@ class ExtraRepayments {
     // start) and CalculationError with the text the user sees on a fault.
     std::optional<EarlyRepaymentResult> LoanWithThem() const;
 
-    // How often the list was checked for the user's message (Set, Problem), so that a test
-    // can tell that one action checks it once.
+    // How often the session checked the list (Set, Problem), so that a test can tell that one
+    // action checks it once; the calculation's own guard is not counted.
     size_t checkCount() const { return checkCount_; }
 
   private:
     std::optional<ExtraRepaymentError> ProblemOf(const ExtraRepaymentList& list) const;
+    // The problem in the user's words, for the loan as last read.
+    ExtraRepaymentError ErrorOf(const ExtraRepaymentProblem& problem) const;
 
     CalculationState& state_;
     const TrStrings& strings_;

@@ -217,7 +217,13 @@ TEST_P(ExtraRepaymentProblemTest, NamesTheField) {
     EXPECT_EQ(problem->field, c.field);
     CalculationState state = Calculated(test::ExampleLoan());
     state.extras = list;
-    EXPECT_THROW(CalculateEarlyRepayment(state), PreconditionError);
+    try {
+        CalculateEarlyRepayment(state);
+        ADD_FAILURE() << "the list was used";
+    } catch (const ExtraRepaymentsRefused& refused) {
+        EXPECT_EQ(refused.problem().entry, 1u);
+        EXPECT_EQ(refused.problem().field, c.field);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -145,8 +145,8 @@ TEST_F(ExtraRepaymentSessionTest, PageIsANoticeWithoutExtrasAndTheComparisonWith
               std::string::npos);
 }
 
-// A list is checked for the user's message when it is set; the comparison of a list that fits
-// does not check it again, and one that no longer fits is checked to say why.
+// A list is checked for the user's message when it is set; the comparison does not check it
+// again: the calculation's own guard names the entry of a list that no longer fits.
 TEST_F(ExtraRepaymentSessionTest, AListThatFitsIsCheckedOnceOnItsWayToThePage) {
     const ExtraRepayments& extras = session.extraRepayments();
     const size_t before = extras.checkCount();
@@ -157,7 +157,7 @@ TEST_F(ExtraRepaymentSessionTest, AListThatFitsIsCheckedOnceOnItsWayToThePage) {
     session.form().maturityText = "3";
     session.Recalculate();
     EXPECT_THROW(session.EarlyRepayment(), ExtraRepaymentError);
-    EXPECT_EQ(extras.checkCount(), before + 2);
+    EXPECT_EQ(extras.checkCount(), before + 1);
 }
 
 // The balance and cost charts draw the loan with its extra repayments beside the loan as
