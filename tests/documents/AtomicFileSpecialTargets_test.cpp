@@ -17,6 +17,7 @@
 namespace vantrel {
 namespace {
 
+using testing_support::EndedProcess;
 using testing_support::Entries;
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
@@ -27,14 +28,6 @@ mode_t FileType(const std::string& path, bool followLinks) {
     const int result = followLinks ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info);
     EXPECT_EQ(result, 0) << path;
     return info.st_mode & S_IFMT;
-}
-
-// The id of a process that has ended.
-pid_t EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
 }
 
 TEST(AtomicFileSpecialTargetsTest, LinkToACharacterDeviceWritesToTheDevice) {

@@ -16,16 +16,10 @@ namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::EndedProcess;
 using testing_support::Entries;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
-
-pid_t EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
 
 TEST(PrivateFolderTest, FoldersOfEndedProcessesAreRemovedByTheNextOne) {
     const TempFolder root;
