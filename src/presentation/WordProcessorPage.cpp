@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/AsciiText.h"
+#include "presentation/WordProcessorEncoding.h"
 #include "presentation/WordProcessorPictures.h"
 
 namespace vantrel {
@@ -152,7 +153,7 @@ std::string LaidOutTable(std::string_view table) {
 }  // namespace
 
 std::string PageForWordProcessor(std::string_view exportedPage) {
-    const std::string withPictures = PageWithChartPictures(exportedPage);
+    const std::string withPictures = PageWithChartPictures(PageInUtf8(exportedPage));
     const std::string_view page = withPictures;
     std::string out;
     out.reserve(page.size() + page.size() / 8);

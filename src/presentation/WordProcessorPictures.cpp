@@ -5,48 +5,12 @@
 #include <cstdlib>
 
 #include "base/AsciiText.h"
-#include "base/CodePages.h"
-#include "presentation/ReportRenderer.h"
 
 namespace vantrel {
 namespace {
 
 constexpr std::string_view kSvgStart = "<svg";
 constexpr std::string_view kSvgEnd = "</svg>";
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The SVG markup as UTF-8: the exported page holds it in the page's code page, and an SVG
-// document without a declaration is read as UTF-8.
-std::string AsUtf8(std::string_view bytes, std::string_view charset) {
-    int (*decode)(unsigned char) = nullptr;
-    if (EqualsIgnoringAsciiCase(charset, "windows-1252")) decode = DecodeWindows1252;
-    if (EqualsIgnoringAsciiCase(charset, "windows-1251")) decode = DecodeWindows1251;
-    if (decode == nullptr) return std::string(bytes);
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 16);
-    for (const char byte : bytes) {
-        const int code = decode(static_cast<unsigned char>(byte));
-        AppendUtf8(out, code < 0 ? U'\uFFFD' : static_cast<char32_t>(code));
-    }
-    return out;
-}
 
 std::string Base64(std::string_view bytes) {
     static constexpr char kDigits[] =
@@ -87,7 +51,6 @@ bool IsSvgStart(std::string_view page, size_t at) {
 }  // namespace
 
 std::string PageWithChartPictures(std::string_view page) {
-    const std::string charset = MetaCharset(page);
     std::string out;
     size_t copied = 0;
     for (size_t at = FindIgnoringAsciiCase(page, kSvgStart, 0); at != std::string_view::npos;
@@ -101,7 +64,7 @@ std::string PageWithChartPictures(std::string_view page) {
 
         out.append(page.substr(copied, at - copied));
         out += "<img src=\"data:image/svg+xml;base64,";
-        out += Base64("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + AsUtf8(svg, charset));
+        out += Base64("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + std::string(svg));
         out += '"';
         for (const std::string_view size : {"width", "height"}) {
             const std::string pixels = PixelSize(startTag, size);
