@@ -1,6 +1,7 @@
 #include "session/ExtraRepayments.h"
 
 #include "engine/CalculationError.h"
+#include "engine/PreconditionError.h"
 #include "session/CalculationMessages.h"
 
 namespace vantrel {
@@ -45,6 +46,11 @@ std::optional<EarlyRepaymentResult> ExtraRepayments::LoanWithThem() const {
         // says it in the user's words. A list that fits was checked once, by the calculation.
         if (auto problem = Problem()) throw *problem;
         ThrowShownCalculationError(error, state_.modes, strings_);
+    } catch (const PreconditionError&) {
+        // The engine refuses a list that no longer fits before it calculates, as a caller's
+        // mistake; the user gets the check's words for it, as above.
+        if (auto problem = Problem()) throw *problem;
+        throw;
     }
 }
 
