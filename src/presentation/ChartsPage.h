@@ -44,8 +44,9 @@ struct ChartsInput {
     std::string currency;               // the unit of every amount, as the user sees it
     DocumentFormatSettings format;      // the user's decimal separator and date format
     ChartTexts texts;
-    // Said above the charts of the page when there is something the user should know about
-    // what they show (the extra repayments that no longer fit the loan); may hold "\r\n".
+    // A line the page (BuildChartsPage, not the fragment) shows above the charts when the user
+    // should know something about what they show: the extra repayments that no longer fit the
+    // loan. Empty for none; lines are separated by "\r\n".
     std::string notice;
 };
 
