@@ -54,6 +54,9 @@ ReportTable BuildChartDataTable(const CalculationState& state, const EarlyRepaym
              {&s.TrStrChartBalance, &s.TrStrChartInterestPaid, &s.TrStrChartFeesPaid}) {
             table.headings.push_back(Compared(*heading, s.TrStrChartWithExtras));
         }
+        // The amount the payments chart draws as a series of its own; it belongs to the loan
+        // with extra repayments only, so its heading needs no loan named.
+        table.headings.push_back(s.TrStrTableExtraRepayment);
     }
 
     const PaymentSchedule& schedule = state.schedule;
@@ -74,9 +77,10 @@ ReportTable BuildChartDataTable(const CalculationState& state, const EarlyRepaym
                 row.cells.push_back(Money(rowsWith[with].loan_balance));
                 row.cells.push_back(Money(costsWith.interest[with]));
                 row.cells.push_back(Money(costsWith.fees[with]));
+                row.cells.push_back(Money(with < early->extra.size() ? early->extra[with] : 0));
             } else {
                 // That loan has ended (or has no payment on this date).
-                row.cells.insert(row.cells.end(), 3, TableCell::Blank());
+                row.cells.insert(row.cells.end(), 4, TableCell::Blank());
             }
         }
         table.rows.push_back(std::move(row));

@@ -22,11 +22,13 @@ inline constexpr double kLegendRow = 17;
 // An average glyph of the 11 px sans-serif, for layout only.
 inline constexpr double kCharWidth = 6.6;
 
-// Colours that stay apart when printed in grey: dark (about 21 % grey), middle (38 %) and light
-// (65 %); the second set of a comparison is dashed besides.
+// Colours that stay apart when printed in grey: dark (about 21 % grey), middle (38 %), light
+// (65 %) and pale (79 %, only the extra repayments); the second set of a comparison is dashed
+// besides.
 inline constexpr std::string_view kDark = "#1F3864";
 inline constexpr std::string_view kMiddle = "#A23B72";
 inline constexpr std::string_view kLight = "#E3A21A";
+inline constexpr std::string_view kPale = "#A8DDB5";
 inline constexpr std::string_view kSecondSetDash = "7 4";
 
 // A coordinate with one decimal: enough for the view, short for the page.

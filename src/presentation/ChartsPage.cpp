@@ -25,6 +25,17 @@ std::string Trimmed(const std::string& text) {
     return begin == std::string::npos ? std::string() : text.substr(begin);
 }
 
+// The lines of a message (separated by "\r\n") as escaped markup with line breaks.
+void AppendNoticeLines(std::string& out, std::string_view text) {
+    for (size_t start = 0;;) {
+        const size_t lineEnd = text.find("\r\n", start);
+        AppendMarkupEscaped(out, text.substr(start, lineEnd - start));
+        if (lineEnd == std::string_view::npos) return;
+        out += "<br/>";
+        start = lineEnd + 2;
+    }
+}
+
 // --- Data --------------------------------------------------------------------------------------
 struct Point {
     Date date;
@@ -39,11 +50,11 @@ struct Line {
     std::vector<Point> points;
 };
 
-// One bar: the principal, interest and fees paid on one date (or in 12 payments) and the fees
-// charged then by name.
+// One bar: the principal, extra repayment, interest and fees paid on one date (or in 12
+// payments) and the fees charged then by name.
 struct Bar {
     Date first, last;
-    double principal = 0, interest = 0, fees = 0;
+    double principal = 0, extra = 0, interest = 0, fees = 0;
     std::vector<double> feeCharges;
 };
 
@@ -54,12 +65,11 @@ bool AllFinite(const ChartSeriesSet& set) {
             if (!std::isfinite(value)) return false;
         }
     }
+    const auto finite = [](double v) { return std::isfinite(v); };
     for (const std::vector<double>& fee : set.charges) {
-        if (!std::all_of(fee.begin(), fee.end(), [](double v) { return std::isfinite(v); })) {
-            return false;
-        }
+        if (!std::all_of(fee.begin(), fee.end(), finite)) return false;
     }
-    return true;
+    return std::all_of(set.extra.begin(), set.extra.end(), finite);
 }
 
 // The rows of a set that belong to the loan (a totals line, if any, is not one).
@@ -84,6 +94,7 @@ std::vector<Bar> Bars(const ChartSeriesSet& set, bool grouped) {
             bar.principal += row.repayment;
             bar.interest += row.loan_repayment - row.repayment;
         }
+        if (r < set.extra.size()) bar.extra += set.extra[r];
         bar.fees += row.commission;
         for (size_t f = 0; f < feeCount; ++f) {
             if (r < set.charges[f].size()) bar.feeCharges[f] += set.charges[f][r];
@@ -275,10 +286,13 @@ class ChartsWriter {
         const std::vector<Bar> bars = Bars(set, grouped);
         if (bars.empty()) return false;
 
+        // The extra repayments are a series of their own only for a set that has them, so that
+        // the chart of a loan without them stays as it was.
+        const bool withExtra = !set.extra.empty();
         double low = 0, high = 0;
         for (const Bar& bar : bars) {
             double up = 0, down = 0;
-            for (const double part : {bar.principal, bar.interest, bar.fees}) {
+            for (const double part : {bar.principal, bar.extra, bar.interest, bar.fees}) {
                 (part > 0 ? up : down) += part;
             }
             high = std::max(high, up);
@@ -287,9 +301,10 @@ class ChartsWriter {
         const std::optional<ValueTicks> ticks = RoundValueTicks(low, high, kValueIntervals);
         if (!ticks) return false;
 
-        std::vector<LegendEntry> legend = {{input_.texts.principal, kDark},
-                                           {input_.texts.interest, kLight},
-                                           {input_.texts.fees, kMiddle}};
+        std::vector<LegendEntry> legend = {{input_.texts.principal, kDark}};
+        if (withExtra) legend.push_back({input_.texts.extraRepayment, kPale});
+        legend.push_back({input_.texts.interest, kLight});
+        legend.push_back({input_.texts.fees, kMiddle});
         if (Comparing()) legend.push_back({"(" + set.label + ")", {}, LegendEntry::Mark::None});
         if (grouped)
             legend.push_back({"(" + input_.texts.perYear + ")", {}, LegendEntry::Mark::None});
@@ -313,9 +328,12 @@ class ChartsWriter {
             std::string when = DateText(bar.first);
             if (bar.last != bar.first) when += " \u2013 " + DateText(bar.last);
             AppendMarkupEscaped(*out_, when);
-            for (const auto& [name, value] : {std::pair{&input_.texts.principal, bar.principal},
-                                              std::pair{&input_.texts.interest, bar.interest},
-                                              std::pair{&input_.texts.fees, bar.fees}}) {
+            for (const auto& [name, value] :
+                 {std::pair{&input_.texts.principal, bar.principal},
+                  std::pair{withExtra ? &input_.texts.extraRepayment : nullptr, bar.extra},
+                  std::pair{&input_.texts.interest, bar.interest},
+                  std::pair{&input_.texts.fees, bar.fees}}) {
+                if (name == nullptr) continue;
                 *out_ += '\n';
                 AppendMarkupEscaped(*out_, *name + ": " + Money(value));
             }
@@ -331,8 +349,8 @@ class ChartsWriter {
             *out_ += "</title>";
             double up = 0, down = 0;
             for (const auto& [value, colour] :
-                 {std::pair{bar.principal, kDark}, std::pair{bar.interest, kLight},
-                  std::pair{bar.fees, kMiddle}}) {
+                 {std::pair{bar.principal, kDark}, std::pair{bar.extra, kPale},
+                  std::pair{bar.interest, kLight}, std::pair{bar.fees, kMiddle}}) {
                 if (value == 0) continue;
                 double& edge = value > 0 ? up : down;
                 const double from = frame.Y(edge);
@@ -365,6 +383,7 @@ ChartTexts ChartTextsFrom(const TrStrings& strings) {
     texts.principal = strings.TrStrChartPrincipal;
     texts.interest = strings.TrStrChartInterest;
     texts.fees = strings.TrStrChartFees;
+    texts.extraRepayment = strings.TrStrTableExtraRepayment;
     texts.interestPaid = strings.TrStrChartInterestPaid;
     texts.feesPaid = strings.TrStrChartFeesPaid;
     texts.perYear = strings.TrStrChartPerYear;
@@ -399,6 +418,12 @@ std::optional<std::string> BuildChartsPage(const ChartsInput& input, std::string
         "FONT-WEIGHT: normal; TEXT-ALIGN: left }\n"
         "svg.chart { DISPLAY: block; PAGE-BREAK-INSIDE: avoid }\n"
         "</style></head><body>\n";
+    if (!input.notice.empty()) {
+        // A line of its own above the charts, in a colour that stands out from them.
+        page += "<P class=\"notice\" style=\"COLOR: #C00000\">";
+        AppendNoticeLines(page, input.notice);
+        page += "</P>\n";
+    }
     page += *charts;
     page += "</body></html>\n";
     return page;

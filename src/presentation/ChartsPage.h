@@ -15,11 +15,13 @@ struct TrStrings;
 
 // One way of repaying the loan, as the engine calculated it: the schedule (row 0 the opening
 // with the loan amount as balance and the fees due at once, then one row per payment) and the
-// fee charges, one list per fee with one amount per row (may be empty).
+// fee charges, one list per fee with one amount per row (may be empty), and for the loan with
+// extra repayments the extra amount paid on each row (empty for a set without them).
 struct ChartSeriesSet {
     std::string label;  // names the set in the legend when two are drawn ("as scheduled")
     std::span<const PaymentRow> rows;
     std::span<const std::vector<double>> charges;
+    std::span<const double> extra = {};
 };
 
 // The translated texts of the charts, in UTF-8.
@@ -27,6 +29,7 @@ struct ChartTexts {
     std::string pageTitle;
     std::string balanceTitle, paymentsTitle, costTitle;  // the headings of the three charts
     std::string balance, principal, interest, fees;      // series names
+    std::string extraRepayment;  // the series of a set with extra repayments
     std::string interestPaid, feesPaid;
     std::string perYear;  // legend note of bars that sum 12 payments each
 };
@@ -41,6 +44,10 @@ struct ChartsInput {
     std::string currency;               // the unit of every amount, as the user sees it
     DocumentFormatSettings format;      // the user's decimal separator and date format
     ChartTexts texts;
+    // A line the page (BuildChartsPage, not the fragment) shows above the charts when the user
+    // should know something about what they show: the extra repayments that no longer fit the
+    // loan. Empty for none; lines are separated by "\r\n".
+    std::string notice;
 };
 
 // More payments than this are drawn as one bar per 12 payments.

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "base/AsciiText.h"
+#include "presentation/WordProcessorEncoding.h"
+#include "presentation/WordProcessorPictures.h"
 
 namespace vantrel {
 namespace {
@@ -150,7 +152,9 @@ std::string LaidOutTable(std::string_view table) {
 
 }  // namespace
 
-std::string PageForWordProcessor(std::string_view page) {
+std::string PageForWordProcessor(std::string_view exportedPage) {
+    const std::string withPictures = PageWithChartPictures(PageInUtf8(exportedPage));
+    const std::string_view page = withPictures;
     std::string out;
     out.reserve(page.size() + page.size() / 8);
     size_t copied = 0;

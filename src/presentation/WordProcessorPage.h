@@ -11,7 +11,8 @@ namespace vantrel {
 // border attributes, and every table that holds figures spans the page with columns of equal
 // share; its figure cells (classes "result" and "result_w100", or an inline no-wrap style) get
 // that share as their width, no-wrap, and right alignment unless they name their own.
-// Only ASCII markup is touched, so the page may be in any 8-bit code page.
-std::string PageForWordProcessor(std::string_view page);
+// The page is read in UTF-8 (see PageInUtf8) and its charts become pictures (see
+// PageWithChartPictures); only ASCII markup is touched besides.
+std::string PageForWordProcessor(std::string_view exportedPage);
 
 }  // namespace vantrel

@@ -20,8 +20,8 @@ ChartsInput ChartsOf(const LoanSession& session, const std::optional<EarlyRepaym
     ChartsInput input;
     input.sets.push_back({session.strings().TrStrChartAsScheduled, state.schedule, state.charges});
     if (early) {
-        input.sets.push_back(
-            {session.strings().TrStrChartWithExtras, early->state.schedule, early->state.charges});
+        input.sets.push_back({session.strings().TrStrChartWithExtras, early->state.schedule,
+                              early->state.charges, early->extra});
     }
     for (const TCommission& fee : state.commissions) input.feeNames.push_back(fee.Name);
     input.currency = session.CurrencyCode();
@@ -35,7 +35,16 @@ ChartsInput ChartsOf(const LoanSession& session, const std::optional<EarlyRepaym
 std::optional<std::string> LoanSession::ChartsPage() {
     if (!CalculationSucceeded()) return ErrorPage(true);
     const std::optional<EarlyRepaymentResult> early = WithExtras(*this);
-    return BuildChartsPage(ChartsOf(*this, early), strings_.TrStrXmlEncoding);
+    ChartsInput input = ChartsOf(*this, early);
+    // Entries that no longer fit the changed loan are left out of the charts; the page says
+    // why in the words of the early repayment tab, so that the charts do not seem to ignore
+    // them. A list that fits is not checked again here.
+    if (!early && !state_.extras.empty()) {
+        if (const std::optional<ExtraRepaymentError> problem = ExtraRepaymentsProblem()) {
+            input.notice = problem->what();
+        }
+    }
+    return BuildChartsPage(input, strings_.TrStrXmlEncoding);
 }
 
 std::optional<std::string> LoanSession::ChartsFragment() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PageTestSupport.h"
+#include "presentation/ChartFrame.h"
 #include "presentation/ChartsPage.h"
 #include "presentation/ReportRenderer.h"
 
@@ -183,6 +184,65 @@ TEST(ChartsLegend, NamesEverySeriesOfBothSets) {
                          "Balance (with extra repayments): 0.00 USD"));
 }
 
+// The payments chart of a loan with extra repayments stacks them on the regular principal as a
+// series of their own: a year with 25,000 once and 300 every month shows 28,600 beside that
+// year's principal. A set without them draws no such series.
+TEST(ChartsExtraRepayments, AreASeriesOfTheirOwnInThePaymentsChart) {
+    LoanSession session = Calculated({"", "250000", "360", kAnnuity, 360, 30});
+    ExtraRepayment once;
+    once.from = MakeDate(2010, 6, 15);
+    once.amount = 25000;
+    ExtraRepayment monthly;
+    monthly.kind = ExtraRepaymentKind::Recurring;
+    monthly.from = MakeDate(2010, 2, 15);
+    monthly.until = MakeDate(2011, 1, 15);
+    monthly.amount = 300;
+    session.extraRepayments().Set({once, monthly});
+    const std::optional<EarlyRepaymentResult> early = session.EarlyRepayment();
+    ASSERT_TRUE(early.has_value());
+    const std::string pale(chart_picture::kPale);
+
+    ChartsInput input = InputOf(session);
+    input.sets.push_back(
+        {"with extra repayments", early->state.schedule, early->state.charges, early->extra});
+    const XmlTree tree = XmlTree::FromPage(*BuildChartsFragment(input));
+    ASSERT_TRUE(tree.ok());
+    EXPECT_TRUE(
+        tree.Holds(Svg(2) + "//*[@class='legend-name'][normalize-space()='Extra repayment']"));
+    EXPECT_TRUE(tree.Holds(Svg(2) + "//*[@class='legend']/*[@fill='" + pale + "']"));
+
+    // The second bar sums payments 13 to 24, the year of the extra repayments.
+    const std::string bar = "(" + Svg(2) + "//*[@class='bar'])[2]";
+    double principal = 0;
+    for (size_t r = 13; r <= 24; ++r) principal += early->state.schedule[r].repayment;
+    const std::string tooltip = tree.String(bar + "/*[local-name()='title']");
+    EXPECT_TRUE(Contains(tooltip, "15/02/2010 \u2013 15/01/2011")) << tooltip;
+    EXPECT_TRUE(Contains(tooltip, "Principal: " + Trimmed(FormatMoney(principal, session.display)) +
+                                      " USD Extra repayment: 28600.00 USD Interest: "))
+        << tooltip;
+    EXPECT_TRUE(Contains(tree.String("(" + Svg(2) + "//*[@class='bar'])[1]/*"),
+                         "Extra repayment: 0.00 USD"));
+    // Only that bar has an extra part, stacked right on its principal and as tall as its share.
+    EXPECT_EQ(tree.Count(Svg(2) + "//*[@class='bar']/*[@fill='" + pale + "']"), 1);
+    const std::string principalBar = bar + "/*[@fill='" + std::string(chart_picture::kDark) + "']";
+    const std::string extraBar = bar + "/*[@fill='" + pale + "']";
+    EXPECT_NEAR(tree.Number(extraBar + "/@y") + tree.Number(extraBar + "/@height"),
+                tree.Number(principalBar + "/@y"), 0.1);
+    const std::string top = tree.String("(" + Svg(2) + "//*[@class='tick'])[last()]");
+    const double pixelsPerUnit = (TickY(tree, 2, "0") - TickY(tree, 2, top)) / TickValue(top);
+    EXPECT_NEAR(tree.Number(extraBar + "/@height"), 28600 * pixelsPerUnit, 0.15);
+    // The value axis reaches above the tallest bar.
+    EXPECT_LT(TickY(tree, 2, top),
+              tree.Number(bar + "/*[@fill='" + std::string(chart_picture::kLight) + "']/@y") + 0.1);
+
+    // The same loan without the amounts per row: no such series at all.
+    input.sets.back().extra = {};
+    const std::optional<std::string> without = BuildChartsFragment(input);
+    ASSERT_TRUE(without);
+    EXPECT_FALSE(Contains(*without, "Extra repayment"));
+    EXPECT_FALSE(Contains(*without, pale));
+}
+
 TEST(ChartsLegend, SaysWhenBarsSumAYear) {
     LoanSession session = Calculated({"", "8000", "61", kAnnuity, 61, 6});
     const XmlTree tree = XmlTree::FromPage(*BuildChartsFragment(InputOf(session)));
@@ -276,6 +336,25 @@ TEST(ChartsPage, HasThePageCharsetTitleAndLook) {
     EXPECT_EQ(tree.String("(//P/b)[1]"), "Loan balance");
     EXPECT_EQ(tree.String("(//P/b)[2]"), "Payments: principal, interest and fees");
     EXPECT_EQ(tree.String("(//P/b)[3]"), "Cost of the loan paid so far");
+}
+
+TEST(ChartsPage, NoticeIsALineAboveTheChartsInItsOwnLines) {
+    LoanSession session = Calculated({"", "8000", "12", kAnnuity, 12, 12});
+    ChartsInput input = InputOf(session);
+    const std::string without = *BuildChartsPage(input, "windows-1252");
+    EXPECT_FALSE(Contains(without, "notice"));
+    input.notice = "Entry <1> & more\r\nsecond line";
+    const std::optional<std::string> page = BuildChartsPage(input, "windows-1252");
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(Contains(*page,
+                         "<body>\n<P class=\"notice\" style=\"COLOR: #C00000\">Entry &lt;1&gt; "
+                         "&amp; more<br/>second line</P>\n<div class=\"chart\""));
+    EXPECT_TRUE(XmlTree::FromPage(*page).ok());
+    // Only the line is added.
+    EXPECT_EQ(page->size(), without.size() + std::string("<P class=\"notice\" style=\"COLOR: "
+                                                         "#C00000\">Entry &lt;1&gt; &amp; more"
+                                                         "<br/>second line</P>\n")
+                                                 .size());
 }
 
 TEST(ChartsPage, UserFormatsOnTheAxes) {

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -172,6 +174,89 @@ TEST_F(WordDocumentExportTest, FiguresAreNotBrokenAcrossLines) {
         for (const std::string& figure : figures[language]) {
             EXPECT_NE(lines.find(figure), std::string::npos) << language << ": " << figure;
         }
+    }
+}
+
+// What a program writes to its standard output; the arguments are quoted for the shell.
+std::string OutputOf(const std::vector<std::string>& arguments) {
+    std::string command;
+    for (const std::string& argument : arguments) {
+        command += " '";
+        for (const char c : argument)
+            command += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        command += '\'';
+    }
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+// The charts reach the document as pictures it holds, not as their labels in text nor as links
+// to files that are gone, and the document's title is the report's: the .doc is printed to PDF
+// by the same word processor and its images, title and text are read back.
+TEST_F(WordDocumentExportTest, ChartsArePicturesHeldByTheDocument) {
+    if (FindProgram("soffice").empty()) GTEST_SKIP() << "LibreOffice is not installed";
+    for (const char* tool : {"pdfimages", "pdfinfo", "pdftotext"}) {
+        if (FindProgram(tool).empty()) GTEST_SKIP() << tool << " is not installed";
+    }
+    LoanSession session(MakeDate(2009, 1, 15), PointSettings());
+    session.files().Load(VANTREL_TEST_DATA "/extras/example-extras.crd");
+    struct Export {
+        const char* language;
+        vantrel::Report report;
+        const char* file;
+    };
+    const std::vector<Export> exports = {{"ru", vantrel::Report::Charts, "charts-ru.doc"},
+                                         {"en", vantrel::Report::WholeReport, "report-en.doc"}};
+    std::vector<std::string> convert = {
+        "soffice",      "-env:UserInstallation=file://" + (folder_ / "readback-profile").string(),
+        "--headless",   "--norestore",
+        "--convert-to", "pdf",
+        "--outdir",     (folder_ / "pdf").string()};
+    std::map<std::string, std::string> titles, legendNames;
+    for (const Export& e : exports) {
+        session.ApplyLanguage(e.language);
+        const std::optional<std::string> page = session.PrintPage(e.report);
+        ASSERT_TRUE(page);
+        const size_t title = page->find("<title>") + 7;
+        titles[e.file] = page->substr(title, page->find("</title>") - title);
+        legendNames[e.file] = session.strings().TrStrChartInterestPaid;
+        WriteWordDocumentExport(EncodePageForExport(*page), File(e.file).string(), processor_);
+        ExpectNothingLeftBehind();
+        convert.push_back(File(e.file).string());
+    }
+    ASSERT_TRUE(RunProgram(convert, 120s).Succeeded());
+    for (const Export& e : exports) {
+        SCOPED_TRACE(e.file);
+        const std::string pdf =
+            (folder_ / "pdf" / fs::path(e.file).replace_extension(".pdf")).string();
+        // One image per chart, as wide as the chart (680 pixels); the report's banner and the
+        // charts' transparency masks ("smask") are not counted.
+        const std::string images = OutputOf({"pdfimages", "-list", pdf});
+        std::istringstream lines(images);
+        int pictures = 0;
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream fields(line);
+            std::string page, number, type;
+            int width = 0;
+            if (fields >> page >> number >> type >> width && type == "image" && width >= 679 &&
+                width <= 682) {
+                ++pictures;
+            }
+        }
+        EXPECT_EQ(pictures, 3) << images;
+        const std::string info = OutputOf({"pdfinfo", pdf});
+        const size_t title = info.find("Title:");
+        ASSERT_NE(title, std::string::npos) << info;
+        const size_t value = info.find_first_not_of(' ', title + 6);
+        EXPECT_EQ(info.substr(value, info.find('\n', value) - value), titles[e.file]);
+        // The charts' legend is in the pictures, not in the text.
+        EXPECT_EQ(OutputOf({"pdftotext", pdf, "-"}).find(legendNames[e.file]), std::string::npos);
     }
 }
 

@@ -2,6 +2,8 @@
 // show, cell by cell.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "SessionFixture.h"
 #include "engine/Calculation.h"
 #include "model/Rounding.h"
@@ -101,31 +103,42 @@ TEST_F(EarlyAndChartTablesTest, ChartDataFollowTheScheduleWithRunningCosts) {
 }
 
 TEST_F(EarlyAndChartTablesTest, ChartDataWithExtrasAddTheLoanWithThemUntilItEnds) {
-    session.extraRepayments().Set({Extra("2000", MakeDate(2009, 6, 15))});
+    // 2000 on 15 June 2009 and 150 every three months from 15 January 2010.
+    session.extraRepayments().Set(
+        {Extra("2000", MakeDate(2009, 6, 15)), Extra("150", MakeDate(2010, 1, 15), true)});
     const std::optional<EarlyRepaymentResult> early = session.EarlyRepayment();
     ASSERT_TRUE(early.has_value());
     const PaymentSchedule& with = early->state.schedule;
     const ReportTable table = session.Table(Report::Charts);
-    ASSERT_EQ(table.headings.size(), 10u);
+    ASSERT_EQ(table.headings.size(), 11u);
     EXPECT_EQ(table.headings[1], "Balance (as scheduled)");
     EXPECT_EQ(table.headings[7], "Balance (with extra repayments)");
     EXPECT_EQ(table.headings[9], "Fees paid (with extra repayments)");
+    EXPECT_EQ(table.headings[10], "Extra repayment");
     ASSERT_EQ(table.rows.size(), session.state().schedule.size());
     ASSERT_LT(with.size(), table.rows.size());  // the extra repayment shortens the loan
-    double interest = 0;
+    double interest = 0, extra = 0;
     for (size_t r = 0; r < table.rows.size(); ++r) {
         SCOPED_TRACE("row " + std::to_string(r));
         const std::vector<TableCell>& cells = table.rows[r].cells;
-        ASSERT_EQ(cells.size(), 10u);
+        ASSERT_EQ(cells.size(), 11u);
         if (r >= with.size()) {
-            for (size_t c = 7; c < 10; ++c) EXPECT_EQ(cells[c].kind, CellKind::Empty);
+            for (size_t c = 7; c < 11; ++c) EXPECT_EQ(cells[c].kind, CellKind::Empty);
             continue;
         }
         interest = RoundMoney(interest + with[r].interest);
         EXPECT_EQ(with[r].date, cells[0].date);
         EXPECT_DOUBLE_EQ(cells[7].number, RoundMoney(with[r].loan_balance));
         EXPECT_DOUBLE_EQ(cells[8].number, interest);
+        EXPECT_DOUBLE_EQ(cells[10].number, RoundMoney(early->extra[r]));
+        extra += cells[10].number;
     }
+    // The one-off amount on its payment date, and every recurring one until the loan ends.
+    EXPECT_DOUBLE_EQ(table.rows[5].cells[10].number, 2000.0);
+    EXPECT_EQ(Text(table.rows[5].cells[0]), "15/06/2009");
+    EXPECT_DOUBLE_EQ(extra,
+                     RoundMoney(std::accumulate(early->extra.begin(), early->extra.end(), 0.0)));
+    EXPECT_GT(extra, 2000.0);
 }
 
 }  // namespace

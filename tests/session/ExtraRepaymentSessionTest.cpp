@@ -8,6 +8,7 @@
 #include <string>
 
 #include "SessionFixture.h"
+#include "base/MarkupText.h"
 
 namespace vantrel::testing {
 namespace {
@@ -179,6 +180,47 @@ TEST_F(ExtraRepaymentSessionTest, ChartsCompareTheLoanWithAndWithoutExtras) {
     session.form().maturityText = "3";
     session.Recalculate();
     EXPECT_EQ(legendNames("with extra repayments"), 0u);
+}
+
+// Entries that no longer fit a changed loan are left out of the charts; the charts page says so
+// above the charts with the message of the early repayment tab, in the interface language.
+TEST_F(ExtraRepaymentSessionTest, ChartsPageSaysWhyEntriesThatNoLongerFitAreLeftOut) {
+    const auto notice = [&]() -> std::string {
+        const std::optional<std::string> page = session.ChartsPage();
+        if (!page) return "no page";
+        const std::string opening = "<P class=\"notice\"";
+        const size_t at = page->find(opening);
+        if (at == std::string::npos) return "";
+        const size_t begin = page->find('>', at) + 1;
+        EXPECT_LT(begin, page->find("<svg")) << "the line stands above the charts";
+        return page->substr(begin, page->find("</P>", begin) - begin);
+    };
+    ASSERT_EQ(AddMessage(Form("1000", MakeDate(2009, 6, 15))), "");
+    EXPECT_EQ(notice(), "");
+    session.form().maturityText = "3";
+    session.Recalculate();
+    std::string english;
+    for (const char* language : {"en", "de", "ru"}) {
+        SCOPED_TRACE(language);
+        session.ApplyLanguage(language);
+        const std::optional<ExtraRepaymentError> problem = session.ExtraRepaymentsProblem();
+        ASSERT_TRUE(problem.has_value());
+        std::string expected;
+        AppendMarkupEscaped(expected, problem->what());
+        // The message's two lines stay two lines.
+        const size_t lineBreak = expected.find("\r\n");
+        ASSERT_NE(lineBreak, std::string::npos);
+        expected.replace(lineBreak, 2, "<br/>");
+        EXPECT_EQ(notice(), expected);
+        if (english.empty()) english = expected;
+        if (std::string(language) != "en") {
+            EXPECT_NE(expected, english);
+        }
+    }
+    EXPECT_NE(english.find("extra repayment No. 1"), std::string::npos) << english;
+    // Without the list the line goes.
+    session.extraRepayments().Set({});
+    EXPECT_EQ(notice(), "");
 }
 
 TEST_F(ExtraRepaymentSessionTest, ListIsSavedAndReopenedAndAFileWithoutOneClearsIt) {
