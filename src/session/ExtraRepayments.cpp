@@ -1,7 +1,6 @@
 #include "session/ExtraRepayments.h"
 
 #include "engine/CalculationError.h"
-#include "engine/PreconditionError.h"
 #include "session/CalculationMessages.h"
 
 namespace vantrel {
@@ -52,11 +51,6 @@ std::optional<EarlyRepaymentResult> ExtraRepayments::LoanWithThem() const {
         throw ErrorOf(refused.problem());
     } catch (const CalculationError& error) {
         ThrowShownCalculationError(error, state_.modes, strings_);
-    } catch (const PreconditionError&) {
-        // The engine refuses a list that no longer fits before it calculates, as a caller's
-        // mistake; the user gets the check's words for it, as above.
-        if (auto problem = Problem()) throw *problem;
-        throw;
     }
 }
 
