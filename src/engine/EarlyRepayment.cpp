@@ -21,9 +21,10 @@ bool IsValidPeriod(int months) {
 }
 
 // Pays the rows through `rule`, each date's extra repayments after its regular payment, until
-// the loan is repaid; returns the row that repays it. The amounts of one date are paid together;
-// then, if any entry of the date asks for a lower payment, the payment is lowered once, keeping
-// the loan's current end date.
+// the loan is repaid; returns the row that repays it. Of the amounts of one date, those for a
+// shorter term are paid first, then those for a lower payment, and the payment is lowered once,
+// in proportion to what these take off the balance: so a small amount for a lower payment never
+// turns a large one for a shorter term on the same date into a lower payment too.
 template <class Rule>
 int PayWithExtras(Rule& rule, const PlannedExtras& plan, bool aimApplies,
                   EarlyRepaymentResult& result, std::vector<ExtraRepaymentNote>& endNotes) {
@@ -55,8 +56,9 @@ int PayWithExtras(Rule& rule, const PlannedExtras& plan, bool aimApplies,
                 const auto kind = planned > owed ? ExtraRepaymentNote::Kind::RepaysBalance
                                                  : ExtraRepaymentNote::Kind::EqualsBalance;
                 endNotes.push_back({kind, plan.firstEntry[at], row.date, row.date, planned, paid});
-            } else if (aimApplies && plan.lowerPayment[at]) {
-                rule.LowerInProportion(owed, row.loan_balance);
+            } else if (aimApplies && plan.lowerPart[at] > 0) {
+                const double shorterPart = RoundMoney(planned - plan.lowerPart[at]);
+                rule.LowerInProportion(RoundMoney(owed - shorterPart), row.loan_balance);
             }
         }
         if (repaidEarly && row.loan_balance == 0) return i;

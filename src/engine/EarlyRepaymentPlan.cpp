@@ -19,7 +19,9 @@ size_t RowOnOrAfter(const PaymentSchedule& rows, size_t from, Date date) {
 
 void Add(PlannedExtras& plan, size_t row, size_t entry, const ExtraRepayment& extra) {
     plan.amount[row] = RoundMoney(plan.amount[row] + extra.amount);
-    if (extra.aim == ExtraRepaymentAim::LowerPayment) plan.lowerPayment[row] = 1;
+    if (extra.aim == ExtraRepaymentAim::LowerPayment) {
+        plan.lowerPart[row] = RoundMoney(plan.lowerPart[row] + extra.amount);
+    }
     plan.firstEntry[row] = std::min(plan.firstEntry[row], entry);
 }
 
@@ -28,7 +30,7 @@ void Add(PlannedExtras& plan, size_t row, size_t entry, const ExtraRepayment& ex
 PlannedExtras PlanExtras(const CalculationState& state) {
     const PaymentSchedule& rows = state.schedule;
     const size_t n = rows.size() - 1;
-    PlannedExtras plan{std::vector<double>(n + 1, 0.0), std::vector<char>(n + 1, 0),
+    PlannedExtras plan{std::vector<double>(n + 1, 0.0), std::vector<double>(n + 1, 0.0),
                        std::vector<size_t>(n + 1, SIZE_MAX),
                        std::vector<size_t>(state.extras.size(), n + 1)};
     const Date lastPayment = rows[n].date;

@@ -18,7 +18,7 @@ namespace vantrel {
 // last payment date is not paid.
 struct PlannedExtras {
     std::vector<double> amount;      // per row: the sum of the amounts paid on it
-    std::vector<char> lowerPayment;  // per row: some entry paid on it asks for a lower payment
+    std::vector<double> lowerPart;   // per row: the part of it that asks for a lower payment
     std::vector<size_t> firstEntry;  // per row: the first entry in the list paid on it
     std::vector<size_t> firstRow;    // per entry: the row of its first date; n + 1 when none
 };
