@@ -1,6 +1,7 @@
 #include "session/ExtraRepayments.h"
 
 #include "engine/CalculationError.h"
+#include "engine/PreconditionError.h"
 #include "session/CalculationMessages.h"
 
 namespace vantrel {
@@ -40,10 +41,12 @@ std::optional<EarlyRepaymentResult> ExtraRepayments::LoanWithThem() const {
     if (state_.extras.empty()) return std::nullopt;
     try {
         return CalculateEarlyRepayment(state_);
-    } catch (const CalculationError& error) {
+    } catch (const PreconditionError&) {
         // The calculation refuses a list that does not fit without saying where; the check
         // says it in the user's words. A list that fits was checked once, by the calculation.
         if (auto problem = Problem()) throw *problem;
+        throw;
+    } catch (const CalculationError& error) {
         ThrowShownCalculationError(error, state_.modes, strings_);
     }
 }
