@@ -212,11 +212,23 @@ std::string ExtraRepaymentAimText(const ExtraRepayment& extra, uint8_t loanDisbu
 
 std::string ExtraRepaymentNoteText(const ExtraRepaymentNote& note, const TrStrings& strings,
                                    const DocumentFormatSettings& settings) {
-    if (note.kind == ExtraRepaymentNote::Kind::MovedToPaymentDate) {
-        return FillPlaceholders(
-            strings.TrStrEarlyMovedNote,
-            {std::to_string(note.entry + 1), MoneyText(note.requestedAmount, settings),
-             DateText(note.requested, settings), DateText(note.paymentDate, settings)});
+    switch (note.kind) {
+        case ExtraRepaymentNote::Kind::MovedToPaymentDate:
+            return FillPlaceholders(
+                strings.TrStrEarlyMovedNote,
+                {std::to_string(note.entry + 1), MoneyText(note.requestedAmount, settings),
+                 DateText(note.requested, settings), DateText(note.paymentDate, settings)});
+        case ExtraRepaymentNote::Kind::NotPaid:
+            return FillPlaceholders(
+                strings.TrStrEarlyNotPaidNote,
+                {std::to_string(note.entry + 1), MoneyText(note.requestedAmount, settings),
+                 DateText(note.requested, settings), DateText(note.paymentDate, settings)});
+        case ExtraRepaymentNote::Kind::EqualsBalance:
+            return FillPlaceholders(
+                strings.TrStrEarlyEqualsNote,
+                {DateText(note.paymentDate, settings), MoneyText(note.requestedAmount, settings)});
+        case ExtraRepaymentNote::Kind::RepaysBalance:
+            break;
     }
     return FillPlaceholders(strings.TrStrEarlyEndsNote, {DateText(note.paymentDate, settings),
                                                          MoneyText(note.requestedAmount, settings),

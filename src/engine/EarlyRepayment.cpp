@@ -6,6 +6,7 @@
 
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
+#include "engine/EarlyRepaymentPlan.h"
 #include "engine/FeeCharges.h"
 #include "engine/PaymentCalendar.h"
 #include "engine/PreconditionError.h"
@@ -19,51 +20,14 @@ bool IsValidPeriod(int months) {
     return std::ranges::find(kExtraRepaymentPeriods, months) != std::end(kExtraRepaymentPeriods);
 }
 
-// The first payment row (1..n) whose date is not before `date`; n + 1 when there is none.
-size_t RowOnOrAfter(const PaymentSchedule& rows, Date date) {
-    const auto found =
-        std::lower_bound(rows.begin() + 1, rows.end(), date,
-                         [](const PaymentRow& row, Date wanted) { return row.date < wanted; });
-    return static_cast<size_t>(found - rows.begin());
-}
-
-// What the list asks to pay on each payment row, summed over the entries.
-struct PlannedExtras {
-    std::vector<double> amount;      // per row
-    std::vector<char> lowerPayment;  // per row: some entry on it asks for a lower payment
-    std::vector<size_t> firstEntry;  // per row: the first entry paying on it, for the notes
-};
-
-PlannedExtras PlanExtras(const CalculationState& state, std::vector<ExtraRepaymentNote>& notes) {
-    const PaymentSchedule& rows = state.schedule;
-    const size_t n = rows.size() - 1;
-    PlannedExtras plan{std::vector<double>(n + 1, 0.0), std::vector<char>(n + 1, 0),
-                       std::vector<size_t>(n + 1, SIZE_MAX)};
-    for (size_t entry = 0; entry < state.extras.size(); ++entry) {
-        const ExtraRepayment& extra = state.extras[entry];
-        const size_t first = RowOnOrAfter(rows, extra.from);
-        if (first > n) continue;  // refused by the checks; nothing to pay
-        if (rows[first].date != extra.from) {
-            notes.push_back({ExtraRepaymentNote::Kind::MovedToPaymentDate, entry, extra.from,
-                             rows[first].date, extra.amount, extra.amount});
-        }
-        const bool recurring = extra.kind == ExtraRepaymentKind::Recurring;
-        const size_t step = recurring ? static_cast<size_t>(extra.everyMonths) : n + 1;
-        for (size_t row = first; row <= n; row += step) {
-            if (recurring && extra.until && rows[row].date > *extra.until) break;
-            plan.amount[row] = RoundMoney(plan.amount[row] + extra.amount);
-            if (extra.aim == ExtraRepaymentAim::LowerPayment) plan.lowerPayment[row] = 1;
-            plan.firstEntry[row] = std::min(plan.firstEntry[row], entry);
-        }
-    }
-    return plan;
-}
-
-// Pays the rows of `with` through `rule`, each extra repayment after the regular payment of
-// its row, until the loan is repaid; returns the row that repays it.
+// Pays the rows through `rule`, each date's extra repayments after its regular payment, until
+// the loan is repaid; returns the row that repays it. Of the amounts of one date, those for a
+// shorter term are paid first, then those for a lower payment, and the payment is lowered once,
+// in proportion to what these take off the balance: so a small amount for a lower payment never
+// turns a large one for a shorter term on the same date into a lower payment too.
 template <class Rule>
 int PayWithExtras(Rule& rule, const PlannedExtras& plan, bool aimApplies,
-                  EarlyRepaymentResult& result) {
+                  EarlyRepaymentResult& result, std::vector<ExtraRepaymentNote>& endNotes) {
     CalculationState& with = result.state;
     PaymentSchedule& rows = with.schedule;
     const int n = with.inputs.MaturityOfLoan;
@@ -81,23 +45,61 @@ int PayWithExtras(Rule& rule, const PlannedExtras& plan, bool aimApplies,
         }
 
         const double planned = plan.amount[at];
-        if (planned > 0 && row.loan_balance > 0) {
+        const double owed = row.loan_balance;
+        if (planned > 0 && owed > 0) {
             // Paid after the regular payment; never more than what is still owed.
-            const double paid = std::min(planned, row.loan_balance);
+            const double paid = std::min(planned, owed);
             result.extra[at] = paid;
-            row.loan_balance = RoundMoney(row.loan_balance - paid);
+            row.loan_balance = RoundMoney(owed - paid);
             repaidEarly = true;
             if (row.loan_balance == 0) {
-                result.notes.push_back({ExtraRepaymentNote::Kind::RepaysBalance,
-                                        plan.firstEntry[at], row.date, row.date, planned, paid});
-            } else if (aimApplies && plan.lowerPayment[at] && n - i >= 1) {
-                // The term stays: the payment is recomputed on the balance over the months left.
-                rule.Recompute(row.loan_balance, n - i);
+                const auto kind = planned > owed ? ExtraRepaymentNote::Kind::RepaysBalance
+                                                 : ExtraRepaymentNote::Kind::EqualsBalance;
+                endNotes.push_back({kind, plan.firstEntry[at], row.date, row.date, planned, paid});
+            } else if (aimApplies && plan.lowerPart[at] > 0) {
+                const double shorterPart = RoundMoney(planned - plan.lowerPart[at]);
+                rule.LowerInProportion(RoundMoney(owed - shorterPart), row.loan_balance);
             }
         }
         if (repaidEarly && row.loan_balance == 0) return i;
     }
     return n;
+}
+
+// The notes of the entries themselves: an entry of which nothing is paid (the loan is repaid
+// by then, on its own last payment date too) says so; one paid on another date than its
+// (first) date says where.
+void AddEntryNotes(const CalculationState& state, const PlannedExtras& plan,
+                   const EarlyRepaymentResult& result, std::vector<ExtraRepaymentNote>& moved,
+                   std::vector<ExtraRepaymentNote>& notPaid) {
+    const PaymentSchedule& rows = result.state.schedule;
+    const size_t end = rows.size() - 1;
+    for (size_t entry = 0; entry < state.extras.size(); ++entry) {
+        const ExtraRepayment& extra = state.extras[entry];
+        const size_t first = plan.firstRow[entry];
+        // Every entry of a row is paid, at least in part, when anything is paid on it.
+        const bool paid = first <= end && result.extra[first] > 0;
+        if (!paid) {
+            notPaid.push_back({ExtraRepaymentNote::Kind::NotPaid, entry, extra.from, rows[end].date,
+                               extra.amount, 0});
+        } else if (rows[first].date != extra.from) {
+            moved.push_back({ExtraRepaymentNote::Kind::MovedToPaymentDate, entry, extra.from,
+                             rows[first].date, extra.amount, extra.amount});
+        }
+    }
+}
+
+// The regular payment at the end: the last row's, unless a differentiated loan ended before its
+// term on a row whose principal part no longer fitted the balance (that row only settles it).
+double LastRegularPayment(const RepaymentRule& rule, const PaymentSchedule& rows, int term) {
+    if (const auto* annuity = std::get_if<AnnuityRule>(&rule)) return annuity->payment();
+    const size_t end = rows.size() - 1;
+    if (const auto* parts = std::get_if<DifferentiatedRule>(&rule)) {
+        if (static_cast<int>(end) < term && end >= 2 && rows[end].repayment < parts->part()) {
+            return rows[end - 1].loan_repayment;
+        }
+    }
+    return rows[end].loan_repayment;
 }
 
 }  // namespace
@@ -156,7 +158,7 @@ EarlyRepaymentResult CalculateEarlyRepayment(const CalculationState& state) {
     with.extras = state.extras;
     with.schedule = state.schedule;  // the dates and orders of the same calendar
     PaymentSchedule& rows = with.schedule;
-    const PlannedExtras plan = PlanExtras(state, result.notes);
+    const PlannedExtras plan = PlanExtras(state);
     result.extra.assign(rows.size(), 0.0);
 
     const uint8_t mode = state.inputs.LoanDisbursementMode;
@@ -166,12 +168,18 @@ EarlyRepaymentResult CalculateEarlyRepayment(const CalculationState& state) {
     rows[0].loan_repayment = 0;
     rows[0].loan_balance = state.inputs.CreditSize;
     RepaymentRule rule = RepaymentRuleOf(state.inputs);
+    std::vector<ExtraRepaymentNote> endNotes;
     const int end = std::visit(
-        [&](auto& typed) { return PayWithExtras(typed, plan, aimApplies, result); }, rule);
+        [&](auto& typed) { return PayWithExtras(typed, plan, aimApplies, result, endNotes); },
+        rule);
 
     // The loan ends on the row that repays it: the later rows, and their fees, do not exist.
     rows.resize(static_cast<size_t>(end) + 1);
     result.extra.resize(rows.size());
+    std::vector<ExtraRepaymentNote> notPaid;
+    AddEntryNotes(state, plan, result, result.notes, notPaid);
+    result.notes.insert(result.notes.end(), endNotes.begin(), endNotes.end());
+    result.notes.insert(result.notes.end(), notPaid.begin(), notPaid.end());
     with.inputs.MaturityOfLoan = end;
     ChargeCommissions(with);
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -188,11 +196,8 @@ EarlyRepaymentResult CalculateEarlyRepayment(const CalculationState& state) {
     with.EffectiveRate =
         SolveEffectiveRate(rows, FinancedCommissionSum(state), state.inputs.CreditSize);
 
-    if (const auto* annuity = std::get_if<AnnuityRule>(&rule)) {
-        result.payments = {state.inputs.AnnuityPayment, annuity->payment()};
-    } else {
-        result.payments = {rows[1].loan_repayment, rows.back().loan_repayment};
-    }
+    result.payments.first = mode == kAnnuity ? state.inputs.AnnuityPayment : rows[1].loan_repayment;
+    result.payments.last = LastRegularPayment(rule, rows, n);
     std::stable_sort(result.notes.begin(), result.notes.end(),
                      [](const ExtraRepaymentNote& a, const ExtraRepaymentNote& b) {
                          return a.paymentDate < b.paymentDate;

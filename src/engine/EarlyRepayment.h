@@ -10,7 +10,9 @@
 namespace vantrel {
 
 // The regular payment at the start and at the end of a loan: for an annuity the annuity payment
-// in effect, for the other types the loan payment of the first and of the last row.
+// in effect, for the other types the loan payment of the first and of the last row (with extra
+// repayments, of a differentiated loan the last row that pays a whole principal part: a smaller
+// one that only settles what is left is not a regular payment).
 struct RegularPayments {
     double first = 0;
     double last = 0;
@@ -19,15 +21,17 @@ struct RegularPayments {
 // Something the comparison page tells about one extra repayment.
 struct ExtraRepaymentNote {
     enum class Kind {
-        MovedToPaymentDate,  // its date is not a payment date: paid on the next one
+        MovedToPaymentDate,  // its (first) date is not a payment date: paid on the next one
         RepaysBalance,       // more than the remaining balance: repays it and ends the loan
+        EqualsBalance,       // exactly the remaining balance: repays it and ends the loan
+        NotPaid,             // the loan is repaid before anything of it is paid
     };
     Kind kind = Kind::MovedToPaymentDate;
-    size_t entry = 0;  // index in the list
-    Date requested;    // the date the user gave (for RepaysBalance the payment date)
-    Date paymentDate;  // the payment date it is paid on
+    size_t entry = 0;  // index in the list (for the balance notes the first entry of the date)
+    Date requested;    // the date the user gave (for the balance notes the payment date)
+    Date paymentDate;  // the payment date it is paid on; NotPaid: the loan's last payment date
     double requestedAmount = 0;
-    double paidAmount = 0;  // RepaysBalance: the balance it repaid
+    double paidAmount = 0;  // RepaysBalance, EqualsBalance: the balance it repaid; NotPaid: 0
 };
 
 // The loan computed with its extra repayments.
@@ -39,7 +43,8 @@ struct EarlyRepaymentResult {
     CalculationState state;
     std::vector<double> extra;  // the extra repayment paid on each row of the schedule
     RegularPayments payments;
-    std::vector<ExtraRepaymentNote> notes;  // in list order, moves before the end of the loan
+    // By payment date; on one date in list order, moves before the end of the loan.
+    std::vector<ExtraRepaymentNote> notes;
 };
 
 // Which part of an extra repayment is wrong.

@@ -18,7 +18,7 @@ double AnnuityPaymentFor(double balance, double annualRate, int months, const ch
 RepaymentRule RepaymentRuleOf(const LoanInputs& inputs) {
     switch (inputs.LoanDisbursementMode) {
         case kAnnuity:
-            return AnnuityRule(inputs.AnnuityPayment, inputs.LoanInterestRate);
+            return AnnuityRule(inputs.AnnuityPayment);
         case kDifferentiated:
             return DifferentiatedRule(inputs.CreditSize, inputs.MaturityOfLoan);
         case kLumpSum:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "engine/CalculationError.h"
 #include "model/LoanState.h"
 #include "model/Rounding.h"
 
@@ -10,9 +11,9 @@ namespace vantrel {
 
 // One rule per repayment type: what is due on a payment date, given the balance owed before
 // it and the period's interest (already in `row.interest`), and how the regular payment is
-// recomputed on a balance over the months left. Every walk over payment dates (the loan's own
-// schedule, the schedule with extra repayments) pays its rows through these, so that each
-// type's arithmetic exists once.
+// lowered when an extra repayment lowers the balance and the loan keeps its current end. Every walk
+// over payment dates (the loan's own schedule, the schedule with extra repayments) pays its rows
+// through these, so that each type's arithmetic exists once.
 //
 // Pay fills repayment, loan_repayment and loan_balance of a regular row; Settle does so for the
 // last row, which repays whatever is left. The principal part never exceeds what is owed: such
@@ -26,7 +27,7 @@ double AnnuityPaymentFor(double balance, double annualRate, int months, const ch
 // Equal payments: the principal part is the payment less the interest.
 class AnnuityRule {
   public:
-    AnnuityRule(double payment, double annualRate) : payment_(payment), annualRate_(annualRate) {}
+    explicit AnnuityRule(double payment) : payment_(payment) {}
 
     void Pay(PaymentRow& row, double before) const {
         row.repayment = std::min(RoundMoney(payment_ - row.interest), before);
@@ -58,16 +59,21 @@ class AnnuityRule {
         row.loan_balance = 0;
     }
 
-    void Recompute(double balance, int monthsLeft) {
-        payment_ = AnnuityPaymentFor(balance, annualRate_, monthsLeft,
-                                     "the annuity payment after an extra repayment");
+    // The payment that repays `after` by the loan's current end date, the end as earlier extra
+    // repayments left it: over the payments the current one still needs for `before`, the
+    // smaller last one included. An annuity over a (fractional) number of payments is
+    // proportional to the balance, so the payment falls in proportion to it; recomputing over a
+    // whole number of months instead could stretch a short last payment over a full month and
+    // cost more interest than not paying early at all.
+    void LowerInProportion(double before, double after) {
+        payment_ = CheckFinite(RoundMoney(payment_ * (after / before)),
+                               "the annuity payment after an extra repayment");
     }
 
     double payment() const { return payment_; }
 
   private:
     double payment_;
-    double annualRate_;
 };
 
 // Equal principal parts: the loan amount over the months, in cents.
@@ -82,7 +88,13 @@ class DifferentiatedRule {
         row.loan_balance = RoundMoney(before - row.repayment);
     }
     void Settle(PaymentRow& row, double before) const { SettleWhatIsLeft(row, before); }
-    void Recompute(double balance, int monthsLeft) { part_ = RoundMoney(balance / monthsLeft); }
+    // The part that repays `after` over the months the current part still needs for `before`
+    // (the smaller last one included): the part falls in proportion to the balance, never below
+    // a cent.
+    void LowerInProportion(double before, double after) {
+        part_ = std::max(RoundMoney(part_ * (after / before)), kCent);
+    }
+    double part() const { return part_; }
 
     // The last row repays the balance and the period's interest.
     static void SettleWhatIsLeft(PaymentRow& row, double before) {
@@ -106,7 +118,7 @@ class LumpSumRule {
     void Settle(PaymentRow& row, double before) const {
         DifferentiatedRule::SettleWhatIsLeft(row, before);
     }
-    void Recompute(double, int) {}  // no regular payment to lower
+    void LowerInProportion(double, double) {}  // no regular payment to lower
 };
 
 // The interest of each period, the principal at the end.
@@ -120,7 +132,7 @@ class InterestOnlyRule {
     void Settle(PaymentRow& row, double before) const {
         DifferentiatedRule::SettleWhatIsLeft(row, before);
     }
-    void Recompute(double, int) {}  // no regular payment to lower
+    void LowerInProportion(double, double) {}  // no regular payment to lower
 };
 
 using RepaymentRule = std::variant<AnnuityRule, DifferentiatedRule, LumpSumRule, InterestOnlyRule>;

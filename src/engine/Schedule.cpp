@@ -92,8 +92,7 @@ void BuildAnnuitySchedule(CalculationState& state, AnnuityArithmetic arithmetic)
     PaymentSchedule& rows = state.schedule;
     const int n = inputs.MaturityOfLoan;
     const AnnuityRule rule(
-        AnnuityPaymentFor(inputs.CreditSize, inputs.LoanInterestRate, n, "the annuity payment"),
-        inputs.LoanInterestRate);
+        AnnuityPaymentFor(inputs.CreditSize, inputs.LoanInterestRate, n, "the annuity payment"));
     inputs.AnnuityPayment = rule.payment();
     StartRow(state);
     RowInterest interestOf(rows, inputs.LoanInterestRate);

@@ -24,6 +24,8 @@ TrStrings Strings() {
     s.TrStrEarlyShorterTerm = "shorter term";
     s.TrStrEarlyMovedNote = "No. %1 of %2: %3 is paid on %4.";
     s.TrStrEarlyEndsNote = "On %1 %2 repays %3 and ends the loan.";
+    s.TrStrEarlyEqualsNote = "On %1 %2 equals the balance.";
+    s.TrStrEarlyNotPaidNote = "No. %1 of %2 on %3 is not paid: repaid by %4.";
     return s;
 }
 
@@ -74,6 +76,30 @@ TEST(EarlyRepaymentDocumentTest, HoldsListComparisonNotesAndSchedule) {
         ++payments;
     }
     EXPECT_EQ(payments, 9u);
+}
+
+// Each kind of note has its own text, filled from the note.
+TEST(EarlyRepaymentDocumentTest, NoteTextsOfEveryKind) {
+    using Kind = ExtraRepaymentNote::Kind;
+    const Date june1 = MakeDate(2009, 6, 1);
+    const Date june15 = MakeDate(2009, 6, 15);
+    const struct {
+        ExtraRepaymentNote note;
+        const char* text;
+    } cases[] = {
+        {{Kind::MovedToPaymentDate, 0, june1, june15, 500, 500},
+         "No. 1 of 500.00: 01/06/2009 is paid on 15/06/2009."},
+        {{Kind::RepaysBalance, 1, june15, june15, 1e6, 71134.3},
+         "On 15/06/2009 1000000.00 repays 71134.30 and ends the loan."},
+        {{Kind::EqualsBalance, 1, june15, june15, 71134.3, 71134.3},
+         "On 15/06/2009 71134.30 equals the balance."},
+        {{Kind::NotPaid, 2, MakeDate(2010, 1, 15), MakeDate(2010, 1, 15), 500, 0},
+         "No. 3 of 500.00 on 15/01/2010 is not paid: repaid by 15/01/2010."},
+    };
+    const TrStrings strings = Strings();
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExtraRepaymentNoteText(c.note, strings, document_test::PointDisplay()), c.text);
+    }
 }
 
 TEST(EarlyRepaymentDocumentTest, PrintDocumentCarriesTheComparisonOnlyWhenGiven) {

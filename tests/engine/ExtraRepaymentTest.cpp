@@ -8,6 +8,7 @@
 #include <string>
 
 #include "EngineTestSupport.h"
+#include "ExtraRepaymentBuilders.h"
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
 #include "engine/EarlyRepayment.h"
@@ -17,25 +18,8 @@
 namespace vantrel {
 namespace {
 
-ExtraRepayment OneOff(Date date, double amount,
-                      ExtraRepaymentAim aim = ExtraRepaymentAim::ShorterTerm) {
-    ExtraRepayment extra;
-    extra.kind = ExtraRepaymentKind::OneOff;
-    extra.from = date;
-    extra.amount = amount;
-    extra.aim = aim;
-    return extra;
-}
-
-ExtraRepayment Recurring(Date from, int everyMonths, double amount,
-                         std::optional<Date> until = std::nullopt,
-                         ExtraRepaymentAim aim = ExtraRepaymentAim::ShorterTerm) {
-    ExtraRepayment extra = OneOff(from, amount, aim);
-    extra.kind = ExtraRepaymentKind::Recurring;
-    extra.everyMonths = everyMonths;
-    extra.until = until;
-    return extra;
-}
+using test::OneOff;
+using test::Recurring;
 
 CalculationState Calculated(CalculationState state) {
     state = Calculate(state);
@@ -88,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {OneOff(kJune, 20000, ExtraRepaymentAim::LowerPayment)},
                    12,
                    8884.88,
-                   5906.89,
+                   5910.50,
                    0},
         // A date between two payment dates is paid on the next one, and the page says so.
         WorkedCase{"MovedToNextPaymentDate",
@@ -120,17 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
                    0}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST(ExtraRepaymentTest, AnnuityLowerPaymentRecomputesOnTheRemainingBalance) {
+TEST(ExtraRepaymentTest, AnnuityLowerPaymentFallsInProportionToTheBalance) {
     CalculationState state = Calculated(test::ExampleLoan(kAnnuity));
     state.extras = {OneOff(kJune, 20000, ExtraRepaymentAim::LowerPayment)};
     const EarlyRepaymentResult result = CalculateEarlyRepayment(state);
     const PaymentSchedule& rows = result.state.schedule;
     EXPECT_EQ(result.extra[5], 20000);
-    // The balance after the extra repayment, annuitised over the seven months left.
-    const double balance = rows[5].loan_balance;
-    EXPECT_DOUBLE_EQ(rows[5].loan_balance, state.schedule[5].loan_balance - 20000);
-    const double m = 0.01;
-    EXPECT_NEAR(rows[6].loan_repayment, balance * m / (1 - std::pow(1 + m, -7)), 0.006);
+    // The balance before the extra repayment is the loan's own; after it, 20000 less.
+    const double before = state.schedule[5].loan_balance;
+    EXPECT_DOUBLE_EQ(rows[5].loan_balance, before - 20000);
+    // The payment keeps the current end: it falls with the balance to 5910.50, not to the
+    // 7-month annuity of the new balance, 5906.89 (on actual days the payment of 8884.88
+    // repays the loan a little before its last month, and the lower payment keeps that end).
+    const double lowered = RoundMoney(8884.88 * (rows[5].loan_balance / before));
+    EXPECT_EQ(lowered, 5910.50);
+    EXPECT_EQ(rows[6].loan_repayment, lowered);
+    EXPECT_EQ(result.payments.last, lowered);
+    ASSERT_EQ(rows.size(), 13u);
     EXPECT_EQ(rows[5].outpayments, state.schedule[5].outpayments + 20000);
 }
 

@@ -50,12 +50,11 @@ TEST_P(RepaymentRuleTest, SettlesThePaymentDate) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, RepaymentRuleTest,
     testing::Values(
-        RuleCase{"AnnuityPaysThePaymentLessTheInterest", AnnuityRule(300.00, 0.12), false, 290.00,
-                 300.00, 710.00},
-        RuleCase{"AnnuityRepaysNoMoreThanIsOwed", AnnuityRule(2000.00, 0.12), false, 1000.00,
-                 1010.00, 0.00},
-        RuleCase{"AnnuityLastRowAddsWhatIsLeft", AnnuityRule(300.00, 0.12), true, 1000.00, 1010.00,
+        RuleCase{"AnnuityPaysThePaymentLessTheInterest", AnnuityRule(300.00), false, 290.00, 300.00,
+                 710.00},
+        RuleCase{"AnnuityRepaysNoMoreThanIsOwed", AnnuityRule(2000.00), false, 1000.00, 1010.00,
                  0.00},
+        RuleCase{"AnnuityLastRowAddsWhatIsLeft", AnnuityRule(300.00), true, 1000.00, 1010.00, 0.00},
         RuleCase{"DifferentiatedPaysItsPart", DifferentiatedRule(1200.00, 4), false, 300.00, 310.00,
                  700.00},
         RuleCase{"DifferentiatedLastRowRepaysTheBalance", DifferentiatedRule(1200.00, 4), true,
@@ -67,22 +66,29 @@ INSTANTIATE_TEST_SUITE_P(
                  0.00}),
     [](const testing::TestParamInfo<RuleCase>& tested) { return tested.param.name; });
 
-TEST(RepaymentRule, LowerPaymentRecomputesOverTheMonthsLeft) {
-    AnnuityRule annuity(300.00, 0.12);
-    annuity.Recompute(1000.00, 2);
-    EXPECT_EQ(annuity.payment(), AnnuityPaymentFor(1000.00, 0.12, 2, "the payment"));
-    EXPECT_EQ(annuity.payment(), 507.51);
+// A lower payment keeps the current end: the payment (the principal part) falls in proportion
+// to the balance, rounded to cents.
+TEST(RepaymentRule, LowerPaymentFallsInProportionToTheBalance) {
+    AnnuityRule annuity(300.00);
+    annuity.LowerInProportion(1000.00, 750.00);
+    EXPECT_EQ(annuity.payment(), 225.00);
+    annuity.LowerInProportion(3.00, 1.00);
+    EXPECT_EQ(annuity.payment(), 75.00);
 
     DifferentiatedRule parts(1200.00, 4);
-    parts.Recompute(1000.00, 4);
+    parts.LowerInProportion(1200.00, 1000.00);
+    EXPECT_EQ(parts.part(), 250.00);
     PaymentRow row;
     row.interest = kInterest;
     parts.Pay(row, kBefore);
     EXPECT_EQ(row.repayment, 250.00);
+    // A part never falls to nothing, which would leave the whole balance to the last row.
+    parts.LowerInProportion(1000.00, 0.01);
+    EXPECT_EQ(parts.part(), 0.01);
 }
 
 TEST(RepaymentRule, AnnuityInCentsPaysAsInRoundedSteps) {
-    const AnnuityRule rule(8884.88, 0.12);
+    const AnnuityRule rule(8884.88);
     for (const auto& [before, interest] :
          {std::pair{100000.00, 1019.18}, {91134.30, 842.47}, {0.01, 0.00}, {8000.00, 75.34}}) {
         PaymentRow rounded;

@@ -1,0 +1,1 @@
+--lang en --decimal-separator . --date-separator / --short-date-format dd/mm/yyyy --base-value 250000 --down-percent 20 --term-months 14 --rate 6.5 --start 2026-03-01 --extra 2026-07-01:15000 --extra 2027-01-01:500:payment --document early

@@ -1,0 +1,1 @@
+--lang en --decimal-separator . --date-separator / --short-date-format dd/mm/yyyy --base-value 20000 --term-months 12 --rate 12 --type 1 --start 2026-01-30 --extra 2027-01-30:300 --extra-every 3:2026-03-31:2026-12-31:100 --extra-every 1:2026-02-01:2026-02-10:50 --extra 2026-11-30:2983.30 --document early
