@@ -13,6 +13,7 @@
 
 #include "engine/EarlyRepayment.h"
 #include "model/NumberText.h"
+#include "model/Rounding.h"
 #include "model/TimeUtils.h"
 
 namespace vantrel {
@@ -108,8 +109,11 @@ ExtraRepayment ReadExtraRepayment(const xmlNode* node) {
     extra.kind = static_cast<ExtraRepaymentKind>(
         ReadIntegerIn(ReadRequiredAttribute(node, "Kind"), "Kind", 0, 1));
     extra.from = ReadDate(ReadRequiredAttribute(node, "From"), "From");
-    extra.amount = ReadNumber(ReadRequiredAttribute(node, "Amount"), "Amount");
-    if (!(extra.amount > 0)) Fail("Amount", "out-of-range value");
+    // Rounded to cents as a typed amount is, so that the file saves what it opened with: an
+    // amount that rounds to nothing would be saved as zero and refused when reopened, and one
+    // that overflows when rounded is no amount at all.
+    extra.amount = RoundMoney(ReadNumber(ReadRequiredAttribute(node, "Amount"), "Amount"));
+    if (!std::isfinite(extra.amount) || !(extra.amount > 0)) Fail("Amount", "out-of-range value");
     extra.aim = static_cast<ExtraRepaymentAim>(
         ReadIntegerIn(ReadRequiredAttribute(node, "Aim"), "Aim", 0, 1));
     if (extra.kind == ExtraRepaymentKind::Recurring) {

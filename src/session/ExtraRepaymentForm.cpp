@@ -1,7 +1,9 @@
 #include "session/ExtraRepaymentForm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <string>
 
@@ -66,7 +68,9 @@ ExtraRepaymentFormState ShowExtraRepayment(const ExtraRepayment& extra,
 ExtraRepayment ReadExtraRepaymentForm(const ExtraRepaymentFormState& form, size_t entry,
                                       const TrStrings& strings, std::string_view decimalSeparator) {
     const std::optional<double> typed = ParseDecimal(TrimBlanks(form.amountText), decimalSeparator);
-    const double amount = typed ? RoundToDigits(*typed, 2) : 0;
+    // Read as every money field is (no digit grouping) and rounded by the same rule a file's
+    // amount is; what rounds to nothing or overflows is no amount.
+    const double amount = typed ? RoundMoney(*typed) : 0;
     if (!typed || !std::isfinite(amount) || !(amount > 0)) {
         throw ExtraRepaymentError(
             entry, ExtraRepaymentField::Amount,
@@ -87,6 +91,14 @@ ExtraRepayment ReadExtraRepaymentForm(const ExtraRepaymentFormState& form, size_
     extra.aim =
         form.lowerPayment ? ExtraRepaymentAim::LowerPayment : ExtraRepaymentAim::ShorterTerm;
     return extra;
+}
+
+std::vector<size_t> ExtraRepaymentsByDate(const ExtraRepaymentList& list) {
+    std::vector<size_t> order(list.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&list](size_t a, size_t b) { return list[a].from < list[b].from; });
+    return order;
 }
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "documents/DocumentFormat.h"
 #include "engine/EarlyRepayment.h"
@@ -55,5 +56,10 @@ ExtraRepaymentFormState ShowExtraRepayment(const ExtraRepayment& extra,
 // rounded to cents. The dates are checked with the list (FindExtraRepaymentProblem).
 ExtraRepayment ReadExtraRepaymentForm(const ExtraRepaymentFormState& form, size_t entry,
                                       const TrStrings& strings, std::string_view decimalSeparator);
+
+// The entries' numbers (0-based places in `list`) in the order the window lists them: by date,
+// entries of the same date as entered. The list itself keeps the order of entry, by which the
+// messages and the comparison's notes number the entries.
+std::vector<size_t> ExtraRepaymentsByDate(const ExtraRepaymentList& list);
 
 }  // namespace vantrel

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,7 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "documents/EarlyRepaymentDocument.h"
 #include "window/ReportOutput.h"
@@ -41,15 +44,17 @@ QDateEdit* MakeDateEdit(QWidget* parent, const char* name) {
     return edit;
 }
 
-// One line of the list: date, amount, how often, what for.
-QString EntryText(const ExtraRepayment& extra, const LoanSession& session) {
+// One line of the list: the entry's number (as messages and notes name it), date, amount, how
+// often, what for.
+QString EntryText(size_t entry, const ExtraRepayment& extra, const LoanSession& session) {
     const DocumentFormatSettings& display = session.display;
     const TrStrings& strings = session.strings();
     const std::string date = FormatDate(extra.from, display.shortDateFormat, display.dateSeparator);
     const std::string amount = FormatMoney(extra.amount, display);
     const auto mode = static_cast<uint8_t>(
         session.form().repaymentTypeIndex < 0 ? 0 : session.form().repaymentTypeIndex);
-    return DisplayText(date + "  " + amount.substr(amount.find_first_not_of(' ')) + "  " +
+    return DisplayText(std::to_string(entry + 1) + ".  " + date + "  " +
+                       amount.substr(amount.find_first_not_of(' ')) + "  " +
                        ExtraRepaymentRepeatText(extra, strings, display) + ", " +
                        ExtraRepaymentAimText(extra, mode, strings));
 }
@@ -72,6 +77,9 @@ void EarlyRepaymentTab::BuildControls() {
     lwExtras_->setFixedHeight(110);
 
     auto* gbExtra = Named(new QGroupBox(QStringLiteral("Досрочное погашение:"), this), "gbExtra");
+    gbExtra_ = gbExtra;
+    // Keys its controls leave alone reach the box; Enter among them is the tab's.
+    gbExtra->installEventFilter(this);
     rbExtraOneOff_ = Named(new QRadioButton(QStringLiteral("Разовое"), gbExtra), "rbExtraOneOff");
     rbExtraRecurring_ =
         Named(new QRadioButton(QStringLiteral("Регулярное"), gbExtra), "rbExtraRecurring");
@@ -210,20 +218,45 @@ void EarlyRepaymentTab::UpdateEnabling() {
     lbExtraAimHint_->setText(aimApplies ? QString()
                                         : DisplayText(session_.strings().TrStrEarlyNoAimNote));
     lbExtraAimHint_->setVisible(!aimApplies);
-    const bool selected = SelectedRow() >= 0;
+    const bool selected = SelectedEntry() >= 0;
     btExtraApply_->setEnabled(selected);
     btExtraRemove_->setEnabled(selected);
 }
 
-int EarlyRepaymentTab::SelectedRow() const {
+bool EarlyRepaymentTab::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (watched != gbExtra_ || !key) return QWidget::eventFilter(watched, event);
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const bool enter = press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter;
+    if (!enter || (press->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return QWidget::eventFilter(watched, event);
+    }
+    // Accepting the override keeps the window's Enter (recalculate) from taking the key, so that
+    // it comes back as a press. Enter adds rather than changes the selected entry: an entry
+    // added by mistake stays in sight and goes with one click, a changed one would be lost.
+    event->accept();
+    if (event->type() == QEvent::KeyPress) AddClicked();
+    return true;
+}
+
+int EarlyRepaymentTab::SelectedEntry() const {
     const int row = lwExtras_->currentRow();
-    return row >= 0 && static_cast<size_t>(row) < session_.extras().size() ? row : -1;
+    if (row < 0 || static_cast<size_t>(row) >= shownEntries_.size()) return -1;
+    const size_t entry = shownEntries_[static_cast<size_t>(row)];
+    return entry < session_.extras().size() ? static_cast<int>(entry) : -1;
+}
+
+void EarlyRepaymentTab::SelectEntry(size_t entry) {
+    const auto shown = std::find(shownEntries_.begin(), shownEntries_.end(), entry);
+    if (shown != shownEntries_.end()) {
+        lwExtras_->setCurrentRow(static_cast<int>(shown - shownEntries_.begin()));
+    }
 }
 
 void EarlyRepaymentTab::SelectionChanged() {
-    const int row = SelectedRow();
-    if (row >= 0) {
-        ShowForm(ShowExtraRepayment(session_.extras()[static_cast<size_t>(row)],
+    const int entry = SelectedEntry();
+    if (entry >= 0) {
+        ShowForm(ShowExtraRepayment(session_.extras()[static_cast<size_t>(entry)],
                                     session_.display.decimalSeparator));
     }
     UpdateEnabling();
@@ -231,12 +264,19 @@ void EarlyRepaymentTab::SelectionChanged() {
 
 void EarlyRepaymentTab::RefreshList() {
     const QSignalBlocker quiet(lwExtras_);
-    const int selected = lwExtras_->currentRow();
+    const int selected = SelectedEntry();
     lwExtras_->clear();
-    for (const ExtraRepayment& extra : session_.extras()) {
-        lwExtras_->addItem(EntryText(extra, session_));
+    const ExtraRepaymentList& extras = session_.extras();
+    shownEntries_ = ExtraRepaymentsByDate(extras);
+    for (const size_t entry : shownEntries_) {
+        const QString text = EntryText(entry, extras[entry], session_);
+        auto* item = new QListWidgetItem(text, lwExtras_);
+        // The list is narrow; a long line is whole in its tooltip.
+        item->setToolTip(text);
     }
-    if (selected >= 0 && selected < lwExtras_->count()) lwExtras_->setCurrentRow(selected);
+    if (selected >= 0 && static_cast<size_t>(selected) < extras.size()) {
+        SelectEntry(static_cast<size_t>(selected));
+    }
     UpdateEnabling();
 }
 
@@ -244,7 +284,7 @@ void EarlyRepaymentTab::Refresh() {
     RefreshList();
     // A new entry starts on the loan's first payment date rather than before the loan; what
     // the user typed is read before any refresh, so a refused date is still reported.
-    if (SelectedRow() < 0 && edExtraFrom_->date() < ToQDate(session_.form().openDate)) {
+    if (SelectedEntry() < 0 && edExtraFrom_->date() < ToQDate(session_.form().openDate)) {
         const QDate firstPayment = ToQDate(AddMonths(session_.form().openDate, 1));
         edExtraFrom_->setDate(firstPayment);
         edExtraUntil_->setDate(firstPayment);
@@ -256,8 +296,8 @@ void EarlyRepaymentTab::Refresh() {
 
 void EarlyRepaymentTab::ReportProblem(const ExtraRepaymentError& error) {
     const auto entry = static_cast<int>(error.entry());
-    if (entry < lwExtras_->count() && entry != lwExtras_->currentRow()) {
-        lwExtras_->setCurrentRow(entry);  // shows the entry at fault in the editor
+    if (static_cast<size_t>(entry) < session_.extras().size() && entry != SelectedEntry()) {
+        SelectEntry(error.entry());  // shows the entry at fault in the editor
     }
     switch (error.part()) {
         case ExtraRepaymentField::Amount:
@@ -306,27 +346,33 @@ void EarlyRepaymentTab::AddClicked() {
         list.push_back(ReadExtraRepaymentForm(FormState(), list.size(), session_.strings(),
                                               session_.display.decimalSeparator));
     });
-    if (added) lwExtras_->setCurrentRow(lwExtras_->count() - 1);
+    if (added) SelectEntry(session_.extras().size() - 1);
 }
 
 void EarlyRepaymentTab::ApplyClicked() {
-    const int row = SelectedRow();
-    if (row < 0) return;
-    Commit([this, row](ExtraRepaymentList& list) {
-        const auto entry = static_cast<size_t>(row);
+    const int selected = SelectedEntry();
+    if (selected < 0) return;
+    Commit([this, selected](ExtraRepaymentList& list) {
+        const auto entry = static_cast<size_t>(selected);
         list[entry] = ReadExtraRepaymentForm(FormState(), entry, session_.strings(),
                                              session_.display.decimalSeparator);
     });
 }
 
 void EarlyRepaymentTab::RemoveClicked() {
-    const int row = SelectedRow();
-    if (row < 0) return;
+    const int entry = SelectedEntry();
+    if (entry < 0) return;
+    const int row = lwExtras_->currentRow();
     if (!gate_.ReadInputsThen(
-            [this, row] { session_.extraRepayments().Remove(static_cast<size_t>(row)); })) {
+            [this, entry] { session_.extraRepayments().Remove(static_cast<size_t>(entry)); })) {
         return;
     }
     Refresh();
+    // The line that took the removed one's place is selected, as the list shows it.
+    {
+        const QSignalBlocker quiet(lwExtras_);
+        lwExtras_->setCurrentRow(row < lwExtras_->count() ? row : -1);
+    }
     SelectionChanged();
 }
 

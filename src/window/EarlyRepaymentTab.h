@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "session/LoanSession.h"
 #include "window/InputGate.h"
@@ -10,6 +12,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -26,6 +29,8 @@ class ReportView;
 // entry go through the window's input gate: the loan's fields are read and calculated first (as
 // leaving a field does), then the session checks the new list once and the tab shows the new
 // comparison; a refused entry gets the focus and the error box, and the list stays as it was.
+// The list shows the entries by date, each with its number, by which the messages and the
+// comparison's notes name it; Enter in the editor adds the entry as the Add button does.
 class EarlyRepaymentTab : public QWidget {
     Q_OBJECT
 
@@ -39,6 +44,10 @@ class EarlyRepaymentTab : public QWidget {
     void RefreshList();
 
     ReportView* view() const { return wbEarlyRepayment_; }
+
+  protected:
+    // Enter in the editor: taken from the window's shortcut (which recalculates) and adds.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildControls();
@@ -56,13 +65,18 @@ class EarlyRepaymentTab : public QWidget {
     void AddClicked();
     void ApplyClicked();
     void RemoveClicked();
-    int SelectedRow() const;
+    // The selected entry's place in the session's list, or -1; the list's rows are in date
+    // order, shownEntries_ maps them to the entries.
+    int SelectedEntry() const;
+    void SelectEntry(size_t entry);
 
     LoanSession& session_;
     InputGate& gate_;
 
     QLabel* lbExtras_ = nullptr;
     QListWidget* lwExtras_ = nullptr;
+    std::vector<size_t> shownEntries_;  // the entry of each row of lwExtras_
+    QGroupBox* gbExtra_ = nullptr;
     QRadioButton* rbExtraOneOff_ = nullptr;
     QRadioButton* rbExtraRecurring_ = nullptr;
     QDateEdit* edExtraFrom_ = nullptr;

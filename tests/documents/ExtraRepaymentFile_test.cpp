@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 
 #include "DocumentTestSupport.h"
@@ -120,6 +122,55 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"EmptyUntil",
                       ONE(R"(Kind="1" From="5.6.2008" Until="" EveryMonths="1" Amount="1,00" )"
                           R"(Aim="0")")}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// An amount of a file is rounded to cents by the rule a typed amount follows (halves to the
+// even cent): what opens is what Save writes, and what rounds to nothing or overflows is refused.
+struct FileAmountCase {
+    const char* name;
+    const char* amount;            // the Amount attribute
+    std::optional<double> opened;  // the amount the entry opens with; none: refused
+    const char* saved;             // the Amount attribute Save writes
+};
+
+void PrintTo(const FileAmountCase& c, std::ostream* out) {
+    *out << c.name << " (Amount=\"" << c.amount << "\")";
+}
+
+class ExtraRepaymentFileAmountTest : public testing::TestWithParam<FileAmountCase> {};
+
+TEST_P(ExtraRepaymentFileAmountTest, RoundedToCentsOrRefused) {
+    const FileAmountCase& c = GetParam();
+    const std::string file = ExampleWithList(
+        std::string(R"(<extra_repayments><extra_repayment Kind="0" From="5.6.2008" Amount=")") +
+        c.amount + R"(" Aim="0"/></extra_repayments>)");
+    if (!c.opened) {
+        EXPECT_THROW(ParseLoanConditions(file), LoanFileError);
+        return;
+    }
+    const LoanConditions opened = ParseLoanConditions(file);
+    ASSERT_EQ(opened.extras.size(), 1u);
+    EXPECT_EQ(opened.extras[0].amount, *c.opened);
+
+    // Saved and opened again: the same list, written in cents.
+    CalculationState state = ExampleLoan();
+    state.extras = opened.extras;
+    const std::string saved = ConditionsDocument(state);
+    EXPECT_NE(saved.find(std::string("Amount=\"") + c.saved + "\""), std::string::npos) << saved;
+    EXPECT_EQ(ParseLoanConditions(saved).extras, opened.extras);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, ExtraRepaymentFileAmountTest,
+    testing::Values(FileAmountCase{"Cents", "12,34", 12.34, "     12,34"},
+                    FileAmountCase{"ThirdDecimalRoundsUp", "12,346", 12.35, "     12,35"},
+                    FileAmountCase{"HalfCentToEvenDown", "12,345", 12.34, "     12,34"},
+                    FileAmountCase{"HalfCentToEvenUp", "0,015", 0.02, "      0,02"},
+                    FileAmountCase{"JustAboveHalfACent", "0,0051", 0.01, "      0,01"},
+                    FileAmountCase{"ATenthOfACent", "0,001", std::nullopt, ""},
+                    FileAmountCase{"HalfACentRoundsToNothing", "0,005", std::nullopt, ""},
+                    FileAmountCase{"OverflowsWhenRounded", "1e308", std::nullopt, ""},
+                    FileAmountCase{"Exponent", "1,5e3", 1500.0, "   1500,00"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(ExtraRepaymentFileTest, MoreThanAThousandEntriesAreRefused) {

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "SessionFixture.h"
 #include "base/MarkupText.h"
@@ -89,6 +92,74 @@ INSTANTIATE_TEST_SUITE_P(
                      "Invalid date of extra repayment No. 2.\r\nThe date must lie between the "
                      "start of the loan, 15/01/2009, and its last payment, 15/01/2010."}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+// The amount field reads a text as the price field does, by the same function: the decimal
+// separator of the user's settings (a point here), an exponent, no digit grouping; then the
+// amount is rounded to cents.
+struct AmountTextCase {
+    const char* name;
+    const char* text;
+    std::optional<double> amount;  // none: refused
+};
+
+void PrintTo(const AmountTextCase& c, std::ostream* out) {
+    *out << c.name << " (\"" << c.text << "\")";
+}
+
+class ExtraRepaymentAmountTextTest : public ExtraRepaymentSessionTest,
+                                     public ::testing::WithParamInterface<AmountTextCase> {};
+
+TEST_P(ExtraRepaymentAmountTextTest, ReadAsThePriceFieldReadsIt) {
+    const AmountTextCase& c = GetParam();
+    const std::string message = AddMessage(Form(c.text, MakeDate(2009, 3, 15)));
+    if (c.amount) {
+        ASSERT_EQ(message, "");
+        ASSERT_EQ(session.extras().size(), 1u);
+        EXPECT_EQ(session.extras()[0].amount, *c.amount);
+    } else {
+        EXPECT_EQ(lastPart, ExtraRepaymentField::Amount);
+        EXPECT_TRUE(session.extras().empty());
+    }
+
+    session.form().baseValueText = c.text;
+    const std::string priceMessage = RecalculateMessage();
+    if (c.amount) {
+        EXPECT_EQ(priceMessage, "");
+        EXPECT_EQ(session.state().inputs.BaseValue, *c.amount);
+    } else {
+        EXPECT_EQ(lastField, InputField::BaseValue) << priceMessage;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ExtraRepaymentAmountTextTest,
+    ::testing::Values(AmountTextCase{"Decimals", "1500.50", 1500.5},
+                      AmountTextCase{"SurroundingBlanks", " 1500 ", 1500.0},
+                      AmountTextCase{"RoundedToCents", "1500.456", 1500.46},
+                      AmountTextCase{"Exponent", "1e3", 1000.0},
+                      AmountTextCase{"CommaGrouping", "1,500.50", std::nullopt},
+                      AmountTextCase{"SpaceGrouping", "1 000", std::nullopt},
+                      AmountTextCase{"NoBreakSpaceGrouping",
+                                     "1\xC2\xA0"
+                                     "000",
+                                     std::nullopt},
+                      AmountTextCase{"PointGroupingWithPointSeparator", "1.000.000", std::nullopt}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// The window lists the entries by date; the list keeps the order of entry, by which messages
+// and notes number them.
+TEST_F(ExtraRepaymentSessionTest, EntriesAreListedByDateAndSameDatesAsEntered) {
+    const auto entry = [](int month, int day, double amount) {
+        ExtraRepayment extra;
+        extra.from = MakeDate(2009, month, day);
+        extra.amount = amount;
+        return extra;
+    };
+    EXPECT_EQ(ExtraRepaymentsByDate({}), std::vector<size_t>{});
+    EXPECT_EQ(ExtraRepaymentsByDate({entry(6, 1, 1), entry(3, 15, 2), entry(6, 1, 3),
+                                     entry(2, 15, 4), entry(6, 1, 5)}),
+              (std::vector<size_t>{3, 1, 0, 2, 4}));
+}
 
 TEST_F(ExtraRepaymentSessionTest, EndBeforeBeginningNamesTheEnd) {
     ExtraRepaymentFormState form = Form("100", MakeDate(2009, 6, 15));

@@ -1,4 +1,5 @@
-// The early repayment tab: adding, changing and removing entries of both kinds, the refusals
+// The early repayment tab: adding, changing and removing entries of both kinds, Enter in the
+// editor, the list by date with the entries' numbers and whole lines in tooltips, the refusals
 // with their focus, the aim of a lump-sum loan, and the list through save and open.
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "WindowFixture.h"
 #include "WindowTestSupport.h"
@@ -72,9 +74,10 @@ class EarlyRepaymentTabTest : public QObject, protected MainWindowFixture {
         QCOMPARE(recurring.kind, ExtraRepaymentKind::Recurring);
         QCOMPARE(recurring.everyMonths, 3);
         QCOMPARE(recurring.aim, ExtraRepaymentAim::LowerPayment);
-        QVERIFY(List()->item(1)->text().contains(QStringLiteral("every 3 months")));
+        // The earlier date comes first.
+        QVERIFY(List()->item(0)->text().contains(QStringLiteral("every 3 months")));
 
-        List()->setCurrentRow(0);
+        List()->setCurrentRow(1);
         QCOMPARE(Child<QLineEdit>("edExtraAmount")->text(), QStringLiteral("1000"));
         QVERIFY(!Child<QRadioButton>("rbExtraRecurring")->isChecked());
         Child<QLineEdit>("edExtraAmount")->setText(QStringLiteral("1500"));
@@ -86,6 +89,102 @@ class EarlyRepaymentTabTest : public QObject, protected MainWindowFixture {
         QCOMPARE(form_->session().extras().size(), size_t{1});
         QCOMPARE(form_->session().extras()[0].kind, ExtraRepaymentKind::Recurring);
         QVERIFY(errors_.texts.isEmpty());
+    }
+
+    // Enter in the editor adds the entry, also when it shows a selected one, which stays as it
+    // was; the window's Enter (recalculate) does not take the key.
+    void enterInTheEditorAdds() {
+        Fill(QDate(2009, 6, 1), QStringLiteral("1000"));
+        QVERIFY(WaitForPageAfter(
+            [&] { QTest::keyClick(Child<QLineEdit>("edExtraAmount"), Qt::Key_Return); }));
+        QCOMPARE(List()->count(), 1);
+        QCOMPARE(form_->session().extras().size(), size_t{1});
+        QCOMPARE(List()->currentRow(), 0);
+
+        Fill(QDate(2009, 8, 1), QStringLiteral("700"));
+        QTest::keyClick(Child<QDateEdit>("edExtraFrom"), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(List()->count(), 2);
+        QCOMPARE(form_->session().extras()[0].amount, 1000.0);
+        QCOMPARE(form_->session().extras()[1].amount, 700.0);
+        QCOMPARE(form_->session().extras()[1].from, MakeDate(2009, 8, 1));
+        QVERIFY(errors_.texts.isEmpty());
+
+        // A refused amount: the box, and the list as it was.
+        Child<QLineEdit>("edExtraAmount")->setText(QStringLiteral("12x"));
+        QTest::keyClick(Child<QLineEdit>("edExtraAmount"), Qt::Key_Return);
+        QCOMPARE(errors_.texts.size(), 1);
+        QCOMPARE(form_->session().extras().size(), size_t{2});
+    }
+
+    // The list is shown by date, entries of one date as entered; each line carries the number
+    // by which messages name the entry, and selecting a line edits that entry.
+    void listIsShownByDateWithTheEntriesNumbers() {
+        for (const auto& [date, amount] : {std::pair{QDate(2009, 6, 1), QStringLiteral("1000")},
+                                           std::pair{QDate(2009, 3, 15), QStringLiteral("200")},
+                                           std::pair{QDate(2009, 6, 1), QStringLiteral("300")}}) {
+            Fill(date, amount);
+            Child<QPushButton>("btExtraAdd")->click();
+        }
+        QCOMPARE(List()->count(), 3);
+        QVERIFY2(List()->item(0)->text().startsWith(QStringLiteral("2.  ")),
+                 qPrintable(List()->item(0)->text()));
+        QVERIFY(List()->item(1)->text().startsWith(QStringLiteral("1.  ")));
+        QVERIFY(List()->item(2)->text().startsWith(QStringLiteral("3.  ")));
+        // The stored list keeps the order of entry.
+        QCOMPARE(form_->session().extras()[0].amount, 1000.0);
+        QCOMPARE(form_->session().extras()[1].amount, 200.0);
+        // The entry just added is the one selected.
+        QCOMPARE(List()->currentRow(), 2);
+
+        List()->setCurrentRow(0);
+        QCOMPARE(Child<QLineEdit>("edExtraAmount")->text(), QStringLiteral("200"));
+        Child<QLineEdit>("edExtraAmount")->setText(QStringLiteral("12x"));
+        Child<QPushButton>("btExtraApply")->click();
+        QCOMPARE(errors_.texts.size(), 1);
+        QVERIFY2(errors_.texts.front().startsWith(
+                     QStringLiteral("Invalid value in the amount of extra repayment No. 2.")),
+                 qPrintable(errors_.texts.front()));
+        QCOMPARE(List()->currentRow(), 0);
+
+        // A changed date moves the line and the selection goes with it.
+        Child<QLineEdit>("edExtraAmount")->setText(QStringLiteral("250"));
+        Child<QDateEdit>("edExtraFrom")->setDate(QDate(2009, 9, 15));
+        Child<QPushButton>("btExtraApply")->click();
+        QCOMPARE(form_->session().extras()[1].amount, 250.0);
+        QVERIFY(List()->item(2)->text().startsWith(QStringLiteral("2.  ")));
+        QCOMPARE(List()->currentRow(), 2);
+
+        // Removing a line renumbers the later entries and selects the line that took its place.
+        List()->setCurrentRow(0);
+        QCOMPARE(Child<QLineEdit>("edExtraAmount")->text(), QStringLiteral("1000"));
+        Child<QPushButton>("btExtraRemove")->click();
+        QCOMPARE(form_->session().extras().size(), size_t{2});
+        QCOMPARE(form_->session().extras()[0].amount, 250.0);
+        QVERIFY(List()->item(0)->text().startsWith(QStringLiteral("2.  ")));
+        QVERIFY(List()->item(1)->text().startsWith(QStringLiteral("1.  ")));
+        QCOMPARE(List()->currentRow(), 0);
+        QCOMPARE(Child<QLineEdit>("edExtraAmount")->text(), QStringLiteral("300"));
+    }
+
+    // The list is narrow: a line is whole in its tooltip.
+    void aLongEntryIsWholeInItsTooltip() {
+        Child<QRadioButton>("rbExtraRecurring")->setChecked(true);
+        Child<QComboBox>("cbExtraEvery")->setCurrentIndex(3);
+        Child<QCheckBox>("ckExtraUntil")->setChecked(true);
+        Child<QDateEdit>("edExtraUntil")->setDate(QDate(2009, 12, 15));
+        Child<QRadioButton>("rbExtraLowerPayment")->setChecked(true);
+        Fill(QDate(2009, 3, 15), QStringLiteral("123456.78"));
+        Child<QPushButton>("btExtraAdd")->click();
+        QCOMPARE(List()->count(), 1);
+        const QListWidgetItem* item = List()->item(0);
+        QCOMPARE(item->toolTip(), item->text());
+        QVERIFY(item->text().contains(QStringLiteral("123,456.78")) ||
+                item->text().contains(QStringLiteral("123456.78")));
+        QVERIFY2(item->text().contains(QStringLiteral("every 12 months")),
+                 qPrintable(item->text()));
+        const QFontMetrics metrics(List()->font());
+        QVERIFY2(metrics.horizontalAdvance(item->text()) > List()->viewport()->width(),
+                 "the line fits the list: no case for the tooltip");
     }
 
     // One click reads the loan's fields, checks the new list and shows the comparison: the
