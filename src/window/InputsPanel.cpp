@@ -46,9 +46,11 @@ QToolButton* MakeModeButton(QWidget* parent, const char* name, const QString& ca
     button->setText(caption);
     button->setToolTip(hint);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);  // a typed value stays in its field until read
+    // Tab reaches it; a click leaves the focus in the field, whose typed value stays until read.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setFixedSize(kModeButtonWidth, kRowHeight);
-    // The current mode's button shows pressed; the window sets which one that is.
+    // A toggle: the current mode's button is checked (shown pressed); the window sets which one
+    // that is, and a click on it leaves it checked.
     button->setCheckable(true);
     return button;
 }

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -233,6 +234,7 @@ void TMainForm::BuildLanguageMenu() {
 }
 
 void TMainForm::ConnectHandlers() {
+    BuildShortcuts();
     connect(inputs_, &InputsPanel::spinClicked, this, [this](InputField field, bool up) {
         if (reportingError_) return;  // a step queued before the box came up
         Run([this, field, up] { session_.Spin(field, up); });
@@ -312,6 +314,12 @@ bool TMainForm::ReadInputsThen(const std::function<void()>& action) {
 }
 
 void TMainForm::ReportValidationError(const ValidationError& error) {
+    if (TabSwitchUnderWay()) {
+        // Leaving the field while the tab bar changes pages: the box waits for the change.
+        if (!refusalAfterTabSwitch_) refusalAfterTabSwitch_ = error;
+        QTimer::singleShot(0, this, &TMainForm::FinishTabSwitch);  // should the change not end
+        return;
+    }
     if (error.field()) {
         // Moving the focus leaves another field, which must not be read again: that would
         // refuse a second time and open a second box.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "session/LoanSession.h"
 #include "window/CommEditForm.h"
@@ -88,6 +89,11 @@ class TMainForm : public QMainWindow, private InputGate {
     void BuildMainTab();
     void BuildLanguageMenu();
     void ConnectHandlers();
+    // The window's keyboard: the command shortcuts and the tab switch after a refused input
+    // (MainFormKeys.cpp).
+    void BuildShortcuts();
+    bool TabSwitchUnderWay() const;
+    void FinishTabSwitch();
 
     // Runs a session operation on the current field texts and shows the outcome; a
     // ValidationError moves the focus to its field and shows the error box. False on failure.
@@ -122,6 +128,8 @@ class TMainForm : public QMainWindow, private InputGate {
     // leaving of the field and must not start another recalculation (and another box).
     bool reportingError_ = false;
     int commissionSummaryShrink_ = 0;
+    // A refusal that came while the tabs were changing pages, reported once the change is over.
+    std::optional<ValidationError> refusalAfterTabSwitch_;
 
     QTabWidget* pageControl1_ = nullptr;
     QWidget* tsMain_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMenu>
+#include <QShortcut>
 #include <QWebEnginePage>
 
 #include "window/ReportProfile.h"
@@ -133,6 +134,15 @@ ReportView::ReportView(QWidget* parent, StartMode mode)
         if (!heldPage_ && lastPage_) heldPage_ = lastPage_;
         LoadEmptyPage();
     });
+    // The menu key and Shift+F10 open the view's menu, as a right click does. They are caught
+    // before the page sees them, which would ask for a menu at the mouse pointer.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this] { ShowPopupMenu(KeyboardMenuPosition()); });
+    }
     if (mode == StartMode::AtOnce) Start();
 }
 
@@ -248,7 +258,18 @@ void ReportView::SetLinkHandler(LinkHandler handler) {
 // The browser's own menu is never shown.
 void ReportView::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
-    if (popupMenu_) popupMenu_->popup(event->globalPos());
+    ShowPopupMenu(event->reason() == QContextMenuEvent::Keyboard ? KeyboardMenuPosition()
+                                                                 : event->globalPos());
+}
+
+void ReportView::ShowPopupMenu(const QPoint& globalPos) {
+    if (popupMenu_) popupMenu_->popup(globalPos);
+}
+
+// A menu asked for from the keyboard has no pointer position: it opens at the view's top left
+// corner, inside the view.
+QPoint ReportView::KeyboardMenuPosition() const {
+    return mapToGlobal(QPoint(8, 8));
 }
 
 // A file dropped on the view must not replace the report: neither the view nor the widget

@@ -44,8 +44,8 @@ class ReportView : public QWebEngineView {
     // The page the view holds: the last one asked for, as it was given.
     QString CurrentPage() const;
 
-    // The menu a right click shows at the click position; none means a right click shows
-    // nothing. The view does not own the menu.
+    // The menu a right click shows at the click position, and the menu key or Shift+F10 at the
+    // view's corner; none means they show nothing. The view does not own the menu.
     void SetPopupMenu(QMenu* menu);
     QMenu* PopupMenu() const { return popupMenu_; }
 
@@ -69,6 +69,8 @@ class ReportView : public QWebEngineView {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void ShowPopupMenu(const QPoint& globalPos);
+    QPoint KeyboardMenuPosition() const;
     void LoadEmptyPage();
     void EmptyPageLoaded(bool ok);
     void WritePage(const QString& html);

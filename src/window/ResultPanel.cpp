@@ -20,7 +20,9 @@ QToolButton* MakeCommandButton(const char* name, QWidget* parent, const QString&
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click leaves the focus where it is, so that a typed value stays in its
+    // field until the command reads it.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setFixedHeight(kButtonHeight);
     return button;
 }

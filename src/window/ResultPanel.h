@@ -27,8 +27,8 @@ class ResultPanel : public QGroupBox {
     QToolButton *sbPreview_, *sbPrint_, *sbExport_, *sbLanguage_;
 };
 
-// A flat command button named `name`; it takes no focus, so a typed value stays in its field
-// until read.
+// A flat command button named `name`; it takes the focus from the Tab key only, so a typed
+// value stays in its field until read.
 QToolButton* MakeCommandButton(const char* name, QWidget* parent, const QString& caption);
 
 // The gap between the command buttons of a row.
