@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -75,20 +76,33 @@ class WindowKeysTest : public QObject, protected MainWindowFixture {
     void init() { QVERIFY(OpenMainWindow(Errors::Record)); }
     void cleanup() { CloseMainWindow(); }
 
-    void aRefusedFieldLeftByCtrlTabKeepsTabAndPage_data() {
+    void aRefusedFieldLeftForTheNextTabKeepsTabAndPage_data() {
         QTest::addColumn<QString>("field");
-        QTest::newRow("price") << QStringLiteral("edBaseValue");
-        QTest::newRow("term") << QStringLiteral("edMaturityOfLoan");
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("price, Ctrl+Tab") << "edBaseValue"
+                                         << "Ctrl+Tab";
+        QTest::newRow("term, Ctrl+Tab") << "edMaturityOfLoan"
+                                        << "Ctrl+Tab";
+        QTest::newRow("price, Ctrl+PgDown") << "edBaseValue"
+                                            << "Ctrl+PgDown";
+        QTest::newRow("term, click on the tab") << "edMaturityOfLoan"
+                                                << "click";
     }
 
-    // Ctrl+Tab leaves the field for the next tab; the field refuses, and the window comes back
-    // to it with the bar and the page in step, the bar still working.
-    void aRefusedFieldLeftByCtrlTabKeepsTabAndPage() {
+    // The field is left for the next tab; it refuses, and the window comes back to it with the
+    // bar and the page in step, the bar still working.
+    void aRefusedFieldLeftForTheNextTabKeepsTabAndPage() {
         QFETCH(QString, field);
+        QFETCH(QString, leave);
         QLineEdit* edit = Edit(field);
         const QString before = edit->text();
         TypeInto(edit, QStringLiteral("abc"));
-        QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+        if (leave == QLatin1String("Ctrl+Tab")) {
+            QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+        } else {
+            QTabBar* bar = Tabs()->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        }
         QTRY_COMPARE(errors_.texts.size(), 1);
         QCOMPARE(errors_.focused, QStringList{field});  // the field had the focus for the box
         ExpectPage("tsMain");
