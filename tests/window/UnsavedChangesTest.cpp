@@ -39,6 +39,7 @@ class QuestionAnswerer : public QObject {
             if (auto* box = qobject_cast<QMessageBox*>(modal);
                 box && box->objectName() == QLatin1String("SaveChangesBox")) {
                 questions << box->text();
+                if (!grabTo.isEmpty()) box->grab().save(grabTo);
                 for (const char* name : {"btSaveChanges", "btDiscardChanges", "btCancelClosing"}) {
                     buttons << box->findChild<QPushButton*>(QString::fromLatin1(name))->text();
                 }
@@ -61,6 +62,7 @@ class QuestionAnswerer : public QObject {
         timer_.start(20);
     }
     QStringList questions, buttons, others;
+    QString grabTo;  // where to keep a picture of the question, if anywhere
     int fileDialogs = 0;
 
   private:
@@ -223,6 +225,29 @@ class UnsavedChangesTest : public QObject, protected MainWindowFixture {
         SavedTheChange();
     }
 
+    // A loan without a file yet is saved under the name the user gives; without a name the
+    // window stays.
+    void closeSaveWithoutAFileAsksForAName() {
+        form_ = ShowEnglishMainForm();
+        form_->FinishStartup({});
+        Change();
+        QCOMPARE(form_->windowTitle(), QStringLiteral("*Vantrel"));
+        {
+            QuestionAnswerer answerer(kSave);  // and no name
+            QVERIFY(!form_->close());
+            QCOMPARE(answerer.fileDialogs, 1);
+            QVERIFY(form_->isVisible());
+            QCOMPARE(form_->windowTitle(), QStringLiteral("*Vantrel"));
+        }
+        const QString path = dir_.filePath(QStringLiteral("new.crd"));
+        QuestionAnswerer answerer(kSave, path);
+        QVERIFY(form_->close());
+        QCOMPARE(answerer.questions, QStringList{kQuestion});
+        QCOMPARE(answerer.fileDialogs, 1);
+        loan_ = path;
+        SavedTheChange();
+    }
+
     // Text typed but not yet read is a change too.
     void closeAsksForTextNotYetRead() {
         QVERIFY(form_->SaveLoanFile(loan_));
@@ -238,6 +263,20 @@ class UnsavedChangesTest : public QObject, protected MainWindowFixture {
         QuestionAnswerer answerer(kCancel);
         QVERIFY(form_->close());
         QVERIFY(answerer.questions.isEmpty());
+    }
+
+    // VANTREL_SCREENSHOT_DIR names a folder, in the language VANTREL_SCREENSHOT_LANG (English
+    // when unset).
+    void screenshots() {
+        const QString dir = qEnvironmentVariable("VANTREL_SCREENSHOT_DIR");
+        if (dir.isEmpty()) QSKIP("VANTREL_SCREENSHOT_DIR not set");
+        QString language = qEnvironmentVariable("VANTREL_SCREENSHOT_LANG");
+        if (language.isEmpty()) language = QStringLiteral("en");
+        form_->ApplyLanguage(language);
+        QuestionAnswerer answerer(kCancel);
+        answerer.grabTo = dir + QStringLiteral("/save-changes-%1.png").arg(language);
+        QVERIFY(!form_->close());
+        QCOMPARE(answerer.questions.size(), 1);
     }
 
   private:
