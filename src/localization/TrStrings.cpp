@@ -255,6 +255,14 @@ TrStrings::TrStrings() {
         "погашения, комиссионные сборы, варианты погашения, сравнение с досрочными погашениями "
         "и данные графиков.";
     TrStrTableExtraRepayment = "Досрочное погашение";
+    // The question before a changed loan is replaced (Open, Recent) or the window closes, and
+    // its three answers.
+    TrStrSaveChangesQuestion = "Сохранить изменения в кредите?";
+    TrStrSaveChangesDetail =
+        "Кредит изменён после того, как его открыли или сохранили в последний раз.";
+    TrStrSaveChangesSave = "Сохранить";
+    TrStrSaveChangesDiscard = "Не сохранять";
+    TrStrSaveChangesCancel = "Отмена";
 }
 
 std::optional<std::size_t> TrStrings::VariableIndex(std::string_view name) {

@@ -29,6 +29,8 @@ struct InputModes {
     ValueMode value = ValueMode::BaseValueInput;
     InitialMode initial = InitialMode::PercentInput;
     TimeMode time = TimeMode::MonthsInput;
+
+    bool operator==(const InputModes&) const = default;
 };
 
 // The validated loan inputs and the amounts derived from them. Money is rounded to cents,

@@ -31,6 +31,7 @@ void LoanFiles::Save(const std::string& path) {
     if (!session_.CalculationSucceeded()) throw SaveRefused(session_.strings().TrStrSaveFileError);
     WriteFileAtomically(path, session_.LoanConditionsDocument());
     currentFileName_ = path;
+    MarkUnmodified();
 }
 
 void LoanFiles::Load(const std::string& path) {
@@ -60,6 +61,20 @@ void LoanFiles::Load(const std::string& path) {
         throw LoanFileError(failure.what());
     }
     currentFileName_ = path;
+    MarkUnmodified();
+}
+
+LoanFiles::Kept LoanFiles::Now() const {
+    const LoanSession& session = session_;
+    return {session.form().fields(), session.modes(), session.commissions(), session.extras()};
+}
+
+bool LoanFiles::Modified() const {
+    return !lastKept_ || Now() != *lastKept_;
+}
+
+void LoanFiles::MarkUnmodified() {
+    lastKept_ = Now();
 }
 
 CommissionList LoanFiles::ReadFees(const std::string& path) const {

@@ -41,6 +41,8 @@ class LoanForm {
         int currencyIndex = 0;
         int repaymentTypeIndex = 0;
         Date openDate;
+
+        bool operator==(const Fields&) const = default;
     };
     Fields fields() const;
     void SetFields(const Fields& fields);

@@ -17,7 +17,9 @@ LoanSession::LoanSession(Date today, DocumentFormatSettings displaySettings)
     : display(std::move(displaySettings)),
       form_(today, state_, strings_, display),
       files_(*this),
-      extras_(state_, strings_, display) {}
+      extras_(state_, strings_, display) {
+    files_.MarkUnmodified();  // a new loan has nothing to lose
+}
 
 LoanSession::LoanSession(LoanSession&& other) : LoanSession(other.form_.openDate, other.display) {
     *this = std::move(other);

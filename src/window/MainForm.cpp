@@ -267,7 +267,7 @@ void TMainForm::ConnectHandlers() {
     connect(sbLoad_, &QToolButton::clicked, this, &TMainForm::sbLoadClick);
     connect(sbSaveCrd_, &QToolButton::clicked, this, &TMainForm::sbSaveCrdClick);
     connect(sbSaveAsCrd_, &QToolButton::clicked, this, &TMainForm::sbSaveAsCrdClick);
-    connect(recentFiles_, &RecentFilesMenu::openRequested, this, &TMainForm::LoadLoanFile);
+    connect(recentFiles_, &RecentFilesMenu::openRequested, this, &TMainForm::OpenRecentFile);
     connect(recentFiles_, &RecentFilesMenu::filesMissing, this, &TMainForm::RecentFilesMissing);
     connect(result_->printButton(), &QToolButton::clicked, output_,
             [this] { output_->PrintReport(Report::WholeReport); });
@@ -290,6 +290,7 @@ void TMainForm::PushFields() {
     sbSaveCrd_->setEnabled(session_.CalculationSucceeded());
     sbSaveAsCrd_->setEnabled(session_.CalculationSucceeded());
     if (early_) early_->RefreshList();  // a loaded file, a language, a repayment type
+    UpdateWindowCaption();              // the loan may now differ from the one kept
 }
 
 bool TMainForm::Run(const std::function<void()>& operation) {
@@ -365,8 +366,12 @@ void TMainForm::RefreshInputCaptions() {
 void TMainForm::UpdateWindowCaption() {
     const QString name = DisplayText(session_.strings().TrStrApplicationName);
     const QString path = ToQString(session_.files().currentFileName());
-    setWindowTitle(path.isEmpty() ? name
-                                  : QFileInfo(path).fileName() + QStringLiteral(" - ") + name);
+    // A changed loan shows "*" before its name, the way desktops mark unsaved work; the mark
+    // is written out rather than through Qt's "[*]" placeholder so that the title reads the
+    // same wherever it is shown or read back.
+    setWindowTitle(
+        (session_.files().Modified() ? QStringLiteral("*") : QString()) +
+        (path.isEmpty() ? name : QFileInfo(path).fileName() + QStringLiteral(" - ") + name));
 }
 
 void TMainForm::ApplyWorkArea(const QRect& workArea) {
@@ -439,7 +444,9 @@ void TMainForm::ApplyLanguage(const QString& code) {
 
 void TMainForm::FinishStartup(const QStringList& arguments) {
     inputs_->SelectFirstCurrency();
-    RefreshInputCaptions();  // calculates the loan the fields now hold
+    RefreshInputCaptions();             // calculates the loan the fields now hold
+    session_.files().MarkUnmodified();  // the loan the program starts with has nothing to lose
+    UpdateWindowCaption();
     if (arguments.size() == 1) LoadLoanFile(arguments.front());
 }
 

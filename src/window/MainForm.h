@@ -11,6 +11,7 @@
 #include "window/CommEditForm.h"
 #include "window/InputGate.h"
 
+class QCloseEvent;
 class QFileDialog;
 class QLabel;
 class QMenu;
@@ -113,12 +114,20 @@ class TMainForm : public QMainWindow, private InputGate {
 
     // Opens the fee dialog and takes its list on OK.
     void btSetCommissionClick();
-    void sbSaveCrdClick();
-    void sbSaveAsCrdClick();
+    // True once the loan is saved.
+    bool sbSaveCrdClick();
+    bool sbSaveAsCrdClick();
     void sbLoadClick();
     QString AskFileName(bool save);
     // Files of the recent list are gone: they have left the list, the user is told which.
     void RecentFilesMissing(const QStringList& paths);
+
+    // Unsaved changes (MainFormUnsaved.cpp). Before the loan is replaced or the window closes:
+    // true when there is nothing to lose, or the user chose to save (and it was saved) or to
+    // discard the changes; false to keep everything as it is.
+    bool ChangesMayGo();
+    void OpenRecentFile(const QString& path);
+    void closeEvent(QCloseEvent* event) override;
 
     LoanSession session_;
     QString languageCode_ = QStringLiteral("EN");

@@ -109,30 +109,30 @@ bool TMainForm::SaveLoanFile(const QString& path) {
     return true;
 }
 
-void TMainForm::sbSaveCrdClick() {
-    if (!ReadInputs()) return;
+bool TMainForm::sbSaveCrdClick() {
+    if (!ReadInputs()) return false;
     if (!session_.CalculationSucceeded()) {
         ShowError(DisplayText(session_.strings().TrStrSaveFileError));
-        return;
+        return false;
     }
     if (!session_.files().currentFileName().empty()) {
-        SaveLoanFile(FromLocalPath(session_.files().currentFileName()));
-    } else {
-        sbSaveAsCrdClick();
+        return SaveLoanFile(FromLocalPath(session_.files().currentFileName()));
     }
+    return sbSaveAsCrdClick();
 }
 
-void TMainForm::sbSaveAsCrdClick() {
-    if (!ReadInputs()) return;
+bool TMainForm::sbSaveAsCrdClick() {
+    if (!ReadInputs()) return false;
     if (!session_.CalculationSucceeded()) {
         ShowError(DisplayText(session_.strings().TrStrSaveFileError));
-        return;
+        return false;
     }
     const QString path = AskFileName(true);
-    if (!path.isEmpty()) SaveLoanFile(path);
+    return !path.isEmpty() && SaveLoanFile(path);
 }
 
 void TMainForm::sbLoadClick() {
+    if (!ChangesMayGo()) return;
     const QString path = AskFileName(false);
     if (!path.isEmpty()) LoadLoanFile(path);
 }

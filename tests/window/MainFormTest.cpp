@@ -493,7 +493,8 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         QCOMPARE(errors.captions, QStringList{QStringLiteral("Attention")});
         QCOMPARE(Edit("edBaseValue")->text(), QStringLiteral("700"));
         QCOMPARE(Label("lbBaseValue"), QStringLiteral("Annuity payment size: (EUR):"));
-        QCOMPARE(form_->windowTitle(), QStringLiteral("car.crd - Vantrel"));
+        // The file stays the loan's, and the changes made since it was opened stay unsaved.
+        QCOMPARE(form_->windowTitle(), QStringLiteral("*car.crd - Vantrel"));
     }
 
     // The file dialogs open with a filter that shows the files the program saves, in every

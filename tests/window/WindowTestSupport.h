@@ -22,6 +22,7 @@ class RecordingErrorPresenter : public ErrorPresenter {
   public:
     struct Shown {
         QStringList texts, captions, focused;
+        QStringList saveQuestions;  // the "Save changes?" questions asked
     };
     explicit RecordingErrorPresenter(Shown& shown) : shown_(shown) {}
     void ShowError(QWidget* owner, const QString& caption, const QString& message) override {
@@ -29,6 +30,11 @@ class RecordingErrorPresenter : public ErrorPresenter {
         shown_.captions << caption;
         QWidget* focused = owner != nullptr ? owner->focusWidget() : nullptr;
         shown_.focused << (focused != nullptr ? focused->objectName() : QString());
+    }
+    // Goes on without saving, as a user who does not want the changes.
+    SaveChangesAnswer AskToSaveChanges(QWidget*, const SaveChangesQuestion& question) override {
+        shown_.saveQuestions << question.question;
+        return SaveChangesAnswer::Discard;
     }
 
   private:
