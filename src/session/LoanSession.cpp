@@ -100,7 +100,8 @@ void LoanSession::ChangeRepaymentType(int index) {
 }
 
 void LoanSession::ApplyLanguage(const std::string& code) {
-    form_.ReturnToPriceInput();
+    // Only the words change: the input modes and the texts as typed stay, so a payment being
+    // typed in annuity-value input is still that payment in the new language.
     languageCode_ = ApplyLanguageStrings(code, strings_);
     form_.NameCurrenciesIn(languageCode_);
     Recalculate();

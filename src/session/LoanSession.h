@@ -83,7 +83,8 @@ class LoanSession {
 
     // --- Language ---------------------------------------------------------------------------
     // Applies the strings of a language ("en", "FR", ...; one without tables falls back to
-    // English), keeping the selected currency and repayment type, and recalculates.
+    // English), keeping the input modes, the field texts as typed, the selected currency and
+    // repayment type, and recalculates.
     void ApplyLanguage(const std::string& code);
     const std::string& languageCode() const { return languageCode_; }
     const TrStrings& strings() const { return strings_; }
@@ -175,6 +176,5 @@ class LoanSession {
 // year digits. The window's date picker offers no later day; a later openDate is read as this
 // one (ReadLoanInputs writes it back).
 Date LatestStartDate();
-
 
 }  // namespace vantrel

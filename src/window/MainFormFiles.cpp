@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "session/DialogFilter.h"
+#include "window/DialogFolder.h"
 #include "window/MainForm.h"
 #include "window/RecentFilesMenu.h"
 #include "window/ReportViews.h"
@@ -55,6 +56,7 @@ std::unique_ptr<QFileDialog> TMainForm::MakeLoanFileDialog(bool save) {
     dialog->setDefaultSuffix(QLatin1String(kLoanFileSuffix));
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setDirectory(DialogStartFolder(FromLocalPath(session_.files().currentFileName())));
     if (save && !session_.files().currentFileName().empty()) {
         dialog->selectFile(FromLocalPath(session_.files().currentFileName()));
     }
@@ -84,6 +86,7 @@ bool TMainForm::LoadLoanFile(const QString& path) {
     UpdateWindowCaption();
     views_->RefreshResult();
     recentFiles_->Remember(path);
+    RememberDialogFolder(path);
     return true;
 }
 
@@ -106,6 +109,7 @@ bool TMainForm::SaveLoanFile(const QString& path) {
     views_->RefreshResult();
     UpdateWindowCaption();
     recentFiles_->Remember(path);
+    RememberDialogFolder(path);
     return true;
 }
 

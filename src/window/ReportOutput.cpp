@@ -19,6 +19,7 @@
 #include "presentation/ReportExport.h"
 #include "presentation/ReportRenderer.h"
 #include "session/DialogFilter.h"
+#include "window/DialogFolder.h"
 #include "window/ReportView.h"
 #include "window/TextConversions.h"
 #include "window/Translator.h"
@@ -239,13 +240,18 @@ void ReportOutput::ExportReport(Report report) {
         const std::string& defaultFileName = session_.strings().*RowOf(report).exportFileName;
         const QString path = AskExportFileName(DisplayText(defaultFileName), IsTableReport(report));
         if (path.isEmpty()) return Finish();
+        // Only a folder that took the file is kept as the last one used.
+        const auto written = [this](const QString& file) {
+            RememberDialogFolder(file);
+            fileOpener_(file);
+        };
         if (const auto spreadsheet = SpreadsheetFormatOfPath(LocalPath(path))) {
-            if (SaveAsSpreadsheet(report, path, *spreadsheet)) fileOpener_(path);
+            if (SaveAsSpreadsheet(report, path, *spreadsheet)) written(path);
             Finish();
         } else if (IsWordDocumentPath(LocalPath(path))) {
             SaveAsWordDocument(path);  // finishes when the word processor is done
         } else {
-            if (SaveAsHtml(path)) fileOpener_(path);
+            if (SaveAsHtml(path)) written(path);
             Finish();
         }
     });
@@ -276,6 +282,7 @@ QString ReportOutput::AskExportFileName(const QString& defaultFileName, bool off
     });
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(DialogStartFolder(FromLocalPath(session_.files().currentFileName())));
     dialog.selectFile(defaultFileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
@@ -378,6 +385,7 @@ void ReportOutput::WordDocumentWritten(const QString& path) {
             }
         }
     } else {
+        RememberDialogFolder(path);
         fileOpener_(path);
     }
     Finish();

@@ -6,7 +6,7 @@
 namespace vantrel {
 
 // The per-user settings store: organisation "Dunmere", application "Vantrel". It holds the
-// "Language" and the list of "RecentFiles".
+// "Language", the list of "RecentFiles" and the "LastFolder" of the file dialogs.
 inline constexpr char kSettingsOrganization[] = "Dunmere";
 inline constexpr char kSettingsApplication[] = "Vantrel";
 

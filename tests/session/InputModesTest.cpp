@@ -103,14 +103,15 @@ TEST_F(SessionTest, CurrencyNamesFollowTheLanguage) {
     EXPECT_EQ(session.Document(Report::Variants).find("Dollar"), std::string::npos);
 }
 
-TEST_F(SessionTest, LanguageSwitchInPaymentInputShowsTheSolvedPrice) {
+// The typed payment stays the input; the price solved from it is the same after the switch.
+TEST_F(SessionTest, LanguageSwitchInPaymentInputKeepsThePayment) {
     session.form().SetValueMode(ValueMode::AnnuityValueInput);
     session.form().baseValueText = "700";
     session.Recalculate();
     const double price = session.state().inputs.BaseValue;
     session.ApplyLanguage("en");
-    EXPECT_EQ(session.modes().value, ValueMode::BaseValueInput);
-    EXPECT_EQ(session.form().baseValueText, FormatGeneral(price, "."));
+    EXPECT_EQ(session.modes().value, ValueMode::AnnuityValueInput);
+    EXPECT_EQ(session.form().baseValueText, "700");
     EXPECT_DOUBLE_EQ(session.state().inputs.BaseValue, price);
 }
 
