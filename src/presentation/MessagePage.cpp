@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/CodePages.h"
+
 namespace vantrel {
 namespace {
 
@@ -28,26 +30,6 @@ std::string PercentEncodedPath(std::string_view path) {
     return encoded;
 }
 
-void AppendUtf8(std::string& out, unsigned long codePoint) {
-    if (codePoint == 0 || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-        out += "\xEF\xBF\xBD";
-    } else if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
 // The character a reference such as "amp" or "#8470" stands for; false for an unknown name.
 bool AppendReference(std::string& out, std::string_view name) {
     static constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
@@ -71,7 +53,8 @@ bool AppendReference(std::string& out, std::string_view name) {
         if (digit < 0) return false;
         codePoint = codePoint * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
     }
-    AppendUtf8(out, codePoint);
+    // A reference to U+0000 is no character of a page either.
+    AppendUtf8(out, codePoint == 0 ? U'\uFFFD' : static_cast<char32_t>(codePoint));
     return true;
 }
 

@@ -291,11 +291,9 @@ class EarlyRepaymentTabTest : public QObject, protected MainWindowFixture {
     // hint (early-tab-lump-sum.png) when VANTREL_SCREENSHOT_DIR names a folder, in the language
     // VANTREL_SCREENSHOT_LANG (English when unset).
     void screenshots() {
-        const QString dir = qEnvironmentVariable("VANTREL_SCREENSHOT_DIR");
+        QString language;
+        const QString dir = PrepareScreenshots(language);
         if (dir.isEmpty()) QSKIP("VANTREL_SCREENSHOT_DIR not set");
-        QString language = qEnvironmentVariable("VANTREL_SCREENSHOT_LANG");
-        if (language.isEmpty()) language = QStringLiteral("en");
-        form_->ApplyLanguage(language);
         Fill(QDate(2009, 6, 1), QStringLiteral("1000"));
         Child<QPushButton>("btExtraAdd")->click();
         Child<QRadioButton>("rbExtraRecurring")->setChecked(true);

@@ -648,11 +648,9 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
     // dialogs, of the progress of a .doc export and the whole report printed to report.pdf, for a
     // 30-year loan with a monthly fee in the language VANTREL_SCREENSHOT_LANG (English when unset).
     void screenshots() {
-        const QString dir = qEnvironmentVariable("VANTREL_SCREENSHOT_DIR");
+        QString language;
+        const QString dir = PrepareScreenshots(language);
         if (dir.isEmpty()) QSKIP("VANTREL_SCREENSHOT_DIR not set");
-        QString language = qEnvironmentVariable("VANTREL_SCREENSHOT_LANG");
-        if (language.isEmpty()) language = QStringLiteral("en");
-        form_->ApplyLanguage(language);
         TCommission fee;
         fee.Name = "Insurance";
         fee.PaymentPeriod = 1;

@@ -268,11 +268,9 @@ class UnsavedChangesTest : public QObject, protected MainWindowFixture {
     // VANTREL_SCREENSHOT_DIR names a folder, in the language VANTREL_SCREENSHOT_LANG (English
     // when unset).
     void screenshots() {
-        const QString dir = qEnvironmentVariable("VANTREL_SCREENSHOT_DIR");
+        QString language;
+        const QString dir = PrepareScreenshots(language);
         if (dir.isEmpty()) QSKIP("VANTREL_SCREENSHOT_DIR not set");
-        QString language = qEnvironmentVariable("VANTREL_SCREENSHOT_LANG");
-        if (language.isEmpty()) language = QStringLiteral("en");
-        form_->ApplyLanguage(language);
         QuestionAnswerer answerer(kCancel);
         answerer.grabTo = dir + QStringLiteral("/save-changes-%1.png").arg(language);
         QVERIFY(!form_->close());

@@ -39,6 +39,18 @@ class MainWindowFixture {
     // From cleanup.
     void CloseMainWindow() { form_.reset(); }
 
+    // For a screenshots slot: the folder VANTREL_SCREENSHOT_DIR names, empty when no pictures
+    // were asked for; otherwise the window speaks VANTREL_SCREENSHOT_LANG (English when unset),
+    // which `language` receives for the pictures' names.
+    QString PrepareScreenshots(QString& language) {
+        const QString dir = qEnvironmentVariable("VANTREL_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return dir;
+        language = qEnvironmentVariable("VANTREL_SCREENSHOT_LANG");
+        if (language.isEmpty()) language = QStringLiteral("en");
+        form_->ApplyLanguage(language);
+        return dir;
+    }
+
     QTemporaryDir settingsDir_;
     std::unique_ptr<TMainForm> form_;
     RecordingErrorPresenter::Shown errors_;
