@@ -5,6 +5,7 @@
 
 #include "model/Commission.h"
 #include "model/ExtraRepayment.h"
+#include "model/RateChange.h"
 #include "model/TimeUtils.h"
 
 namespace vantrel {
@@ -73,6 +74,8 @@ struct CalculationState {
     LoanInputs inputs;
     InputModes modes;
     CommissionList commissions;
+    // New rates from given dates on; part of the loan, so the schedule and every total follow.
+    RateChangeList rateChanges;
     PaymentSchedule schedule;  // n + 1 rows after a successful calculation, empty after a failure
     CommissionCharges charges;
     double EffectiveRate = 0;  // effective annual rate as a fraction
