@@ -6,6 +6,7 @@
 #include "engine/RateChangeRules.h"
 #include "engine/RepaymentRules.h"
 #include "model/LoanState.h"
+#include "model/Rounding.h"
 
 namespace vantrel {
 
@@ -55,7 +56,7 @@ class RateFollower {
     bool IsLast(int i, double before, const PaymentRow& row, const Rule& rule) const {
         if constexpr (std::is_same_v<Rule, AnnuityRule>) {
             if (floating_) {
-                const double principal = rule.payment() - row.interest;
+                const double principal = RoundMoney(rule.payment() - row.interest);
                 if (principal >= before) return true;
                 if (!(principal > 0)) Refuse(RateChangeProblem::Kind::PaymentBelowInterest);
                 if (i >= kMaxLoanMonths) Refuse(RateChangeProblem::Kind::TermTooLong);
