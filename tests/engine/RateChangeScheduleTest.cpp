@@ -167,6 +167,21 @@ TEST(RateChangeScheduleTest, KeepingThePaymentMovesTheEnd) {
     EXPECT_EQ(Calculate(terms).schedule.size(), 121u);
 }
 
+TEST(RateChangeScheduleTest, FeesFollowTheMovedEnd) {
+    CalculationState terms = test::ExampleLoan(kAnnuity);
+    terms.inputs.MaturityOfLoan = 120;
+    terms.commissions = {test::FixedFee(10, kFeeMonthly, kFeeBeforePeriodEnd),
+                         test::PercentFee(1, kFeeOfBalance, kFeeYearly, kFeeBeforePeriodEnd)};
+    terms.rateChanges = {On(2011, 3, 1, 0.16)};
+    const CalculationState loan = Calculate(terms);
+    const size_t payments = loan.schedule.size() - 1;
+    ASSERT_GT(payments, 120u);
+    for (size_t i = 1; i <= payments; ++i) EXPECT_EQ(loan.charges[0][i], 10) << "row " << i;
+    // The yearly fee of the last, shorter year is charged on the last row, on its balance.
+    const size_t lastYear = payments - (payments % 12 == 0 ? 12 : payments % 12);
+    EXPECT_EQ(loan.charges[1][payments], RoundMoney(loan.schedule[lastYear].loan_balance / 100));
+}
+
 // 10000.00 interest only at 12 % from 15 January 2027, 6 % from 1 February: the first period
 // has 17 days at 12 % and 14 at 6 %; 2027 has 365 days.
 TEST(RateChangeScheduleTest, InterestOnlyByHand) {
