@@ -10,6 +10,7 @@
 #include <string>
 
 #include "EngineTestSupport.h"
+#include "ExtraRepaymentBuilders.h"
 #include "engine/Calculation.h"
 #include "engine/EarlyRepayment.h"
 #include "engine/RateChangeRules.h"
@@ -167,6 +168,24 @@ TEST(RateChangePropertyTest, TheEarlyRepaymentWalkWithoutExtrasIsTheLoan) {
         const EarlyRepaymentResult result = CalculateEarlyRepayment(loan);
         EXPECT_EQ(result.state.schedule, loan.schedule);
         EXPECT_EQ(result.state.EffectiveRate, loan.EffectiveRate);
+    });
+}
+
+TEST(RateChangePropertyTest, AnExtraRepaymentNeverRaisesTheInterestThroughTheChanges) {
+    RandomLoans random(7);
+    ForRandomLoans(7, std::nullopt, [&](const CalculationState& loan, CalculationState&) {
+        CalculationState with = loan;
+        const Date from{loan.inputs.CreditDate.serial +
+                        random.Integer(0, DaysBetween(loan.inputs.CreditDate,
+                                                      AddMonths(loan.inputs.CreditDate,
+                                                                loan.inputs.MaturityOfLoan)))};
+        const auto aim =
+            random.Integer(0, 1) ? ExtraRepaymentAim::LowerPayment : ExtraRepaymentAim::ShorterTerm;
+        with.extras = {test::OneOff(from, RoundMoney(loan.inputs.CreditSize / 10), aim)};
+        const EarlyRepaymentResult result = CalculateEarlyRepayment(with);
+        EXPECT_LE(ComputeTotals(result.state.schedule).interest,
+                  ComputeTotals(loan.schedule).interest);
+        EXPECT_LE(result.state.schedule.size(), loan.schedule.size());
     });
 }
 
