@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Speed and memory of the window on Qt's offscreen platform:
-#   refresh   leaving a changed rate field -> new result page shown, median of 50 (<= 30 ms)
+#   refresh   leaving a changed rate field -> new result page shown, median of 50 (<= 4 ms)
 #   variants  variants tab of a 360-month loan in annuity-payment input, median of 20 (<= 100 ms)
 #   charts    charts tab of a 360-month loan shown after a recalculation, median of 20 (<= 16 ms)
-#   startup   process start -> first result page shown, median of 10 launches (<= 0.7 s)
+#   startup   process start -> first result page shown, median of 10 launches (<= 0.4 s)
 #   memory    Pss of the process and its browser processes after 200, 1000 and 5000
 #             recalculations (<= 350 MB, no growth beyond noise), with the lowest written
 #             memory of each process over the hundred recalculations before each checkpoint;
@@ -50,9 +50,9 @@ for _ in $(seq 10); do
 done
 sorted=($(printf '%s\n' "${samples[@]}" | sort -n))
 median=${sorted[5]}
-verdict=$([ "$median" -le 700 ] && echo met || echo MISSED)
+verdict=$([ "$median" -le 400 ] && echo met || echo MISSED)
 echo "start-up to first result page: runs 10, median $median ms, min ${sorted[0]} ms," \
-     "max ${sorted[9]} ms, target <= 700 ms: $verdict"
+     "max ${sorted[9]} ms, target <= 400 ms: $verdict"
 
 run memory "$@"
 run early

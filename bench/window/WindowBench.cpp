@@ -16,10 +16,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -353,19 +355,20 @@ std::unique_ptr<Subject> MakeSubject(bool plain) {
     return std::make_unique<PlainSubject>();
 }
 
-// Alternates the rate so that every run changes the field; an odd run leaves 17 %.
+// Alternates the rate so that every run changes the field; an odd run leaves 17 %. The window
+// starts at 16 %, so the runs count from 1: leaving a field unchanged calculates nothing.
 QString RateOfRun(int run) {
     return run % 2 == 0 ? QStringLiteral("16") : QStringLiteral("17");
 }
 
 int RunRefresh(Subject& subject) {
     std::vector<double> samples;
-    for (int run = 0; run < 50; ++run) {
+    for (int run = 1; run <= 50; ++run) {
         samples.push_back(
             TimeUntilPageShown(subject.ResultView(), [&] { subject.ChangeRate(RateOfRun(run)); }));
         Settle(20);
     }
-    ReportTimes("refresh after leaving the rate field", samples, 30);
+    ReportTimes("refresh after leaving the rate field", samples, 4);
     std::printf("  result page shown: %s\n", qPrintable(ShownText(subject.ResultView(), 400)));
     return 0;
 }
@@ -393,7 +396,7 @@ int RunCharts(Subject& subject) {
     subject.PrepareLongAnnuityLoan();
     Settle(500);
     std::vector<double> samples;
-    for (int run = 0; run < 20; ++run) {
+    for (int run = 1; run <= 20; ++run) {
         subject.ChangeRate(RateOfRun(run));
         Settle(100);
         samples.push_back(TimeUntilPageShown(subject.ChartsView(), [&] { subject.ShowCharts(); }));
@@ -528,7 +531,7 @@ int RunEarly() {
     Settle(300);
     auto* result = form.findChild<ReportView*>("wbResult");
     std::vector<double> refresh;
-    for (int run = 0; run < 30; ++run) {
+    for (int run = 1; run <= 30; ++run) {
         refresh.push_back(TimeUntilPageShown(result, [&] {
             rate->setFocus(Qt::TabFocusReason);
             rate->selectAll();
@@ -550,6 +553,14 @@ int RunEarly() {
 
 int main(int argc, char** argv) {
     const long long startNs = WallClockNs();
+    // The window keeps its settings (the language among them) where the desktop's settings
+    // go: the runs keep theirs in a folder of their own, so that the user's stay as they are.
+    QTemporaryDir settingsFolder;
+    if (!settingsFolder.isValid()) {
+        std::fprintf(stderr, "no temporary folder for the settings\n");
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder.path()));
     vantrel::ConfigureWebEngineProcess();
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
@@ -573,6 +584,7 @@ int main(int argc, char** argv) {
         const long long shownNs = WallClockNs();
         std::printf("first result page at %lld ns (%.1f ms after main)\n", shownNs,
                     static_cast<double>(shownNs - startNs) / 1e6);
+        settingsFolder.remove();
         std::_Exit(0);  // the time to tear down the browser is not start-up time
     }
     Settle(300);

@@ -251,6 +251,17 @@ void InputsPanel::Push(const LoanForm& form) {
     dtpOpenDate_->setDate(ToQDate(form.openDate));
 }
 
+QStringList InputsPanel::Snapshot() const {
+    QStringList state;
+    for (const InputFieldBinding& binding : fields_) {
+        if (binding.edit != nullptr) state << binding.edit->text();
+    }
+    state << QString::number(cbCurrencyName_->currentIndex())
+          << QString::number(cbLoanDisbursementMode_->currentIndex())
+          << dtpOpenDate_->date().toString(Qt::ISODate);
+    return state;
+}
+
 bool InputsPanel::FocusField(InputField field) {
     for (const InputFieldBinding& binding : fields_) {
         if (binding.field != field) continue;

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <vector>
 
 #include "window/InputFieldBinding.h"
@@ -34,6 +35,8 @@ class InputsPanel : public QGroupBox {
     void SelectFirstCurrency();
     // Holds back the signals of every input while a translation table rewrites their texts.
     std::vector<QSignalBlocker> BlockInputSignals();
+    // The typed texts and the selections as they stand, to tell later whether any changed.
+    QStringList Snapshot() const;
 
     QPushButton* commissionButton() const { return btSetCommission_; }
     // The window's default button: Enter anywhere presses it.

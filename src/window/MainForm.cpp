@@ -286,6 +286,7 @@ void TMainForm::PullFields() {
 }
 
 void TMainForm::PushFields() {
+    calculatedInputs_.reset();  // fields put up by anything but a recalculation
     inputs_->Push(session_.form());
     sbSaveCrd_->setEnabled(session_.CalculationSucceeded());
     sbSaveAsCrd_->setEnabled(session_.CalculationSucceeded());
@@ -308,10 +309,12 @@ bool TMainForm::Run(const std::function<void()>& operation) {
 }
 
 bool TMainForm::ReadInputsThen(const std::function<void()>& action) {
-    return Run([this, &action] {
+    const bool read = Run([this, &action] {
         session_.Recalculate();
         if (action) action();
     });
+    if (read) calculatedInputs_ = inputs_->Snapshot();
+    return read;
 }
 
 void TMainForm::ReportValidationError(const ValidationError& error) {
@@ -346,8 +349,12 @@ void TMainForm::ShowError(const QString& message) {
     ShowError(message, DisplayText(session_.strings().TrStrApplicationName));
 }
 
+// Leaving a field unchanged (as switching tabs does) would only calculate and show the same
+// result again.
 void TMainForm::FieldLeft() {
-    if (!reportingError_) Recalculate();
+    if (reportingError_) return;
+    if (calculatedInputs_ && *calculatedInputs_ == inputs_->Snapshot()) return;
+    Recalculate();
 }
 
 // --- Operations ----------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -108,6 +109,9 @@ class TMainForm : public QMainWindow, private InputGate {
     void ShowError(const QString& message, const QString& caption);
 
     void FieldLeft();
+    // The inputs as the last successful recalculation read and showed them; leaving a field
+    // while they still stand so has nothing new to calculate.
+    std::optional<QStringList> calculatedInputs_;
     void RefreshInputCaptions();
     void FitButtons();
     void LayOut();

@@ -3,8 +3,6 @@
 #include <QChildEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QMenu>
 #include <QShortcut>
 #include <QWebEnginePage>
@@ -49,6 +47,47 @@ class LinkCatcherPage : public QWebEnginePage {
     std::function<void(const QUrl&)> opener_;
     bool done_ = false;
 };
+
+// `text` as a JavaScript string literal, appended to `script`: no character of the text can end
+// the literal or the script. Written out directly rather than through a JSON document, which
+// would encode a long page to UTF-8 and decode it again for every page shown.
+void AppendStringLiteral(QString& script, QStringView text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    script.reserve(script.size() + text.size() + text.size() / 16 + 2);
+    script += QLatin1Char('"');
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        switch (unit) {
+            case u'"':
+                script += QLatin1String("\\\"");
+                break;
+            case u'\\':
+                script += QLatin1String("\\\\");
+                break;
+            case u'\n':
+                script += QLatin1String("\\n");
+                break;
+            case u'\r':
+                script += QLatin1String("\\r");
+                break;
+            case u'\t':
+                script += QLatin1String("\\t");
+                break;
+            default:
+                // Other control characters, and the two separators that once ended a line in a
+                // literal, go as escapes.
+                if (unit < 0x20 || unit == 0x2028 || unit == 0x2029) {
+                    script += QLatin1String("\\u");
+                    for (int shift = 12; shift >= 0; shift -= 4) {
+                        script += QLatin1Char(kHex[(unit >> shift) & 0xF]);
+                    }
+                } else {
+                    script += c;
+                }
+        }
+    }
+    script += QLatin1Char('"');
+}
 
 // Pages put in place still leave a little behind in their document while the window is being
 // typed into (some twenty kilobytes a page); a fresh document lets all of it go. Loading one
@@ -196,8 +235,8 @@ void ReportView::ShowPage(const QString& html) {
 }
 
 // Puts the page text in place of the document's content, or into a fresh document once the
-// document has had its share of pages. The text is handed over as a JSON string literal so
-// that no character of the page can end the script.
+// document has had its share of pages. The text is handed over as a string literal
+// (AppendStringLiteral), so that no character of the page can end the script.
 void ReportView::WritePage(const QString& html) {
     if (++pagesInDocument_ > kPagesPerDocument) {
         heldPage_ = html;
@@ -205,10 +244,11 @@ void ReportView::WritePage(const QString& html) {
         return;
     }
     lastPage_ = html;
-    const QByteArray arguments =
-        QJsonDocument(QJsonArray{html, ViewStyleRules()}).toJson(QJsonDocument::Compact);
-    const QString script =
-        QLatin1String(kWritePageScript) + QString::fromUtf8(arguments) + QLatin1Char(')');
+    QString script = QLatin1String(kWritePageScript) + QLatin1Char('[');
+    AppendStringLiteral(script, html);
+    script += QLatin1Char(',');
+    AppendStringLiteral(script, ViewStyleRules());
+    script += QLatin1String("])");
     // A pointer guard would not do: it is cleared only when the last base class is gone,
     // while the page answers its pending calls before that.
     page_->runJavaScript(script, [this, alive = std::weak_ptr<void>(lifetime_)](const QVariant&) {
@@ -227,14 +267,13 @@ QString ReportView::ViewStyleRules() const {
 
 void ReportView::ApplyViewStyle() {
     if (!ready_) return;
-    const QByteArray rules =
-        QJsonDocument(QJsonArray{ViewStyleRules()}).toJson(QJsonDocument::Compact);
-    page_->runJavaScript(
-        QStringLiteral("(function(a){var s=document.getElementById('vantrel-view-style');"
-                       "if(!s){s=document.createElement('style');s.id='vantrel-view-style';"
-                       "(document.head||document.documentElement).appendChild(s);}"
-                       "s.textContent=a[0];})(") +
-        QString::fromUtf8(rules) + QLatin1Char(')'));
+    QString script = QStringLiteral(
+        "(function(a){var s=document.getElementById('vantrel-view-style');"
+        "if(!s){s=document.createElement('style');s.id='vantrel-view-style';"
+        "(document.head||document.documentElement).appendChild(s);}"
+        "s.textContent=a[0];})([");
+    AppendStringLiteral(script, ViewStyleRules());
+    page_->runJavaScript(script + QLatin1String("])"));
 }
 
 QString ReportView::CurrentPage() const {
