@@ -38,8 +38,7 @@ QString ButtonName(const QString& viewName) {
 
 ViewMenuButton::ViewMenuButton(QWidget* view) : QToolButton(view) {
     setObjectName(ButtonName(view->objectName()));
-    setText(QStringLiteral("Меню"));
-    setToolTip(text());
+    setToolTip(QStringLiteral("Меню отчёта"));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setIcon(ThreeDots(palette().color(QPalette::ButtonText)));
     setAutoRaise(true);
@@ -54,6 +53,13 @@ ViewMenuButton::ViewMenuButton(QWidget* view) : QToolButton(view) {
 
 QPoint ViewMenuButton::MenuPosition(int menuWidth) const {
     return mapToGlobal(QPoint(width() - menuWidth, height()));
+}
+
+// The button shows no text; its tooltip, which the translation tables set, is also its name
+// for screen readers.
+bool ViewMenuButton::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTipChange) setAccessibleName(toolTip());
+    return QToolButton::event(event);
 }
 
 bool ViewMenuButton::eventFilter(QObject* watched, QEvent* event) {

@@ -243,7 +243,7 @@ class WindowGrowTest : public QObject, protected MainWindowFixture {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
             QVERIFY(accessible != nullptr);
             QCOMPARE(accessible->text(QAccessible::Name), name);
-            QVERIFY(!button->toolTip().isEmpty() && button->toolTip() != name);
+            QCOMPARE(button->toolTip(), name);
         }
     }
 
