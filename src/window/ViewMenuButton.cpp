@@ -42,6 +42,9 @@ ViewMenuButton::ViewMenuButton(QWidget* view) : QToolButton(view) {
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setIcon(ThreeDots(palette().color(QPalette::ButtonText)));
     setAutoRaise(true);
+    // Over a page's text the dots stand on paper of their own.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
     setCursor(Qt::ArrowCursor);
     // Tab reaches it; a click leaves the focus where it was, as the window's command buttons do.
     setFocusPolicy(Qt::TabFocus);

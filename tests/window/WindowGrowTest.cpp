@@ -282,6 +282,12 @@ class WindowGrowTest : public QObject, protected MainWindowFixture {
             if (QLatin1String(size) == QLatin1String("maximised")) {
                 form_->showMaximized();
                 QTest::qWait(500);
+                // A bare X server has no window manager to maximise the window: it is given
+                // the screen's size instead.
+                if (form_->size() == form_->minimumSize()) {
+                    form_->setGeometry(form_->screen()->availableGeometry());
+                    QTest::qWait(500);
+                }
             }
             for (const char* page : {"tsMain", "tsEarlyRepayment", "tsCharts"}) {
                 tabs->setCurrentWidget(Child<QWidget>(page));
