@@ -102,11 +102,13 @@ void TMainForm::BuildWindow() {
     font.setPixelSize(11);
     setFont(font);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     auto* client = new QWidget(this);
     Colour(client, Qt::white);
     setCentralWidget(client);
-    setFixedSize(kClientWidth, kClientHeight);
+    setMinimumSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
 
     auto* banner = new QLabel(client);
     banner->setObjectName(QStringLiteral("imBanner"));
@@ -183,7 +185,6 @@ void TMainForm::BuildMainTab() {
     sbRecent_ = MakeCommandButton("sbRecent", tsMain_, QStringLiteral("Недавние"));
     recentFiles_ = new RecentFilesMenu(sbRecent_, this);
     result_ = new ResultPanel(views_->result(), tsMain_);
-    result_->setFixedWidth(kResultWidth);
     Colour(result_, kPanelColour);
 
     auto* fileButtons = new ButtonRowLayout(kButtonGap);
@@ -384,6 +385,9 @@ void TMainForm::UpdateWindowCaption() {
 void TMainForm::ApplyWorkArea(const QRect& workArea) {
     commissionSummaryShrink_ =
         workArea.height() < kSmallWorkArea ? kSmallWorkArea - workArea.height() : 0;
+    // The window takes its default size for the work area, which is also its smallest.
+    setMinimumSize(DefaultClientSize());
+    if (!isMaximized()) resize(DefaultClientSize());
     LayOut();
     if (commissionSummaryShrink_ > 0) {
         // The frame takes the rest of the work area's height; the window sits at its top.
@@ -394,15 +398,25 @@ void TMainForm::ApplyWorkArea(const QRect& workArea) {
     }
 }
 
-// The heights that shrink with a small work area; the layouts place everything else.
+// The fee summary keeps room for a row or two; a lower work area gets a window taller than
+// itself rather than controls over each other.
+int TMainForm::Shrink() const {
+    return std::min(commissionSummaryShrink_,
+                    kCommissionViewHeight - kSmallestCommissionViewHeight);
+}
+
+QSize TMainForm::DefaultClientSize() const {
+    return {kClientWidth, kClientHeight - Shrink()};
+}
+
+// The heights that shrink with a small work area, and the result, which takes what the window
+// has beyond its default size; the layouts place everything else. The inputs and the fee
+// summary under them keep their size and place.
 void TMainForm::LayOut() {
-    // The fee summary keeps room for a row or two; a lower work area gets a window taller
-    // than itself rather than controls over each other.
-    const int shrink =
-        std::min(commissionSummaryShrink_, kCommissionViewHeight - kSmallestCommissionViewHeight);
-    setFixedSize(kClientWidth, kClientHeight - shrink);
-    views_->commissionSummary()->setFixedHeight(kCommissionViewHeight - shrink);
-    result_->setFixedHeight(kResultHeight - shrink);
+    const QSize growth = (size() - DefaultClientSize()).expandedTo(QSize(0, 0));
+    views_->commissionSummary()->setFixedHeight(kCommissionViewHeight - Shrink());
+    result_->setFixedSize(kResultWidth + growth.width(),
+                          kResultHeight - Shrink() + growth.height());
 }
 
 void TMainForm::FitButtons() {

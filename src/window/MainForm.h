@@ -16,6 +16,7 @@ class QCloseEvent;
 class QFileDialog;
 class QLabel;
 class QMenu;
+class QResizeEvent;
 class QTabWidget;
 class QToolButton;
 
@@ -68,6 +69,11 @@ class TMainForm : public QMainWindow, private InputGate {
     // height at the top of the screen, the fee summary gets shorter.
     void ApplyWorkArea(const QRect& workArea);
 
+    // The size, place and maximised state of the last run, on a screen that still exists
+    // (MainFormPlacement.cpp); before the window is shown. The window keeps them on closing.
+    void RestoreWindowPlacement();
+    void SaveWindowPlacement() const;
+
     // The window title: the file name of the last opened or saved file, " - ", the program name.
     void UpdateWindowCaption();
 
@@ -115,6 +121,9 @@ class TMainForm : public QMainWindow, private InputGate {
     void RefreshInputCaptions();
     void FitButtons();
     void LayOut();
+    int Shrink() const;
+    QSize DefaultClientSize() const;
+    void resizeEvent(QResizeEvent* event) override;
 
     // Opens the fee dialog and takes its list on OK.
     void btSetCommissionClick();

@@ -36,6 +36,7 @@ void TMainForm::OpenRecentFile(const QString& path) {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     if (ChangesMayGo()) {
+        SaveWindowPlacement();
         event->accept();
     } else {
         event->ignore();

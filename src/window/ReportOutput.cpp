@@ -187,6 +187,7 @@ void ReportOutput::PreviewReport(Report report) {
 void ReportOutput::ShowPreview(const QByteArray& firstPdf) {
     QPrintPreviewDialog dialog(printer(), window_);
     dialog.setObjectName(QStringLiteral("PreviewDialog"));
+    FitDialogInto(&dialog, window_, DialogAreaFor(window_));
     QPointer<QPrintPreviewWidget> preview = dialog.findChild<QPrintPreviewWidget*>();
     struct Sheets {
         QByteArray pdf;

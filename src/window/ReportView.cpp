@@ -8,6 +8,7 @@
 #include <QWebEnginePage>
 
 #include "window/ReportProfile.h"
+#include "window/ViewMenuButton.h"
 #include "window/WebEngineSetup.h"
 
 namespace vantrel {
@@ -283,6 +284,13 @@ QString ReportView::CurrentPage() const {
 
 void ReportView::SetPopupMenu(QMenu* menu) {
     popupMenu_ = menu;
+    if (menu != nullptr && menuButton_ == nullptr) {
+        auto* button = new ViewMenuButton(this);
+        menuButton_ = button;
+        connect(button, &QToolButton::clicked, this, [this, button] {
+            if (popupMenu_) ShowPopupMenu(button->MenuPosition(popupMenu_->sizeHint().width()));
+        });
+    }
 }
 
 void ReportView::SetScrollBars(bool visible) {

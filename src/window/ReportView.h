@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class QToolButton;
+
 namespace vantrel {
 
 class ReportPage;
@@ -48,6 +50,8 @@ class ReportView : public QWebEngineView {
     // view's corner; none means they show nothing. The view does not own the menu.
     void SetPopupMenu(QMenu* menu);
     QMenu* PopupMenu() const { return popupMenu_; }
+    // The button at the view's corner that opens the same menu; there once a menu is set.
+    QToolButton* MenuButton() const { return menuButton_; }
 
     void SetScrollBars(bool visible);
     bool ScrollBars() const { return scrollBars_; }
@@ -80,6 +84,7 @@ class ReportView : public QWebEngineView {
 
     ReportPage* page_;
     QPointer<QMenu> popupMenu_;
+    QToolButton* menuButton_ = nullptr;
     bool scrollBars_ = true;
     bool started_ = false;
     bool ready_ = false;

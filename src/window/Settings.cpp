@@ -42,6 +42,33 @@ void WriteSettingStringList(const QString& name, const QStringList& texts) {
     settings.sync();
 }
 
+std::optional<QRect> ReadSettingRect(const QString& name) {
+    const QSettings settings(kSettingsOrganization, kSettingsApplication);
+    const QVariant value = settings.value(name);
+    if (value.typeId() != QMetaType::QRect) return std::nullopt;
+    return value.toRect();
+}
+
+void WriteSettingRect(const QString& name, const QRect& rect) {
+    QSettings settings(kSettingsOrganization, kSettingsApplication);
+    settings.setValue(name, rect);
+    settings.sync();
+}
+
+bool ReadSettingFlag(const QString& name) {
+    const QSettings settings(kSettingsOrganization, kSettingsApplication);
+    // The INI format reads a stored bool back as the text "true" or "false".
+    const QVariant value = settings.value(name);
+    if (value.typeId() == QMetaType::Bool) return value.toBool();
+    return value.typeId() == QMetaType::QString && value.toString() == QLatin1String("true");
+}
+
+void WriteSettingFlag(const QString& name, bool flag) {
+    QSettings settings(kSettingsOrganization, kSettingsApplication);
+    settings.setValue(name, flag);
+    settings.sync();
+}
+
 QString FirstStartLanguage() {
     const QString code = QLocale::languageToCode(QLocale::system().language());
     return ToQString(LanguageForLocale(ToStdString(code)));

@@ -4,12 +4,14 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrinter>
+#include <QScreen>
 #include <QTimer>
 #include <QWebEngineView>
 #include <memory>
 #include <utility>
 
 #include "window/ReportView.h"
+#include "window/WindowPlacement.h"
 
 namespace vantrel {
 namespace {
@@ -84,6 +86,26 @@ bool PrintPdfAsPictures(const QByteArray& pdf, QPrinter* printer, int dpi) {
         painter.drawImage(sheet.topLeft(), OnWhitePaper(document.render(page, pixels)));
     }
     return painter.end();
+}
+
+QRect DialogAreaFor(const QWidget* owner) {
+    const QScreen* screen = owner->screen();
+    if (screen == nullptr) return {};
+    const QRect client = owner->geometry();
+    const QRect frame = owner->frameGeometry();
+    return screen->availableGeometry().marginsRemoved(
+        QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                 frame.right() - client.right(), frame.bottom() - client.bottom()));
+}
+
+void FitDialogInto(QWidget* dialog, const QWidget* owner, const QRect& area) {
+    if (area.isEmpty()) return;
+    // A dialog not sized by its code wants the size its layout asks for.
+    const QSize wanted = dialog->testAttribute(Qt::WA_Resized)
+                             ? dialog->size()
+                             : dialog->sizeHint().expandedTo(dialog->minimumSizeHint());
+    const QPoint centre = owner != nullptr ? owner->geometry().center() : area.center();
+    dialog->setGeometry(FitIntoArea(wanted, centre, area));
 }
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QPageLayout>
 #include <QPageRanges>
+#include <QRect>
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -10,6 +11,7 @@
 
 class QObject;
 class QPrinter;
+class QWidget;
 class QWebEngineView;
 
 namespace vantrel {
@@ -31,5 +33,14 @@ void RequestPdf(QWebEngineView* view, const QPageLayout& layout, const QPageRang
 // made at `dpi`. The sheets are laid out as in the PDF, margins included. False when the PDF
 // does not open or the printer fails.
 bool PrintPdfAsPictures(const QByteArray& pdf, QPrinter* printer, int dpi);
+
+// The area a dialog of `owner` may take: the free area of the owner's screen less the frame
+// the desktop puts around the owner (and will put around the dialog).
+QRect DialogAreaFor(const QWidget* owner);
+
+// Sizes and places `dialog` before it is shown: as large as it wants to be, no larger than
+// `area`, over `owner`'s centre as far as the area allows. A print preview asks for more room
+// than a small screen has, and its toolbar would go off the screen.
+void FitDialogInto(QWidget* dialog, const QWidget* owner, const QRect& area);
 
 }  // namespace vantrel

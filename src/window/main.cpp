@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     QString language = ReadSettingString(QStringLiteral("Language"));
     if (language.isEmpty()) language = FirstStartLanguage();
     form.ApplyLanguage(language);
+    form.RestoreWindowPlacement();  // where and how large the last run left it
     form.show();
     // Exactly one argument names a loan-conditions file to open.
     form.FinishStartup(application.arguments().mid(1));
