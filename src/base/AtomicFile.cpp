@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <csignal>
 #include <exception>
-#include <stdexcept>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 

@@ -84,5 +84,4 @@ void AppendCsvCell(std::string& out, const TableCell& cell) {
     }
 }
 
-
 }  // namespace vantrel

@@ -118,6 +118,22 @@ LoanInputOptions BatchPricer::ReadRow(const std::vector<std::string>& cells) con
     return inputs;
 }
 
+const CommissionList& BatchPricer::Fees(const std::string& path, const LoanFiles& files) const {
+    if (path != feesPath_) {
+        feesPath_.clear();
+        fees_.clear();
+        feesError_.clear();
+        try {
+            fees_ = files.ReadFees(path);
+        } catch (const LoanFileError& error) {
+            feesError_ = error.what();
+        }
+        feesPath_ = path;
+    }
+    if (!feesError_.empty()) throw LoanFileError(feesError_);
+    return fees_;
+}
+
 BatchRowResult BatchPricer::Price(const std::vector<std::string>& cells) const {
     LoanInputOptions inputs;
     try {
@@ -132,11 +148,11 @@ BatchRowResult BatchPricer::Price(const std::vector<std::string>& cells) const {
         session.ApplyLanguage(settings_.language);
         if (inputs.feesFile) {
             const std::string& name = *inputs.feesFile;
-            const std::string path =
-                settings_.folder.empty() || name.starts_with('/') ? name
-                                                                   : settings_.folder + "/" + name;
+            const std::string path = settings_.folder.empty() || name.starts_with('/')
+                                         ? name
+                                         : settings_.folder + "/" + name;
             try {
-                session.SetCommissions(session.files().ReadFees(path));
+                session.SetCommissions(Fees(path, session.files()));
             } catch (const LoanFileError& error) {
                 return Refused("fees: " + FileFailureReason(path, error.what()));
             }

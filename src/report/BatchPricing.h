@@ -10,12 +10,15 @@
 
 #include "documents/DocumentFormat.h"
 #include "documents/ReportTable.h"
+#include "model/Commission.h"
 #include "model/TimeUtils.h"
 #include "report/LoanInputOptions.h"
 
 namespace vantrel {
 
 // A batch file whose columns cannot be priced: unknown or repeated names.
+class LoanFiles;
+
 class BatchColumnsError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
@@ -23,8 +26,8 @@ class BatchColumnsError : public std::runtime_error {
 
 // The columns written after the input columns of a batch file, in order.
 inline constexpr std::string_view kBatchResultNames[] = {
-    "loan-amount",  "regular-payment", "last-payment-date", "total-interest",
-    "total-fees",   "total-paid",      "effective-rate",    "error"};
+    "loan-amount", "regular-payment", "last-payment-date", "total-interest",
+    "total-fees",  "total-paid",      "effective-rate",    "error"};
 
 // What every loan of a batch shares: the interface language of the messages, the start date
 // of a row without one, and the folder the fee files are named from.
@@ -58,9 +61,15 @@ class BatchPricer {
 
   private:
     LoanInputOptions ReadRow(const std::vector<std::string>& cells) const;
+    // The fees of a file named in a row; throws LoanFileError as the tool's --fees does.
+    const CommissionList& Fees(const std::string& path, const LoanFiles& files) const;
 
     std::vector<std::string> header_;
     BatchSettings settings_;
+    // The file last read and what it gave, since rows of one batch mostly name the same file.
+    mutable std::string feesPath_;
+    mutable CommissionList fees_;
+    mutable std::string feesError_;
 };
 
 // Reads the batch file from `input`, prices each row and hands the output to `write` in pieces

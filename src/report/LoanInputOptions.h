@@ -39,8 +39,10 @@ struct LoanInputOptions {
 
 // The names of the loan inputs without their dashes, in the order the help lists them.
 inline constexpr std::string_view kLoanInputNames[] = {
-    "currency",  "base-value", "annuity-payment", "down-percent", "down-amount", "term-months",
-    "term-years", "rate",      "type",            "start",        "fees"};
+    "currency",     "base-value",  "annuity-payment",
+    "down-percent", "down-amount", "term-months",
+    "term-years",   "rate",        "type",
+    "start",        "fees"};
 
 bool IsLoanInputName(std::string_view name);
 

@@ -136,13 +136,21 @@ ExtraRepaymentFormState ParseExtra(const std::string& option, const std::string&
     return form;
 }
 
+// What goes with --batch: the rows give the loans, the output is the batch's CSV.
+bool GoesWithBatch(const std::string& option) {
+    return option == "--batch" || option == "-o" || option == "--output" || option == "--lang" ||
+           option == "--help" || option == "-h";
+}
+
 }  // namespace
 
 ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
     ReportOptions options;
     std::vector<std::string> positional;
+    std::optional<std::string> notForBatch;  // the first option a batch does not take
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
+        if (!notForBatch && !GoesWithBatch(option)) notForBatch = option;
         const auto value = [&]() -> const std::string& {
             if (i + 1 >= arguments.size()) throw UsageError(option + ": missing value");
             return arguments[++i];
@@ -205,6 +213,12 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
         } else {
             positional.push_back(option);
         }
+    }
+    if (options.batchFile && notForBatch) {
+        throw UsageError(
+            "--batch: only -o and --lang go with it, the file's columns give the "
+            "loans; got " +
+            *notForBatch);
     }
     if (options.html && options.document == Report::LoanConditions) {
         throw UsageError("--html: the loan-conditions file is not shown in a view");

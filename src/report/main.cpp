@@ -177,8 +177,8 @@ int RunBatchFile(const ReportOptions& options) {
         size_t rows = 0;
         if (options.output) {
             AtomicFileWriter writer(*options.output);
-            rows = RunBatch(input, settings, [&](std::string_view text) { writer.Write(text); },
-                            progress);
+            rows = RunBatch(
+                input, settings, [&](std::string_view text) { writer.Write(text); }, progress);
             writer.Commit();
         } else {
             rows = RunBatch(input, settings, WriteStandardOutput, progress);
