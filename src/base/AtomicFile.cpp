@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "base/AbandonedTemporaries.h"
+#include "base/AtomicFileWriter.h"
 
 namespace vantrel {
 namespace {

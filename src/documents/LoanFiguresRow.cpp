@@ -1,10 +1,20 @@
 #include "documents/LoanFiguresRow.h"
 
+#include <cmath>
+#include <string>
+
 #include "documents/DocumentPieces.h"
 #include "documents/ReportTables.h"
 #include "engine/Calculation.h"
+#include "model/Rounding.h"
 
 namespace vantrel {
+
+TableCell EffectiveRateCell(double effectiveRate) {
+    const double percent = effectiveRate * 100;
+    if (std::fabs(percent) > 1000) return TableCell::Label(std::string(kVariantRateOverLimit));
+    return TableCell::Count(DocumentAmount(RoundToDigits(percent, 2)), 2);
+}
 
 std::vector<TableCell> LoanFiguresCells(const CalculationState& state) {
     RequireCalculatedSchedule(state);

@@ -15,4 +15,8 @@ namespace vantrel {
 // (std::logic_error otherwise).
 std::vector<TableCell> LoanFiguresCells(const CalculationState& state);
 
+// The effective rate (a fraction) as the tables show it: the percent with two decimals, or the
+// fixed text beyond 1000 %.
+TableCell EffectiveRateCell(double effectiveRate);
+
 }  // namespace vantrel

@@ -56,8 +56,4 @@ ReportTable BuildChartDataTable(const CalculationState& state, const EarlyRepaym
 // never differ in the last cent.
 double DocumentAmount(double value);
 
-// The effective rate (a fraction) as the tables show it: the percent with two decimals, or the
-// fixed text beyond 1000 %.
-TableCell EffectiveRateCell(double effectiveRate);
-
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "documents/DocumentPieces.h"
+#include "documents/LoanFiguresRow.h"
 #include "documents/ReportTables.h"
 #include "engine/Calculation.h"
 #include "model/Rounding.h"
@@ -29,12 +30,6 @@ VariantColumns ColumnsOf(const CalculationState& state) {
 }
 
 }  // namespace
-
-TableCell EffectiveRateCell(double effectiveRate) {
-    const double percent = effectiveRate * 100;
-    if (std::fabs(percent) > 1000) return TableCell::Label(std::string(kVariantRateOverLimit));
-    return TableCell::Count(DocumentAmount(RoundToDigits(percent, 2)), 2);
-}
 
 ReportTable BuildVariantsTable(const CalculationState& state, const DocumentContext& context,
                                const LoanVariants& variants) {

@@ -6,6 +6,8 @@
 #include "base/CsvReader.h"
 #include "documents/LoanConditionsFile.h"
 #include "documents/LoanFiguresRow.h"
+#include "engine/Calculation.h"
+#include "engine/CalculationError.h"
 #include "presentation/CsvFields.h"
 #include "presentation/MessagePage.h"
 #include "session/LoanSession.h"
@@ -59,6 +61,17 @@ constexpr std::pair<std::string_view, std::string_view> kExclusiveColumns[] = {
     {"base-value", "annuity-payment"},
     {"down-percent", "down-amount"},
     {"term-months", "term-years"}};
+
+// The kind of refusal of a loan whose calculation failed: the session keeps only its text, and
+// the engine refuses the same inputs again the same way (they are not changed by failing).
+std::optional<CalculationFault> RefusalOf(const CalculationState& loan) {
+    try {
+        (void)Calculate(loan);
+    } catch (const CalculationError& error) {
+        return error.fault();
+    }
+    return std::nullopt;
+}
 
 BatchRowResult Refused(std::string error) {
     return BatchRowResult{{}, std::move(error)};
@@ -166,7 +179,7 @@ BatchRowResult BatchPricer::Price(const std::vector<std::string>& cells) const {
                        MessagePlainText(error.what()));
     }
     if (!session.CalculationSucceeded()) {
-        return Refused(ColumnOfFault(session.calculationFault(), session.modes()) + ": " +
+        return Refused(ColumnOfFault(RefusalOf(session.state()), session.modes()) + ": " +
                        MessagePlainText(session.errorText()));
     }
     BatchRowResult result{LoanFiguresCells(session.state()), {}};

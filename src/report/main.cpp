@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/AtomicFile.h"
+#include "base/AtomicFileWriter.h"
 #include "base/CsvReader.h"
 #include "documents/LoanConditionsFile.h"
 #include "engine/CalculationError.h"

@@ -34,7 +34,6 @@ LoanSession& LoanSession::operator=(LoanSession&& other) {
     strings_ = std::move(other.strings_);
     languageCode_ = std::move(other.languageCode_);
     errorText_ = std::move(other.errorText_);
-    calculationFault_ = other.calculationFault_;
     // The parts keep pointing at this session's state; they take over what is theirs.
     form_.TakeOverFrom(std::move(other.form_));
     files_.TakeOverFrom(std::move(other.files_));
@@ -45,11 +44,9 @@ LoanSession& LoanSession::operator=(LoanSession&& other) {
 void LoanSession::Recalculate() {
     form_.ReadLoanInputs();
     errorText_.clear();
-    calculationFault_.reset();
     try {
         CalculateInto(state_, state_);
     } catch (const CalculationError& failure) {
-        calculationFault_ = failure.fault();
         errorText_ = CalculationMessage(failure, state_.modes, strings_);
         if (errorText_.empty()) errorText_ = "Calculation error.";
     }
@@ -59,14 +56,12 @@ void LoanSession::AllOrNothing(const std::function<void()>& change) {
     const LoanForm::Fields fields = form_.fields();
     const CalculationState state = state_;
     const std::string errorText = errorText_;
-    const std::optional<CalculationFault> fault = calculationFault_;
     try {
         change();
     } catch (...) {
         form_.SetFields(fields);
         state_ = state;
         errorText_ = errorText;
-        calculationFault_ = fault;
         throw;
     }
 }

@@ -9,7 +9,6 @@
 #include "documents/LoanDocument.h"
 #include "documents/ReportRegistry.h"
 #include "documents/ReportTables.h"
-#include "engine/CalculationError.h"
 #include "engine/EarlyRepayment.h"
 #include "localization/Currencies.h"
 #include "localization/TrStrings.h"
@@ -55,8 +54,6 @@ class LoanSession {
     void Recalculate();
     bool CalculationSucceeded() const { return errorText_.empty(); }
     const std::string& errorText() const { return errorText_; }
-    // The kind of the last calculation's failure; nothing after a success.
-    std::optional<CalculationFault> calculationFault() const { return calculationFault_; }
     const CalculationState& state() const { return state_; }
     const InputModes& modes() const { return state_.modes; }
     // Runs `change`; when it throws, every field, mode, selection, list and result is put back
@@ -168,7 +165,6 @@ class LoanSession {
     TrStrings strings_;
     std::string languageCode_ = "EN";
     std::string errorText_;
-    std::optional<CalculationFault> calculationFault_;
     // The parts, after what they refer to.
     LoanForm form_;
     LoanFiles files_;
