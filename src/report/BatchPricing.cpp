@@ -135,7 +135,7 @@ const CommissionList& BatchPricer::Fees(const std::string& path, const LoanFiles
     if (path != feesPath_) {
         feesPath_.clear();
         fees_.clear();
-        feesError_.clear();
+        feesError_.reset();
         try {
             fees_ = files.ReadFees(path);
         } catch (const LoanFileError& error) {
@@ -143,7 +143,7 @@ const CommissionList& BatchPricer::Fees(const std::string& path, const LoanFiles
         }
         feesPath_ = path;
     }
-    if (!feesError_.empty()) throw LoanFileError(feesError_);
+    if (feesError_) throw LoanFileError(*feesError_);
     return fees_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
@@ -69,7 +70,7 @@ class BatchPricer {
     // The file last read and what it gave, since rows of one batch mostly name the same file.
     mutable std::string feesPath_;
     mutable CommissionList fees_;
-    mutable std::string feesError_;
+    mutable std::optional<std::string> feesError_;
 };
 
 // Reads the batch file from `input`, prices each row and hands the output to `write` in pieces
