@@ -212,7 +212,14 @@ int Run(const std::vector<std::string>& arguments) {
         return kUsage;
     }
     if (options.help) {
-        Print(stdout, ReportUsage());
+        // Checked at every step: a help longer than stdio's buffer is written in parts.
+        try {
+            WriteStandardOutput(ReportUsage());
+        } catch (const std::system_error& error) {
+            Print(stderr,
+                  "vantrel-report: cannot write the output: " + error.code().message() + "\n");
+            return kOutputFailed;
+        }
         return kSuccess;
     }
     if (options.batchFile) return RunBatchFile(options);
