@@ -8,10 +8,12 @@
 #include <csignal>
 #include <exception>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
 #include "base/AbandonedTemporaries.h"
+#include "base/AtomicFileWriter.h"
 
 namespace vantrel {
 namespace {
@@ -122,18 +124,16 @@ void SyncFolder(const std::string& folder) {
 // A character device or a named pipe is written to as it is: it cannot be replaced, and
 // renaming a file over it would remove the device. A pipe without a reader fails at once
 // (ENXIO) instead of waiting for one.
-void WriteToStreamDevice(const std::string& path, std::string_view bytes) {
+int OpenStreamDevice(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) ThrowErrno(errno, "cannot write " + path);
-    try {
-        const int flags = ::fcntl(fd, F_GETFL);
-        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) ThrowErrno(errno, "fcntl");
-        WriteAll(fd, bytes);
-    } catch (const std::system_error& failure) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
         ::close(fd);
-        throw std::system_error(failure.code(), "cannot write " + path);
+        ThrowErrno(error, "cannot write " + path);
     }
-    if (::close(fd) != 0) ThrowErrno(errno, "cannot write " + path);
+    return fd;
 }
 
 // A save that was killed leaves its temporary file behind; the next save to the folder removes
@@ -146,39 +146,69 @@ void IgnoreFileSizeLimitSignal() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-void WriteFileAtomically(const std::string& requestedPath, std::string_view bytes) {
+AtomicFileWriter::AtomicFileWriter(const std::string& requestedPath)
+    : requestedPath_(requestedPath) {
     if (requestedPath.empty()) ThrowErrno(ENOENT, "cannot write an unnamed file");
     if (requestedPath.back() == '/') ThrowErrno(EISDIR, "cannot write " + requestedPath);
-    const std::string path = ResolveLinks(requestedPath);
+    path_ = ResolveLinks(requestedPath);
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && IsStreamDevice(existing.st_mode)) {
-        WriteToStreamDevice(path, bytes);
+    if (::stat(path_.c_str(), &existing) == 0 && IsStreamDevice(existing.st_mode)) {
+        device_ = true;
+        fd_ = OpenStreamDevice(path_);
         return;
     }
-    const std::string folder = FolderOf(path);
+    folder_ = FolderOf(path_);
 
-    const mode_t mode = TargetMode(path);
-    RemoveAbandonedTemporaries(folder, kTemporaryPrefix, false);
-    std::string temporary = folder + "/" + TemporaryNamePattern(kTemporaryPrefix);
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) ThrowErrno(errno, "cannot create a file in " + folder);
+    const mode_t mode = TargetMode(path_);
+    RemoveAbandonedTemporaries(folder_, kTemporaryPrefix, false);
+    temporary_ = folder_ + "/" + TemporaryNamePattern(kTemporaryPrefix);
+    fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
+    if (fd_ < 0) ThrowErrno(errno, "cannot create a file in " + folder_);
+    if (::fchmod(fd_, mode) != 0) Fail(errno);
+}
 
+AtomicFileWriter::~AtomicFileWriter() {
+    Abandon();
+}
+
+void AtomicFileWriter::Abandon() noexcept {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!device_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+// The message names the file, as it always has, not the step that failed.
+void AtomicFileWriter::Fail(int error) {
+    Abandon();
+    ThrowErrno(error, "cannot write " + (device_ ? path_ : requestedPath_));
+}
+
+void AtomicFileWriter::Write(std::string_view bytes) {
+    if (fd_ < 0) throw std::logic_error("AtomicFileWriter: write after the end");
     try {
-        try {
-            if (::fchmod(fd, mode) != 0) ThrowErrno(errno, "fchmod");
-            WriteAll(fd, bytes);
-            if (::fsync(fd) != 0) ThrowErrno(errno, "fsync");
-        } catch (...) {
-            ::close(fd);
-            throw;
-        }
-        if (::close(fd) != 0) ThrowErrno(errno, "close");
-        if (::rename(temporary.c_str(), path.c_str()) != 0) ThrowErrno(errno, "rename");
+        WriteAll(fd_, bytes);
     } catch (const std::system_error& failure) {
-        ::unlink(temporary.c_str());
-        throw std::system_error(failure.code(), "cannot write " + requestedPath);
+        Fail(failure.code().value());
     }
-    SyncFolder(folder);
+}
+
+void AtomicFileWriter::Commit() {
+    if (fd_ < 0) throw std::logic_error("AtomicFileWriter: commit after the end");
+    if (!device_ && ::fsync(fd_) != 0) Fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) Fail(errno);
+    if (device_) return;
+    if (::rename(temporary_.c_str(), path_.c_str()) != 0) Fail(errno);
+    temporary_.clear();
+    SyncFolder(folder_);
+}
+
+void WriteFileAtomically(const std::string& requestedPath, std::string_view bytes) {
+    AtomicFileWriter writer(requestedPath);
+    writer.Write(bytes);
+    writer.Commit();
 }
 
 }  // namespace vantrel

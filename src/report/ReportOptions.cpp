@@ -14,42 +14,6 @@
 namespace vantrel {
 namespace {
 
-int ParseChoice(const std::string& option, const std::string& text,
-                std::initializer_list<int> allowed) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() ||
-        std::find(allowed.begin(), allowed.end(), value) == allowed.end()) {
-        throw UsageError(option + ": invalid value '" + text + "'");
-    }
-    return value;
-}
-
-std::optional<Date> ParseIsoDay(const std::string& text) {
-    int y = 0, m = 0, d = 0;
-    char tail = 0;
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 ||
-        !IsValidCalendarDay(y, m, d)) {
-        return std::nullopt;
-    }
-    return MakeDate(y, m, d);
-}
-
-Date ParseIsoDate(const std::string& text) {
-    const std::optional<Date> day = ParseIsoDay(text);
-    if (!day) throw UsageError("--start: expected a date YYYY-MM-DD, got '" + text + "'");
-    const Date start = *day;
-    if (start > LatestStartDate()) {
-        const CalendarDay latest = ToCalendarDay(LatestStartDate());
-        char latestText[16];
-        std::snprintf(latestText, sizeof latestText, "%04d-%02d-%02d", latest.year, latest.month,
-                      latest.day);
-        throw UsageError(std::string("--start: the latest start date is ") + latestText +
-                         ", so that every payment date is before the year 10000");
-    }
-    return start;
-}
-
 // One character, which may take several bytes in UTF-8.
 std::string OneCharacter(const std::string& option, const std::string& text) {
     const auto lead = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
@@ -172,41 +136,31 @@ ExtraRepaymentFormState ParseExtra(const std::string& option, const std::string&
     return form;
 }
 
+// What goes with --batch: the rows give the loans, the output is the batch's CSV.
+bool GoesWithBatch(const std::string& option) {
+    return option == "--batch" || option == "-o" || option == "--output" || option == "--lang" ||
+           option == "--help" || option == "-h";
+}
+
 }  // namespace
 
 ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
     ReportOptions options;
     std::vector<std::string> positional;
+    std::optional<std::string> notForBatch;  // the first option a batch does not take
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
+        if (!notForBatch && !GoesWithBatch(option)) notForBatch = option;
         const auto value = [&]() -> const std::string& {
             if (i + 1 >= arguments.size()) throw UsageError(option + ": missing value");
             return arguments[++i];
         };
         if (option == "--help" || option == "-h") {
             options.help = true;
-        } else if (option == "--currency") {
-            options.currency = value();
-        } else if (option == "--base-value") {
-            options.value = ModedText{value(), 0};
-        } else if (option == "--annuity-payment") {
-            options.value = ModedText{value(), 1};
-        } else if (option == "--down-percent") {
-            options.downPayment = ModedText{value(), 0};
-        } else if (option == "--down-amount") {
-            options.downPayment = ModedText{value(), 1};
-        } else if (option == "--term-months") {
-            options.term = ModedText{value(), 0};
-        } else if (option == "--term-years") {
-            options.term = ModedText{value(), 1};
-        } else if (option == "--rate") {
-            options.rate = value();
-        } else if (option == "--type") {
-            options.repaymentType = ParseChoice(option, value(), {0, 1, 2, 3});
-        } else if (option == "--start") {
-            options.start = ParseIsoDate(value());
-        } else if (option == "--fees") {
-            options.feesFile = value();
+        } else if (option.starts_with("--") && IsLoanInputName(option.substr(2))) {
+            ReadLoanInput(option.substr(2), option, value(), options);
+        } else if (option == "--batch") {
+            options.batchFile = value();
         } else if (option == "--lang") {
             const std::string code = ToLowerAscii(value());
             if (code != "en" && code != "fr" && code != "de" && code != "ru") {
@@ -259,6 +213,12 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
         } else {
             positional.push_back(option);
         }
+    }
+    if (options.batchFile && notForBatch) {
+        throw UsageError(
+            "--batch: only -o and --lang go with it, the file's columns give the "
+            "loans; got " +
+            *notForBatch);
     }
     if (options.html && options.document == Report::LoanConditions) {
         throw UsageError("--html: the loan-conditions file is not shown in a view");
@@ -346,10 +306,19 @@ Output:
                               chart document (the charts' figures) as a spreadsheet: an
                               Excel workbook (needs -o), or CSV (RFC 4180, UTF-8, ISO
                               dates, "." as decimal separator)
+  --batch LOANS.csv           price every loan of a CSV file instead (a header row naming
+                              loan inputs without their dashes, such as base-value, rate,
+                              type or fees, then one loan per row; an empty cell leaves
+                              the input out, numbers have "." as decimal separator, a fee
+                              file is named from the CSV file's folder) and write the
+                              rows as CSV with loan-amount, regular-payment,
+                              last-payment-date, total-interest, total-fees, total-paid,
+                              effective-rate and error, which names the column of a row
+                              that was refused
 
 Exit status: 0 success, 1 invalid input, 2 calculation refused or failed,
-3 loan-conditions file not opened, 64 wrong usage, 70 page not rendered,
-74 output not written.
+3 loan-conditions file not opened, 64 wrong usage, 66 batch file not read,
+70 page not rendered, 74 output not written.
 )";
     return usage.c_str();
 }

@@ -8,32 +8,14 @@
 #include "documents/ReportRegistry.h"
 #include "model/TimeUtils.h"
 #include "presentation/SpreadsheetExport.h"
+#include "report/LoanInputOptions.h"
 #include "session/ExtraRepaymentForm.h"
 
 namespace vantrel {
 
-// Wrong usage of the tool (exit status 64).
-class UsageError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-// A typed field text with the input mode it sets, as the window's mode buttons would.
-struct ModedText {
-    std::string text;
-    int mode = 0;  // index of the mode in its pair (0 = first button)
-};
-
-struct ReportOptions {
+// The loan inputs (LoanInputOptions) and what the tool does with the loan.
+struct ReportOptions : LoanInputOptions {
     std::optional<std::string> loanFile;
-    std::optional<std::string> currency;
-    std::optional<ModedText> value;        // 0 price, 1 wished annuity payment
-    std::optional<ModedText> downPayment;  // 0 percent, 1 amount
-    std::optional<ModedText> term;         // 0 months, 1 years
-    std::optional<std::string> rate;
-    std::optional<int> repaymentType;
-    std::optional<Date> start;
-    std::optional<std::string> feesFile;
     std::string language = "en";
     std::optional<std::string> decimalSeparator;
     std::optional<std::string> dateSeparator;
@@ -52,6 +34,8 @@ struct ReportOptions {
     std::vector<ExtraRepaymentFormState> extras;
     // --format: the table of the document as a spreadsheet instead of the document.
     std::optional<SpreadsheetFormat> spreadsheet;
+    // --batch: a CSV file of loans, one per row, priced one by one (report/BatchPricing.h).
+    std::optional<std::string> batchFile;
 };
 
 // Reads the command line (without the program name). Throws UsageError.

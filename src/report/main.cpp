@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,12 +15,15 @@
 #include <vector>
 
 #include "base/AtomicFile.h"
+#include "base/AtomicFileWriter.h"
+#include "base/CsvReader.h"
 #include "documents/LoanConditionsFile.h"
 #include "engine/CalculationError.h"
 #include "presentation/CsvExport.h"
 #include "presentation/MessagePage.h"
 #include "presentation/ReportRenderer.h"
 #include "presentation/XlsxExport.h"
+#include "report/BatchPricing.h"
 #include "report/ReportOptions.h"
 #include "report/UserLocale.h"
 #include "session/LoanSession.h"
@@ -33,6 +38,7 @@ enum ExitStatus {
     kCalculationFailed = 2,
     kFileNotOpened = 3,
     kUsage = 64,
+    kInputNotRead = 66,
     kRenderFailed = 70,
     kOutputFailed = 74,
 };
@@ -70,39 +76,9 @@ class RenderFailed : public std::runtime_error {
                                             : "the page could not be rendered: " + reason) {}
 };
 
-// "<file>: <reason>" for a file that does not open; a reason that names the file already (a
-// system error) is not prefixed twice.
-std::string FileFailureReason(const std::string& file, const std::string& reason) {
-    if (file.empty() || reason.starts_with(file + ": ")) return reason;
-    return file + ": " + reason;
-}
-
-// Puts the options into the window fields and modes, in an order that makes their order on the
-// command line irrelevant: the repayment type resets the price mode, so it comes first.
+// Puts the options into the window fields and modes (ApplyLoanInputs) and the view settings.
 void ApplyOptions(const ReportOptions& options, LoanSession& session) {
-    if (options.repaymentType) session.form().ApplyRepaymentType(*options.repaymentType);
-    if (options.currency && !session.form().SelectCurrency(*options.currency)) {
-        throw UsageError("--currency: unknown currency code '" + *options.currency + "'");
-    }
-    if (options.value) {
-        if (options.value->mode == 1 && session.form().repaymentTypeIndex != kAnnuity) {
-            throw UsageError("--annuity-payment needs the annuity repayment type (--type 0)");
-        }
-        session.form().baseValueText = options.value->text;
-        session.form().SetValueMode(options.value->mode == 1 ? ValueMode::AnnuityValueInput
-                                                      : ValueMode::BaseValueInput);
-    }
-    if (options.downPayment) {
-        session.form().relativeNumberText = options.downPayment->text;
-        session.form().SetInitialMode(options.downPayment->mode == 1 ? InitialMode::AmountInput
-                                                              : InitialMode::PercentInput);
-    }
-    if (options.term) {
-        session.form().maturityText = options.term->text;
-        session.form().SetTimeMode(options.term->mode == 1 ? TimeMode::YearsInput : TimeMode::MonthsInput);
-    }
-    if (options.rate) session.form().rateText = *options.rate;
-    if (options.start) session.form().openDate = *options.start;
+    ApplyLoanInputs(options, session, "--");
     session.groupPeriod = options.groupPeriod;
     session.variantPeriod = options.variantPeriod;
 }
@@ -176,6 +152,56 @@ void WriteSpreadsheet(const ReportOptions& options, const LoanSession& session) 
     WriteStandardOutput(CsvText(session.Table(report)));
 }
 
+// --batch: every row of the CSV file priced, to the -o file (replaced only when the whole batch
+// is written) or to standard output; the rows' progress on standard error when it is a
+// terminal.
+int RunBatchFile(const ReportOptions& options) {
+    const std::string& file = *options.batchFile;
+    std::filebuf input;
+    if (!input.open(file, std::ios::in | std::ios::binary)) {
+        Print(stderr, "vantrel-report: cannot read " + file + ": " +
+                          std::generic_category().message(errno != 0 ? errno : EIO) + "\n");
+        return kInputNotRead;
+    }
+    BatchSettings settings;
+    settings.language = options.language;
+    settings.today = LocalToday();
+    settings.folder = std::filesystem::path(file).parent_path().string();
+    const bool showProgress = isatty(STDERR_FILENO) == 1;
+    const auto progress = [&](size_t rows) {
+        if (showProgress && rows % 1000 == 0) {
+            Print(stderr, "\rvantrel-report: " + std::to_string(rows) + " loans priced");
+            std::fflush(stderr);
+        }
+    };
+    try {
+        size_t rows = 0;
+        if (options.output) {
+            AtomicFileWriter writer(*options.output);
+            rows = RunBatch(
+                input, settings, [&](std::string_view text) { writer.Write(text); }, progress);
+            writer.Commit();
+        } else {
+            rows = RunBatch(input, settings, WriteStandardOutput, progress);
+        }
+        if (showProgress && rows >= 1000) {
+            Print(stderr, "\rvantrel-report: " + std::to_string(rows) + " loans priced\n");
+        }
+        return kSuccess;
+    } catch (const CsvSyntaxError& error) {
+        if (showProgress) Print(stderr, "\n");
+        Print(stderr, "vantrel-report: " + file + ": " + error.what() + "\n");
+        return kInvalidInput;
+    } catch (const BatchColumnsError& error) {
+        Print(stderr, "vantrel-report: " + file + ": " + error.what() + "\n");
+        return kInvalidInput;
+    } catch (const std::system_error& error) {
+        if (showProgress) Print(stderr, "\n");
+        Print(stderr, "vantrel-report: cannot write the output: " + error.code().message() + "\n");
+        return kOutputFailed;
+    }
+}
+
 int Run(const std::vector<std::string>& arguments) {
     ReportOptions options;
     try {
@@ -186,9 +212,17 @@ int Run(const std::vector<std::string>& arguments) {
         return kUsage;
     }
     if (options.help) {
-        Print(stdout, ReportUsage());
+        // Checked at every step: a help longer than stdio's buffer is written in parts.
+        try {
+            WriteStandardOutput(ReportUsage());
+        } catch (const std::system_error& error) {
+            Print(stderr,
+                  "vantrel-report: cannot write the output: " + error.code().message() + "\n");
+            return kOutputFailed;
+        }
         return kSuccess;
     }
+    if (options.batchFile) return RunBatchFile(options);
 
     DocumentFormatSettings display = UserDisplaySettings();
     if (options.decimalSeparator) display.decimalSeparator = *options.decimalSeparator;

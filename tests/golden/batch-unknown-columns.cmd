@@ -1,0 +1,1 @@
+--batch tests/data/batch/unknown-columns.csv
