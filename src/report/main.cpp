@@ -175,6 +175,10 @@ void AddRateChanges(const ReportOptions& options, LoanSession& session) {
             case RateChangeProblem::Kind::SameDate:
             case RateChangeProblem::Kind::NotInDateOrder:
                 throw UsageError(prefix + "the loan has another rate change on that date");
+            case RateChangeProblem::Kind::TermTooLong:
+            case RateChangeProblem::Kind::PaymentBelowInterest:
+                // Refusals of the calculation itself: the loan then fails as any refused one.
+                break;
         }
     }
     session.SetRateChanges(std::move(list));

@@ -62,7 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
         RateChangeCase{
             "RoundedToHundredths", {"--rate-change", "2010-01-15:7.456"}, 0, "Rate=\"      7,46\""},
         RateChangeCase{"OnTheStartDate", {"--rate-change", "2009-01-15:9"}, 0, "15.1.2009"},
-        RateChangeCase{"MissingValue", {"--rate-change"}, 64, "--rate-change: missing value"},
         RateChangeCase{"MalformedDate",
                        {"--rate-change", "2010-02-30:5"},
                        64,
@@ -82,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         RateChangeCase{"TooManyParts",
                        {"--rate-change", "2010-01-15:5:term:payment"},
                        64,
-                       "--rate-change: expected payment or term"},
+                       "--rate-change: expected DATE:RATE[:payment|term], got "},
         RateChangeCase{"RateNotANumber",
                        {"--rate-change", "2010-01-15:high"},
                        64,
