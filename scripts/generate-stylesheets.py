@@ -87,6 +87,7 @@ GLOSSARY = {
     "before the end of the loan": (
         "before the end of the loan", "avant la fin du prêt", "vor Ende der Laufzeit",
         "до окончания срока кредита"),
+    "rate (column)": ("Rate (%)", "Taux (%)", "Sollzins (%)", "Ставка (%)"),
     # Repayment types, for the windows (the reports take them from the loan document).
     "annuity type": ("Annuity", "Échéances constantes", "Annuitätentilgung",
                      "Аннуитетные платежи"),
@@ -419,6 +420,10 @@ EARLY_REPAYMENT_WORDS = {
 }
 for _language, _words in EARLY_REPAYMENT_WORDS.items():
     LANGUAGES[_language].update(_words)
+
+# The rate column of the schedule of a loan whose rate changes.
+for _language in LANGUAGE_ORDER:
+    LANGUAGES[_language]["col_rate"] = term("rate (column)", _language)
 
 # Characters a code page lacks are written as character references; only these may occur.
 ALLOWED_REFERENCES = {"№"}
@@ -763,22 +768,42 @@ def schedule_table(v, centred):
         "result", centred,
         thead(th(v["col_order"]), th(v["col_pay_date"]), th(v["col_repayment"]),
               th(v["col_interest"]), th(v["col_loan_payment"]), th(v["col_fees"]),
-              th(v["col_total_payment"]), th(v["col_balance"])),
+              th(v["col_total_payment"]), th(v["col_balance"]),
+              if_("payment/@rate", th(v["col_rate"]))),
         El("TBODY", None, for_each(
             "payment",
             choose(
                 when("position() = last()",
                      tr(td("result", bold(Text(v["total"])), colspan="2"),
                         [td("result_w100", bold(value_of(a))) for a in amounts],
-                        td("result_w100"))),
+                        td("result_w100"), rate_cell())),
                 when("@int_total",
                      tr(td("result_w100", value_of("@int_total"), colspan="2"),
                         [td("result_w100", value_of(a)) for a in amounts],
-                        td("result_w100"),
+                        td("result_w100"), rate_cell(),
                         style="BACKGROUND: #E6E6E6;")),
                 otherwise(
                     tr(td("result", value_of("@order")), td("result", value_of("@date")),
-                       [td("result_w100", value_of(a)) for a in amounts + ("@loan_balance",)]))))))
+                       [td("result_w100", value_of(a)) for a in amounts + ("@loan_balance",)],
+                       rate_cell()))))))
+
+
+def rate_cell():
+    """The rate of a payment, only in the schedule of a loan whose rate changes (its rows carry a
+    rate, empty for row 0 and the totals); bold on the rows whose period a change reached."""
+    return if_("@rate", td("result_w100", choose(when("@rate_changed", bold(value_of("@rate"))),
+                                                 otherwise(value_of("@rate")))))
+
+
+def new_rate_rows(value_first):
+    """Under the loan's rate, in the context of its `param`: one row per change of the rate, as
+    an input of the loan (`value_first` for the result view, which shows the value first)."""
+    rows = for_each("../../new_rates/new_rate",
+                    tr(value_cell("{$rowClass}", "@rate"),
+                       td("{$rowClass}", value_of("@text"), align="left")) if value_first else
+                    tr(td("{$rowClass}", value_of("@text"), align="left"),
+                       value_cell("{$rowClass}", "@rate")))
+    return if_("@id = 'LoanInterestRate'", rows)
 
 
 # Fees by their Id, so that naming the fee of each charge costs one look-up instead of a scan
@@ -874,7 +899,8 @@ def loan_terms_sections(v):
                        El("TBODY", None, for_each(
                            "param", row_class_by_position(),
                            tr(td("{$rowClass}", value_of("@name"), align="left"),
-                              value_cell("{$rowClass}", "@value"))))),
+                              value_cell("{$rowClass}", "@value")),
+                           new_rate_rows(False)))),
                  paragraph()),
         if_("commissions/commission",
             paragraph(bold(Text(v["head_fee_types"]))),
@@ -904,7 +930,8 @@ def result_body(v):
                     table("result", False,
                           for_each("param", row_class_by_position(),
                                    tr(value_cell("{$rowClass}", "@value"),
-                                      td("{$rowClass}", value_of("@name"), align="left")))))
+                                      td("{$rowClass}", value_of("@name"), align="left")),
+                                   new_rate_rows(True))))
 
 
 # ---------------------------------------------------------------------------------------------

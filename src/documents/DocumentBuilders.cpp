@@ -1,5 +1,6 @@
 #include "documents/EarlyRepaymentDocument.h"
 #include "documents/LoanDocument.h"
+#include "documents/RateChangeDocument.h"
 #include "documents/ReportRegistry.h"
 #include "engine/FeeCharges.h"
 
@@ -40,6 +41,7 @@ std::string BuildResultDocument(const CalculationState& state, const DocumentCon
                                 const DocumentFormatSettings& display) {
     DocumentBuffer buffer = OpenCredit(state, context, ViewOf(Report::Result), 0);
     WriteOutParams(buffer, state, context, display);
+    WriteNewRates(buffer, state, context, display);
     return CloseCredit(buffer);
 }
 
@@ -81,6 +83,7 @@ std::string BuildPrintDocument(const CalculationState& state, const DocumentCont
     // Every print document carries all four pieces whatever its stylesheet shows.
     DocumentBuffer buffer = OpenCredit(state, context, stylesheetName, early != nullptr ? 3 : 1);
     WriteOutParams(buffer, state, context, display);
+    WriteNewRates(buffer, state, context, display);
     WriteCommissions(buffer, state, context, display);
     WritePaySchedule(buffer, state, context, display, groupPeriod);
     WriteVariantSet(buffer, state, variants, display);
@@ -102,7 +105,8 @@ std::string BuildLoanConditionsDocument(const CalculationState& state,
     DocumentBuffer buffer = OpenCredit(state, context, RowOf(Report::Result).printStylesheet, 0);
     WriteOutParams(buffer, state, context, file);
     WriteCommissions(buffer, state, context, file);
-    WriteExtraRepaymentList(buffer, state.extras, file);  // nothing for an empty list
+    WriteExtraRepaymentList(buffer, state.extras, file);   // nothing for an empty list
+    WriteRateChangeList(buffer, state.rateChanges, file);  // nor for one rate
     return CloseCredit(buffer);
 }
 

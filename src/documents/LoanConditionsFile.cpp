@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/EarlyRepayment.h"
+#include "engine/RateChangeRules.h"
 #include "model/NumberText.h"
 #include "model/Rounding.h"
 #include "model/TimeUtils.h"
@@ -126,7 +127,41 @@ ExtraRepayment ReadExtraRepayment(const xmlNode* node) {
     return extra;
 }
 
+RateChange ReadRateChange(const xmlNode* node) {
+    if (node->type != XML_ELEMENT_NODE || QualifiedName(node) != "rate_change") {
+        Fail("rate_changes", "an element other than rate_change");
+    }
+    RateChange change;
+    change.date = ReadDate(ReadRequiredAttribute(node, "Date"), "Date");
+    // Percent rounded to hundredths, as the loan's own rate is typed and saved: what opens is
+    // what Save writes.
+    const double percent =
+        RoundMoney(ReadNonNegativeNumber(ReadRequiredAttribute(node, "Rate"), "Rate"));
+    if (!std::isfinite(percent)) Fail("Rate", "out-of-range value");
+    change.rate = percent / 100;
+    change.aim =
+        static_cast<RateChangeAim>(ReadIntegerIn(ReadRequiredAttribute(node, "Aim"), "Aim", 0, 1));
+    return change;
+}
+
 }  // namespace
+
+RateChangeList ReadRateChanges(const xmlNode* list, Date creditDate, int32_t months) {
+    RateChangeList changes;
+    for (const xmlNode* child = list->children; child != nullptr; child = child->next) {
+        if (IsBlankText(child)) continue;
+        if (changes.size() == kMaxRateChanges) {
+            Fail("rate_changes", "more than " + std::to_string(kMaxRateChanges) + " entries");
+        }
+        changes.push_back(ReadRateChange(child));
+    }
+    const std::optional<RateChangeProblem> problem =
+        CheckRateChanges(changes, creditDate, AddMonths(creditDate, months));
+    if (problem) {
+        Fail("rate_change " + std::to_string(problem->index + 1), "out-of-range value");
+    }
+    return changes;
+}
 
 ExtraRepaymentList ReadExtraRepayments(const xmlNode* list, Date creditDate, int32_t months) {
     ExtraRepaymentList extras;
@@ -241,6 +276,11 @@ LoanConditions ParseLoanConditions(std::string_view bytes) {
     if (const xmlNode* extras = FindChildNode(root, "extra_repayments")) {
         conditions.extras =
             ReadExtraRepayments(extras, conditions.creditDate, conditions.maturityOfLoan);
+    }
+    // Optional as well: files of a loan with one fixed rate have no such element.
+    if (const xmlNode* changes = FindChildNode(root, "rate_changes")) {
+        conditions.rateChanges =
+            ReadRateChanges(changes, conditions.creditDate, conditions.maturityOfLoan);
     }
     return conditions;
 }

@@ -10,6 +10,7 @@
 #include "model/Commission.h"
 #include "model/ExtraRepayment.h"
 #include "model/LoanState.h"
+#include "model/RateChange.h"
 
 namespace vantrel {
 
@@ -25,7 +26,8 @@ struct LoanConditions {
     uint8_t loanDisbursementMode = 0;
     Date creditDate;
     CommissionList commissions;
-    ExtraRepaymentList extras;  // empty when the file has no extra_repayments element
+    ExtraRepaymentList extras;   // empty when the file has no extra_repayments element
+    RateChangeList rateChanges;  // empty when the file has no rate_changes element
 
     bool operator==(const LoanConditions&) const = default;
 };
@@ -63,6 +65,11 @@ TCommission ReadCommission(const xmlNode* node);
 // elements must be an "extra_repayment" with a valid kind, dates, period, amount and aim, at
 // most kMaxExtraRepayments of them, each within the loan of `creditDate` and `months`.
 ExtraRepaymentList ReadExtraRepayments(const xmlNode* list, Date creditDate, int32_t months);
+
+// The rate changes of a "rate_changes" element: every child but the layout between elements must
+// be a "rate_change" with a valid date, a rate (percent, rounded to hundredths as a typed rate is)
+// and an aim, and the list must pass CheckRateChanges for a loan of `months` from `creditDate`.
+RateChangeList ReadRateChanges(const xmlNode* list, Date creditDate, int32_t months);
 
 // WriteFileAtomically (base/AtomicFile.h) saves the file.
 

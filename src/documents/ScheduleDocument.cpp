@@ -1,6 +1,7 @@
 #include "documents/DocumentLine.h"
 #include "documents/DocumentPieces.h"
 #include "documents/LoanDocument.h"
+#include "documents/RateChangeDocument.h"
 #include "documents/ScheduleGroupTotals.h"
 #include "engine/Calculation.h"
 #include "engine/FeeCharges.h"
@@ -64,6 +65,16 @@ void WritePayment(DocumentBuffer& buffer, const CalculationState& state, const P
     amount("\" outpayments=\"", row.outpayments);
     line.Fixed("\" loan_balance=\"");
     line.Money(row.loan_balance);
+    // Only a loan whose rate changes shows each payment's rate; the others stay as they were.
+    // Row 0 and the totals have an empty rate, so that every row of such a table has the cell.
+    if (!state.rateChanges.empty()) {
+        line.Fixed("\" rate=\"");
+        if (index > 0) {
+            const auto rowIndex = static_cast<size_t>(index);
+            line.Money(ScheduleRowRate(state, rowIndex) * 100);
+            if (RateChangedInRow(state, rowIndex)) line.Fixed("\" rate_changed=\"1");
+        }
+    }
     line.Fixed("\" >\r\n");
     if (index >= 0) {
         const auto rowIndex = static_cast<size_t>(index);

@@ -263,6 +263,11 @@ TrStrings::TrStrings() {
     TrStrSaveChangesSave = "Сохранить";
     TrStrSaveChangesDiscard = "Не сохранять";
     TrStrSaveChangesCancel = "Отмена";
+    // A loan whose rate changes: each change under the loan's rate, and the schedule's column.
+    TrStrRateChangeFrom = "Ставка с %1";
+    TrStrRateChangeKeepsPayment = "платеж сохраняется";
+    TrStrRateChangeKeepsTerm = "срок сохраняется";
+    TrStrTableRate = "Ставка (%)";
 }
 
 std::optional<std::size_t> TrStrings::VariableIndex(std::string_view name) {

@@ -144,6 +144,30 @@ bool GoesWithBatch(const std::string& option) {
 
 }  // namespace
 
+RateChangeOption ParseRateChangeOption(const std::string& text) {
+    std::vector<std::string> parts = SplitAtColons(text);
+    RateChangeOption change;
+    change.given = text;
+    if (parts.size() == 3) {
+        if (parts.back() != "payment" && parts.back() != "term") {
+            throw UsageError("--rate-change: expected payment or term after the rate, got '" +
+                             parts.back() + "'");
+        }
+        change.aim = parts.back() == "term" ? RateChangeAim::KeepTerm : RateChangeAim::KeepPayment;
+        parts.pop_back();
+    }
+    if (parts.size() != 2 || parts[1].empty()) {
+        throw UsageError("--rate-change: expected DATE:RATE[:payment|term], got '" + text + "'");
+    }
+    const std::optional<Date> day = ParseIsoDay(parts[0]);
+    if (!day) {
+        throw UsageError("--rate-change: expected a date YYYY-MM-DD, got '" + parts[0] + "'");
+    }
+    change.date = *day;
+    change.rateText = parts[1];
+    return change;
+}
+
 ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
     ReportOptions options;
     std::vector<std::string> positional;
@@ -195,6 +219,8 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
             options.extras.push_back(ParseExtra(option, value(), false));
         } else if (option == "--extra-every") {
             options.extras.push_back(ParseExtra(option, value(), true));
+        } else if (option == "--rate-change") {
+            options.rateChanges.push_back(ParseRateChangeOption(value()));
         } else if (option == "--html") {
             options.html = true;
         } else if (option == "-o" || option == "--output") {
@@ -281,6 +307,11 @@ Loan inputs (each replaces the text of a window field, as if typed):
                               payment stays, the loan ends earlier; default) or payment
                               (the term stays, the payment is lowered). Both add to the
                               extra repayments of LOANFILE
+  --rate-change DATE:RATE[:AIM]
+                              a new annual rate in percent from DATE (YYYY-MM-DD) on;
+                              repeatable, added to the rate changes of LOANFILE. AIM, for
+                              annuities: payment (the payment stays, the term moves;
+                              default) or term (the term stays, the payment is recomputed)
 Display:
   --lang en|fr|de|ru          interface language (default en)
   --decimal-separator C       decimal separator (default: the user's locale)

@@ -6,12 +6,24 @@
 #include <vector>
 
 #include "documents/ReportRegistry.h"
+#include "model/RateChange.h"
 #include "model/TimeUtils.h"
 #include "presentation/SpreadsheetExport.h"
 #include "report/LoanInputOptions.h"
 #include "session/ExtraRepaymentForm.h"
 
 namespace vantrel {
+
+// One --rate-change: the date read, the rate as typed (checked with the loan, in the user's
+// decimal format like --rate) and what an annuity keeps.
+struct RateChangeOption {
+    Date date;
+    std::string rateText;
+    RateChangeAim aim = RateChangeAim::KeepPayment;
+    std::string given;  // the option's value as given, for the messages
+
+    bool operator==(const RateChangeOption&) const = default;
+};
 
 // The loan inputs (LoanInputOptions) and what the tool does with the loan.
 struct ReportOptions : LoanInputOptions {
@@ -32,6 +44,8 @@ struct ReportOptions : LoanInputOptions {
     // --extra and --extra-every in command-line order, added after the file's own list; the
     // amounts as typed.
     std::vector<ExtraRepaymentFormState> extras;
+    // --rate-change in command-line order, added to the file's own list.
+    std::vector<RateChangeOption> rateChanges;
     // --format: the table of the document as a spreadsheet instead of the document.
     std::optional<SpreadsheetFormat> spreadsheet;
     // --batch: a CSV file of loans, one per row, priced one by one (report/BatchPricing.h).
@@ -40,6 +54,9 @@ struct ReportOptions : LoanInputOptions {
 
 // Reads the command line (without the program name). Throws UsageError.
 ReportOptions ParseReportOptions(const std::vector<std::string>& arguments);
+
+// The value of one --rate-change, DATE:RATE[:payment|term]. Throws UsageError.
+RateChangeOption ParseRateChangeOption(const std::string& text);
 
 const char* ReportUsage();
 

@@ -2,7 +2,9 @@
 // without a display.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,9 @@
 #include "base/CsvReader.h"
 #include "documents/LoanConditionsFile.h"
 #include "engine/CalculationError.h"
+#include "engine/RateChangeRules.h"
+#include "model/NumberText.h"
+#include "model/Rounding.h"
 #include "presentation/CsvExport.h"
 #include "presentation/MessagePage.h"
 #include "presentation/ReportRenderer.h"
@@ -93,6 +98,66 @@ void AddExtraRepayments(const ReportOptions& options, LoanSession& session) {
                                               session.display.decimalSeparator));
     }
     session.extraRepayments().Set(std::move(list));
+}
+
+// "--rate-change 2027-03-01:4.5: " for the messages about one change of the command line.
+std::string RateChangePrefix(const RateChangeOption& option) {
+    return "--rate-change " + option.given + ": ";
+}
+
+// The rate changes of the command line added to those of the file, in date order, checked
+// against the loan as read by the one rule of the calculation; a wrong one is wrong usage that
+// names the option. The loan is then calculated with them.
+void AddRateChanges(const ReportOptions& options, LoanSession& session) {
+    if (options.rateChanges.empty()) return;
+    RateChangeList list = session.rateChanges();
+    std::vector<const RateChangeOption*> origin(list.size(), nullptr);
+    for (const RateChangeOption& option : options.rateChanges) {
+        // Read as the loan's own rate is typed: the user's decimal format, rounded to hundredths.
+        const std::optional<double> typed =
+            ParseDecimal(TrimBlanks(option.rateText), session.display.decimalSeparator);
+        const double percent = typed ? RoundMoney(*typed) : 0;
+        if (!typed || !std::isfinite(percent)) {
+            throw UsageError(RateChangePrefix(option) + "'" + option.rateText +
+                             "' is not a rate in percent");
+        }
+        // Before the first entry of a later date, so that the list stays in date order.
+        const auto later = std::upper_bound(
+            list.begin(), list.end(), option.date,
+            [](Date date, const RateChange& change) { return date < change.date; });
+        const auto at = later - list.begin();
+        list.insert(later, RateChange{option.date, percent / 100, option.aim});
+        origin.insert(origin.begin() + at, &option);
+    }
+    const LoanInputs& loan = session.state().inputs;
+    const std::optional<RateChangeProblem> problem =
+        CheckRateChanges(list, loan.CreditDate, AddMonths(loan.CreditDate, loan.MaturityOfLoan));
+    if (problem) {
+        const RateChangeOption* option =
+            problem->index < origin.size() ? origin[problem->index] : nullptr;
+        const std::string prefix =
+            option != nullptr ? RateChangePrefix(*option) : std::string("--rate-change: ");
+        switch (problem->kind) {
+            case RateChangeProblem::Kind::TooMany:
+                throw UsageError("--rate-change: more than " + std::to_string(kMaxRateChanges) +
+                                 " rate changes");
+            case RateChangeProblem::Kind::NegativeRate:
+                throw UsageError(prefix + "a rate cannot be negative");
+            case RateChangeProblem::Kind::BeforeStart:
+                throw UsageError(prefix + "the date is before the loan's start date");
+            case RateChangeProblem::Kind::AfterLastPayment:
+                throw UsageError(prefix + "the date is after the loan's last payment date");
+            case RateChangeProblem::Kind::SameDate:
+            case RateChangeProblem::Kind::NotInDateOrder:
+                throw UsageError(prefix + "the loan has another rate change on that date");
+            case RateChangeProblem::Kind::TermTooLong:
+            case RateChangeProblem::Kind::PaymentBelowInterest:
+                // Refusals of the calculation itself: the loan then fails as any refused one.
+                break;
+        }
+    }
+    session.SetRateChanges(std::move(list));
+    session.Recalculate();
 }
 
 // A report that compares the loan with its extra repayments, asked for without any.
@@ -247,6 +312,7 @@ int Run(const std::vector<std::string>& arguments) {
         openingFile.clear();
         ApplyOptions(options, session);
         session.Recalculate();
+        AddRateChanges(options, session);
         AddExtraRepayments(options, session);
         if (options.spreadsheet) {
             WriteSpreadsheet(options, session);

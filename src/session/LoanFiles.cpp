@@ -52,6 +52,8 @@ void LoanFiles::Load(const std::string& path) {
             session_.SetCommissions(RoundedAsTyped(file.commissions));
             // A file without extra repayments clears the list.
             session_.extraRepayments().Replace(file.extras);
+            // Nor a file of a loan with one rate any rate changes.
+            session_.SetRateChanges(file.rateChanges);
             // Values the inputs would refuse (a zero price, a zero rate) make the file unusable.
             session_.Recalculate();
         });

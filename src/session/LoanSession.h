@@ -81,6 +81,11 @@ class LoanSession {
     const CommissionList& commissions() const { return state_.commissions; }
     void SetCommissions(CommissionList list) { state_.commissions = std::move(list); }
 
+    // --- Rate changes -----------------------------------------------------------------------
+    // New rates from given dates on, part of the loan like its fees.
+    const RateChangeList& rateChanges() const { return state_.rateChanges; }
+    void SetRateChanges(RateChangeList list) { state_.rateChanges = std::move(list); }
+
     // --- Language ---------------------------------------------------------------------------
     // Applies the strings of a language ("en", "FR", ...; one without tables falls back to
     // English), keeping the input modes, the field texts as typed, the selected currency and

@@ -88,6 +88,9 @@ if (window.addEventListener) {
                             <TH class="header">Gebühren</TH>
                             <TH class="header">Gesamtzahlung</TH>
                             <TH class="header">Restschuld</TH>
+                            <xsl:if test="payment/@rate">
+                                <TH class="header">Sollzins (%)</TH>
+                            </xsl:if>
                         </TR>
                     </THEAD>
                     <TBODY>
@@ -124,6 +127,20 @@ if (window.addEventListener) {
                                             </b>
                                         </TD>
                                         <TD class="result_w100"/>
+                                        <xsl:if test="@rate">
+                                            <TD class="result_w100">
+                                                <xsl:choose>
+                                                    <xsl:when test="@rate_changed">
+                                                        <b>
+                                                            <xsl:value-of select="@rate"/>
+                                                        </b>
+                                                    </xsl:when>
+                                                    <xsl:otherwise>
+                                                        <xsl:value-of select="@rate"/>
+                                                    </xsl:otherwise>
+                                                </xsl:choose>
+                                            </TD>
+                                        </xsl:if>
                                     </TR>
                                 </xsl:when>
                                 <xsl:when test="@int_total">
@@ -147,6 +164,20 @@ if (window.addEventListener) {
                                             <xsl:value-of select="@outpayments"/>
                                         </TD>
                                         <TD class="result_w100"/>
+                                        <xsl:if test="@rate">
+                                            <TD class="result_w100">
+                                                <xsl:choose>
+                                                    <xsl:when test="@rate_changed">
+                                                        <b>
+                                                            <xsl:value-of select="@rate"/>
+                                                        </b>
+                                                    </xsl:when>
+                                                    <xsl:otherwise>
+                                                        <xsl:value-of select="@rate"/>
+                                                    </xsl:otherwise>
+                                                </xsl:choose>
+                                            </TD>
+                                        </xsl:if>
                                     </TR>
                                 </xsl:when>
                                 <xsl:otherwise>
@@ -175,6 +206,20 @@ if (window.addEventListener) {
                                         <TD class="result_w100">
                                             <xsl:value-of select="@loan_balance"/>
                                         </TD>
+                                        <xsl:if test="@rate">
+                                            <TD class="result_w100">
+                                                <xsl:choose>
+                                                    <xsl:when test="@rate_changed">
+                                                        <b>
+                                                            <xsl:value-of select="@rate"/>
+                                                        </b>
+                                                    </xsl:when>
+                                                    <xsl:otherwise>
+                                                        <xsl:value-of select="@rate"/>
+                                                    </xsl:otherwise>
+                                                </xsl:choose>
+                                            </TD>
+                                        </xsl:if>
                                     </TR>
                                 </xsl:otherwise>
                             </xsl:choose>

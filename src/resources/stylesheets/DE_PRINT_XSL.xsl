@@ -102,6 +102,18 @@ if (window.addEventListener) {
                                     <xsl:value-of select="@value"/>
                                 </TD>
                             </TR>
+                            <xsl:if test="@id = 'LoanInterestRate'">
+                                <xsl:for-each select="../../new_rates/new_rate">
+                                    <TR>
+                                        <TD class="{$rowClass}" align="left">
+                                            <xsl:value-of select="@text"/>
+                                        </TD>
+                                        <TD class="{$rowClass}" align="right" width="80" style="WHITE-SPACE: nowrap">
+                                            <xsl:value-of select="@rate"/>
+                                        </TD>
+                                    </TR>
+                                </xsl:for-each>
+                            </xsl:if>
                         </xsl:for-each>
                     </TBODY>
                 </TABLE>
@@ -203,6 +215,9 @@ if (window.addEventListener) {
                             <TH class="header">Gebühren</TH>
                             <TH class="header">Gesamtzahlung</TH>
                             <TH class="header">Restschuld</TH>
+                            <xsl:if test="payment/@rate">
+                                <TH class="header">Sollzins (%)</TH>
+                            </xsl:if>
                         </TR>
                     </THEAD>
                     <TBODY>
@@ -239,6 +254,20 @@ if (window.addEventListener) {
                                             </b>
                                         </TD>
                                         <TD class="result_w100"/>
+                                        <xsl:if test="@rate">
+                                            <TD class="result_w100">
+                                                <xsl:choose>
+                                                    <xsl:when test="@rate_changed">
+                                                        <b>
+                                                            <xsl:value-of select="@rate"/>
+                                                        </b>
+                                                    </xsl:when>
+                                                    <xsl:otherwise>
+                                                        <xsl:value-of select="@rate"/>
+                                                    </xsl:otherwise>
+                                                </xsl:choose>
+                                            </TD>
+                                        </xsl:if>
                                     </TR>
                                 </xsl:when>
                                 <xsl:when test="@int_total">
@@ -262,6 +291,20 @@ if (window.addEventListener) {
                                             <xsl:value-of select="@outpayments"/>
                                         </TD>
                                         <TD class="result_w100"/>
+                                        <xsl:if test="@rate">
+                                            <TD class="result_w100">
+                                                <xsl:choose>
+                                                    <xsl:when test="@rate_changed">
+                                                        <b>
+                                                            <xsl:value-of select="@rate"/>
+                                                        </b>
+                                                    </xsl:when>
+                                                    <xsl:otherwise>
+                                                        <xsl:value-of select="@rate"/>
+                                                    </xsl:otherwise>
+                                                </xsl:choose>
+                                            </TD>
+                                        </xsl:if>
                                     </TR>
                                 </xsl:when>
                                 <xsl:otherwise>
@@ -290,6 +333,20 @@ if (window.addEventListener) {
                                         <TD class="result_w100">
                                             <xsl:value-of select="@loan_balance"/>
                                         </TD>
+                                        <xsl:if test="@rate">
+                                            <TD class="result_w100">
+                                                <xsl:choose>
+                                                    <xsl:when test="@rate_changed">
+                                                        <b>
+                                                            <xsl:value-of select="@rate"/>
+                                                        </b>
+                                                    </xsl:when>
+                                                    <xsl:otherwise>
+                                                        <xsl:value-of select="@rate"/>
+                                                    </xsl:otherwise>
+                                                </xsl:choose>
+                                            </TD>
+                                        </xsl:if>
                                     </TR>
                                 </xsl:otherwise>
                             </xsl:choose>

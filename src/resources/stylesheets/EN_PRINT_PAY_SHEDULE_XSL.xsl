@@ -92,6 +92,9 @@ if (window.addEventListener) {
                             <TH class="header">Commission fees</TH>
                             <TH class="header">Total payment</TH>
                             <TH class="header">Balance</TH>
+                            <xsl:if test="payment/@rate">
+                                <TH class="header">Rate (%)</TH>
+                            </xsl:if>
                         </TR>
                     </THEAD>
                     <TBODY>
@@ -128,6 +131,20 @@ if (window.addEventListener) {
                                             </b>
                                         </TD>
                                         <TD class="result_w100"/>
+                                        <xsl:if test="@rate">
+                                            <TD class="result_w100">
+                                                <xsl:choose>
+                                                    <xsl:when test="@rate_changed">
+                                                        <b>
+                                                            <xsl:value-of select="@rate"/>
+                                                        </b>
+                                                    </xsl:when>
+                                                    <xsl:otherwise>
+                                                        <xsl:value-of select="@rate"/>
+                                                    </xsl:otherwise>
+                                                </xsl:choose>
+                                            </TD>
+                                        </xsl:if>
                                     </TR>
                                 </xsl:when>
                                 <xsl:when test="@int_total">
@@ -151,6 +168,20 @@ if (window.addEventListener) {
                                             <xsl:value-of select="@outpayments"/>
                                         </TD>
                                         <TD class="result_w100"/>
+                                        <xsl:if test="@rate">
+                                            <TD class="result_w100">
+                                                <xsl:choose>
+                                                    <xsl:when test="@rate_changed">
+                                                        <b>
+                                                            <xsl:value-of select="@rate"/>
+                                                        </b>
+                                                    </xsl:when>
+                                                    <xsl:otherwise>
+                                                        <xsl:value-of select="@rate"/>
+                                                    </xsl:otherwise>
+                                                </xsl:choose>
+                                            </TD>
+                                        </xsl:if>
                                     </TR>
                                 </xsl:when>
                                 <xsl:otherwise>
@@ -179,6 +210,20 @@ if (window.addEventListener) {
                                         <TD class="result_w100">
                                             <xsl:value-of select="@loan_balance"/>
                                         </TD>
+                                        <xsl:if test="@rate">
+                                            <TD class="result_w100">
+                                                <xsl:choose>
+                                                    <xsl:when test="@rate_changed">
+                                                        <b>
+                                                            <xsl:value-of select="@rate"/>
+                                                        </b>
+                                                    </xsl:when>
+                                                    <xsl:otherwise>
+                                                        <xsl:value-of select="@rate"/>
+                                                    </xsl:otherwise>
+                                                </xsl:choose>
+                                            </TD>
+                                        </xsl:if>
                                     </TR>
                                 </xsl:otherwise>
                             </xsl:choose>

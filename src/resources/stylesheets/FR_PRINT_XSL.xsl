@@ -102,6 +102,18 @@ if (window.addEventListener) {
                                     <xsl:value-of select="@value"/>
                                 </TD>
                             </TR>
+                            <xsl:if test="@id = 'LoanInterestRate'">
+                                <xsl:for-each select="../../new_rates/new_rate">
+                                    <TR>
+                                        <TD class="{$rowClass}" align="left">
+                                            <xsl:value-of select="@text"/>
+                                        </TD>
+                                        <TD class="{$rowClass}" align="right" width="80" style="WHITE-SPACE: nowrap">
+                                            <xsl:value-of select="@rate"/>
+                                        </TD>
+                                    </TR>
+                                </xsl:for-each>
+                            </xsl:if>
                         </xsl:for-each>
                     </TBODY>
                 </TABLE>
@@ -207,6 +219,9 @@ if (window.addEventListener) {
                             <TH class="header">Commissions</TH>
                             <TH class="header">Total à payer</TH>
                             <TH class="header">Capital restant dû</TH>
+                            <xsl:if test="payment/@rate">
+                                <TH class="header">Taux (%)</TH>
+                            </xsl:if>
                         </TR>
                     </THEAD>
                     <TBODY>
@@ -243,6 +258,20 @@ if (window.addEventListener) {
                                             </b>
                                         </TD>
                                         <TD class="result_w100"/>
+                                        <xsl:if test="@rate">
+                                            <TD class="result_w100">
+                                                <xsl:choose>
+                                                    <xsl:when test="@rate_changed">
+                                                        <b>
+                                                            <xsl:value-of select="@rate"/>
+                                                        </b>
+                                                    </xsl:when>
+                                                    <xsl:otherwise>
+                                                        <xsl:value-of select="@rate"/>
+                                                    </xsl:otherwise>
+                                                </xsl:choose>
+                                            </TD>
+                                        </xsl:if>
                                     </TR>
                                 </xsl:when>
                                 <xsl:when test="@int_total">
@@ -266,6 +295,20 @@ if (window.addEventListener) {
                                             <xsl:value-of select="@outpayments"/>
                                         </TD>
                                         <TD class="result_w100"/>
+                                        <xsl:if test="@rate">
+                                            <TD class="result_w100">
+                                                <xsl:choose>
+                                                    <xsl:when test="@rate_changed">
+                                                        <b>
+                                                            <xsl:value-of select="@rate"/>
+                                                        </b>
+                                                    </xsl:when>
+                                                    <xsl:otherwise>
+                                                        <xsl:value-of select="@rate"/>
+                                                    </xsl:otherwise>
+                                                </xsl:choose>
+                                            </TD>
+                                        </xsl:if>
                                     </TR>
                                 </xsl:when>
                                 <xsl:otherwise>
@@ -294,6 +337,20 @@ if (window.addEventListener) {
                                         <TD class="result_w100">
                                             <xsl:value-of select="@loan_balance"/>
                                         </TD>
+                                        <xsl:if test="@rate">
+                                            <TD class="result_w100">
+                                                <xsl:choose>
+                                                    <xsl:when test="@rate_changed">
+                                                        <b>
+                                                            <xsl:value-of select="@rate"/>
+                                                        </b>
+                                                    </xsl:when>
+                                                    <xsl:otherwise>
+                                                        <xsl:value-of select="@rate"/>
+                                                    </xsl:otherwise>
+                                                </xsl:choose>
+                                            </TD>
+                                        </xsl:if>
                                     </TR>
                                 </xsl:otherwise>
                             </xsl:choose>

@@ -54,6 +54,18 @@ P { COLOR: black; FONT-FAMILY: Tahoma, "DejaVu Sans", sans-serif; FONT-SIZE: 16p
                                     <xsl:value-of select="@value"/>
                                 </TD>
                             </TR>
+                            <xsl:if test="@id = 'LoanInterestRate'">
+                                <xsl:for-each select="../../new_rates/new_rate">
+                                    <TR>
+                                        <TD class="{$rowClass}" align="left">
+                                            <xsl:value-of select="@text"/>
+                                        </TD>
+                                        <TD class="{$rowClass}" align="right" width="80" style="WHITE-SPACE: nowrap">
+                                            <xsl:value-of select="@rate"/>
+                                        </TD>
+                                    </TR>
+                                </xsl:for-each>
+                            </xsl:if>
                         </xsl:for-each>
                     </TBODY>
                 </TABLE>

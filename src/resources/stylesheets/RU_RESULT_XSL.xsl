@@ -36,6 +36,18 @@ TD.result_src { COLOR: black; BACKGROUND: #EEE; FONT-FAMILY: Tahoma, "DejaVu San
                             <xsl:value-of select="@name"/>
                         </TD>
                     </TR>
+                    <xsl:if test="@id = 'LoanInterestRate'">
+                        <xsl:for-each select="../../new_rates/new_rate">
+                            <TR>
+                                <TD class="{$rowClass}" align="right" width="80" style="WHITE-SPACE: nowrap">
+                                    <xsl:value-of select="@rate"/>
+                                </TD>
+                                <TD class="{$rowClass}" align="left">
+                                    <xsl:value-of select="@text"/>
+                                </TD>
+                            </TR>
+                        </xsl:for-each>
+                    </xsl:if>
                 </xsl:for-each>
             </TABLE>
         </xsl:for-each>

@@ -1,0 +1,1 @@
+--lang en --decimal-separator . --date-separator / --short-date-format dd/mm/yyyy --base-value 250000 --down-percent 20 --term-years 5 --rate 6.5 --start 2026-03-01 --rate-change 2027-03-01:4.9 --rate-change 2028-09-15:5.5:term --document result --html

@@ -1,0 +1,1 @@
+--lang en --decimal-separator . --date-separator / --short-date-format dd/mm/yyyy --start 2009-01-15 --term-months 12 --rate-change 2010-01-16:5 --document result

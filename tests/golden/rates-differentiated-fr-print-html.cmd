@@ -1,0 +1,1 @@
+--lang fr --decimal-separator . --date-separator / --short-date-format dd/mm/yyyy --type 1 --base-value 120000 --down-percent 0 --term-months 24 --rate 8 --start 2026-03-01 --rate-change 2026-07-10:9.25 --rate-change 2027-03-01:7 --document print:PRINT_XSL --html
