@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <utility>
 
@@ -100,7 +102,28 @@ void DateField::focusInEvent(QFocusEvent* event) {
     }
 }
 
+void DateField::OpenCalendar() {
+    // The field opens its calendar only for a press on its arrow: the keys press it.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_ComboBoxArrow;
+    const QPoint arrow =
+        style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this)
+            .center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    mousePressEvent(&press);
+}
+
 void DateField::keyPressEvent(QKeyEvent* event) {
+    // F4 and Alt+Down open the calendar, as they open a list.
+    if ((event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) ||
+        (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier)) {
+        OpenCalendar();
+        return;
+    }
     const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
     if (plain && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
         movedOnByDigit_ = false;

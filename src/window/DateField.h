@@ -12,8 +12,8 @@ namespace vantrel {
 // keyboard selects the whole date, and a date typed then replaces it section by section, the
 // separators optional where a section is full; a click into the entered field selects the
 // section under the pointer, Left and Right move between the sections, Up and Down step the
-// selected one. The date shows in the user's short date format and the calendar speaks the
-// interface language.
+// selected one, F4 and Alt+Down open the calendar. The date shows in the user's short date
+// format and the calendar speaks the interface language.
 //
 // The date typed is taken when the field is left, on Enter or when ReadDate() is asked: a
 // half-typed year is no date to calculate with.
@@ -41,6 +41,7 @@ class DateField : public QDateEdit {
 
   private:
     void SelectSection(int index);
+    void OpenCalendar();
     bool WholeDateSelected() const;
 
     // The last digit filled its section and the field went on to the next: a separator typed

@@ -112,11 +112,15 @@ class InputEditingTest : public QObject, protected MainWindowFixture {
         QCOMPARE(field->date(), QDate(2027, 3, 15));
     }
 
+    // The calendar opens from the keyboard too.
     void theCalendarSpeaksTheInterfaceLanguage() {
         auto* picker = Child<DateField>("dtpOpenDate");
         QCOMPARE(picker->calendarWidget()->locale().language(), QLocale::English);
         form_->ApplyLanguage(QStringLiteral("de"));
         QCOMPARE(picker->calendarWidget()->locale().language(), QLocale::German);
+        Enter(picker, false);
+        QTest::keyClick(picker, Qt::Key_F4);  // the keyboard opens the calendar
+        QTRY_VERIFY(picker->calendarWidget()->isVisible());
         QCOMPARE(Child<DateField>("edExtraFrom")->calendarWidget()->locale().language(),
                  QLocale::German);
     }
