@@ -268,6 +268,13 @@ TrStrings::TrStrings() {
     TrStrRateChangeKeepsPayment = "платеж сохраняется";
     TrStrRateChangeKeepsTerm = "срок сохраняется";
     TrStrTableRate = "Ставка (%)";
+    // The line over a result that no longer shows the inputs: the field being typed or refused.
+    TrStrFinishBaseValue = "Завершите ввод базовой величины, чтобы увидеть результат.";
+    TrStrFinishAnnuityValue = "Завершите ввод аннуитетного платежа, чтобы увидеть результат.";
+    TrStrFinishDownPayment = "Завершите ввод первоначального взноса, чтобы увидеть результат.";
+    TrStrFinishLoanTerm = "Завершите ввод срока погашения кредита, чтобы увидеть результат.";
+    TrStrFinishInterestRate = "Завершите ввод процентной ставки, чтобы увидеть результат.";
+    TrStrFinishStartDate = "Завершите ввод даты выдачи кредита, чтобы увидеть результат.";
 }
 
 std::optional<std::size_t> TrStrings::VariableIndex(std::string_view name) {

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +19,7 @@
 #include <string>
 
 #include "documents/EarlyRepaymentDocument.h"
+#include "window/DateField.h"
 #include "window/ReportOutput.h"
 #include "window/ReportView.h"
 #include "window/ReportViews.h"
@@ -37,11 +37,8 @@ Widget* Named(Widget* widget, const char* name) {
     return widget;
 }
 
-QDateEdit* MakeDateEdit(QWidget* parent, const char* name) {
-    auto* edit = Named(new QDateEdit(parent), name);
-    edit->setCalendarPopup(true);
-    edit->setDisplayFormat(DatePickerFormat());
-    return edit;
+DateField* MakeDateEdit(QWidget* parent, const char* name, const DocumentFormatSettings& display) {
+    return Named(new DateField(display, parent), name);
 }
 
 // One line of the list: the entry's number (as messages and notes name it), date, amount, how
@@ -86,9 +83,9 @@ void EarlyRepaymentTab::BuildControls() {
     auto* kinds = new QButtonGroup(gbExtra);
     kinds->addButton(rbExtraOneOff_);
     kinds->addButton(rbExtraRecurring_);
-    edExtraFrom_ = MakeDateEdit(gbExtra, "edExtraFrom");
+    edExtraFrom_ = MakeDateEdit(gbExtra, "edExtraFrom", session_.display);
     ckExtraUntil_ = Named(new QCheckBox(QStringLiteral("По:"), gbExtra), "ckExtraUntil");
-    edExtraUntil_ = MakeDateEdit(gbExtra, "edExtraUntil");
+    edExtraUntil_ = MakeDateEdit(gbExtra, "edExtraUntil", session_.display);
     cbExtraEvery_ = Named(new QComboBox(gbExtra), "cbExtraEvery");
     for (const int months : kExtraRepaymentPeriods) {
         cbExtraEvery_->addItem(QString::number(months) + QStringLiteral(" мес."));
@@ -185,9 +182,9 @@ void EarlyRepaymentTab::BuildMenu(ReportOutput& output, QWidget* menuOwner) {
 ExtraRepaymentFormState EarlyRepaymentTab::FormState() const {
     ExtraRepaymentFormState form;
     form.recurring = rbExtraRecurring_->isChecked();
-    form.from = FromQDate(edExtraFrom_->date());
+    form.from = FromQDate(edExtraFrom_->ReadDate());
     form.untilSet = ckExtraUntil_->isChecked();
-    form.until = FromQDate(edExtraUntil_->date());
+    form.until = FromQDate(edExtraUntil_->ReadDate());
     form.everyMonthsIndex = cbExtraEvery_->currentIndex();
     form.amountText = ToStdString(edExtraAmount_->text());
     form.lowerPayment = rbExtraLowerPayment_->isChecked();
@@ -284,7 +281,7 @@ void EarlyRepaymentTab::Refresh() {
     RefreshList();
     // A new entry starts on the loan's first payment date rather than before the loan; what
     // the user typed is read before any refresh, so a refused date is still reported.
-    if (SelectedEntry() < 0 && edExtraFrom_->date() < ToQDate(session_.form().openDate)) {
+    if (SelectedEntry() < 0 && edExtraFrom_->ReadDate() < ToQDate(session_.form().openDate)) {
         const QDate firstPayment = ToQDate(AddMonths(session_.form().openDate, 1));
         edExtraFrom_->setDate(firstPayment);
         edExtraUntil_->setDate(firstPayment);

@@ -11,7 +11,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,6 +20,7 @@ class QRadioButton;
 
 namespace vantrel {
 
+class DateField;
 class ReportOutput;
 class ReportView;
 
@@ -79,9 +79,9 @@ class EarlyRepaymentTab : public QWidget {
     QGroupBox* gbExtra_ = nullptr;
     QRadioButton* rbExtraOneOff_ = nullptr;
     QRadioButton* rbExtraRecurring_ = nullptr;
-    QDateEdit* edExtraFrom_ = nullptr;
+    DateField* edExtraFrom_ = nullptr;
     QCheckBox* ckExtraUntil_ = nullptr;
-    QDateEdit* edExtraUntil_ = nullptr;
+    DateField* edExtraUntil_ = nullptr;
     QComboBox* cbExtraEvery_ = nullptr;
     QLineEdit* edExtraAmount_ = nullptr;
     QRadioButton* rbExtraShorterTerm_ = nullptr;

@@ -1,7 +1,6 @@
 #include "window/InputsPanel.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,6 +12,7 @@
 #include <QToolButton>
 
 #include "localization/Currencies.h"
+#include "window/DateField.h"
 #include "window/SpinButton.h"
 #include "window/TextConversions.h"
 #include "window/WindowDates.h"
@@ -57,12 +57,13 @@ QToolButton* MakeModeButton(QWidget* parent, const char* name, const QString& ca
 
 }  // namespace
 
-InputsPanel::InputsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Параметры:"), parent) {
+InputsPanel::InputsPanel(const DocumentFormatSettings& display, QWidget* parent)
+    : QGroupBox(QStringLiteral("Параметры:"), parent) {
     setObjectName(QStringLiteral("gbParameters"));
-    BuildRows();
+    BuildRows(display);
 }
 
-void InputsPanel::BuildRows() {
+void InputsPanel::BuildRows(const DocumentFormatSettings& display) {
     auto* grid = new QGridLayout(this);
     // The frame and the title take 3 pixels at the sides and 19 at the top: the captions start
     // 8 pixels from the left edge, the first row 22 from the top.
@@ -110,6 +111,8 @@ void InputsPanel::BuildRows() {
         const InputField field = binding.field;
         connect(binding.spin, &SpinButton::stepped, this,
                 [this, field](bool up) { emit spinClicked(field, up); });
+        connect(binding.edit, &QLineEdit::textEdited, this,
+                [this, field] { emit fieldEdited(field); });
         fields_.push_back(std::move(binding));
         ++row;
     };
@@ -183,12 +186,10 @@ void InputsPanel::BuildRows() {
     ++row;
 
     addCaption("lbOpenDate", QStringLiteral("Дата выдачи кредита:"));
-    dtpOpenDate_ = Named(new QDateEdit(this), "dtpOpenDate");
+    dtpOpenDate_ = Named(new DateField(display, this), "dtpOpenDate");
     dtpOpenDate_->setFixedSize(kNumberWidth, kRowHeight);
-    dtpOpenDate_->setCalendarPopup(true);
     // A later start would put payment dates past the year 9999.
     dtpOpenDate_->setMaximumDate(ToQDate(LatestStartDate()));
-    dtpOpenDate_->setDisplayFormat(DatePickerFormat());
     addField(dtpOpenDate_);
     ++row;
 
@@ -210,6 +211,7 @@ void InputsPanel::BuildRows() {
     connect(cbLoanDisbursementMode_, &QComboBox::currentIndexChanged, this,
             &InputsPanel::repaymentTypeChanged);
     connect(dtpOpenDate_, &QDateEdit::dateChanged, this, [this] { emit openDateChanged(); });
+    connect(dtpOpenDate_, &DateField::edited, this, [this] { emit openDateEdited(); });
 }
 
 void InputsPanel::Pull(LoanForm& form) const {
@@ -223,7 +225,7 @@ void InputsPanel::Pull(LoanForm& form) const {
         form.currencyIndex = -1;
     }
     form.repaymentTypeIndex = cbLoanDisbursementMode_->currentIndex();
-    form.openDate = FromQDate(dtpOpenDate_->date());
+    form.openDate = FromQDate(dtpOpenDate_->ReadDate());
 }
 
 void InputsPanel::Push(const LoanForm& form) {

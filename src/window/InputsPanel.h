@@ -8,10 +8,11 @@
 #include "window/InputFieldBinding.h"
 
 class QComboBox;
-class QDateEdit;
 class QPushButton;
 
 namespace vantrel {
+
+class DateField;
 
 // The loan's inputs (group box gbParameters): currency, the four number fields with their
 // spins, captions and mode buttons, the repayment type, the start date and the fee button.
@@ -21,7 +22,8 @@ class InputsPanel : public QGroupBox {
     Q_OBJECT
 
   public:
-    explicit InputsPanel(QWidget* parent = nullptr);
+    // `display` is the user's regional format, in which the start date shows.
+    explicit InputsPanel(const DocumentFormatSettings& display, QWidget* parent = nullptr);
 
     const InputFieldTable& fields() const { return fields_; }
 
@@ -49,19 +51,22 @@ class InputsPanel : public QGroupBox {
     void currencyChanged();
     void repaymentTypeChanged(int index);
     void openDateChanged();
+    // The user typed into a number field, or into the start date; the text is read later.
+    void fieldEdited(InputField field);
+    void openDateEdited();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void BuildRows();
+    void BuildRows(const DocumentFormatSettings& display);
     const InputFieldBinding* BindingOfEdit(const QObject* edit) const;
 
     InputFieldTable fields_;
     QComboBox* cbCurrencyName_ = nullptr;
     QComboBox* cbCurrency_ = nullptr;  // the currency codes, parallel to cbCurrencyName
     QComboBox* cbLoanDisbursementMode_ = nullptr;
-    QDateEdit* dtpOpenDate_ = nullptr;
+    DateField* dtpOpenDate_ = nullptr;
     QPushButton* btSetCommission_ = nullptr;
     QPushButton* btUpdate_ = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "localization/Translation.h"
 #include "window/Banner.h"
 #include "window/ButtonRowLayout.h"
+#include "window/DateField.h"
 #include "window/EarlyRepaymentTab.h"
 #include "window/ErrorPresenter.h"
 #include "window/InputsPanel.h"
@@ -175,7 +176,7 @@ void TMainForm::BuildWindow() {
 // The first tab: the inputs over the fee summary and the file buttons on the left, the result
 // on the right.
 void TMainForm::BuildMainTab() {
-    inputs_ = new InputsPanel(tsMain_);
+    inputs_ = new InputsPanel(session_.display, tsMain_);
     inputs_->setFixedSize(kPanelWidth, kParametersHeight);
     Colour(inputs_, kPanelColour);
     views_->commissionSummary()->setFixedWidth(kPanelWidth);
@@ -236,6 +237,7 @@ void TMainForm::BuildLanguageMenu() {
 
 void TMainForm::ConnectHandlers() {
     BuildShortcuts();
+    ConnectUnfinishedMark();
     connect(inputs_, &InputsPanel::spinClicked, this, [this](InputField field, bool up) {
         if (reportingError_) return;  // a step queued before the box came up
         Run([this, field, up] { session_.Spin(field, up); });
@@ -306,6 +308,7 @@ bool TMainForm::Run(const std::function<void()>& operation) {
     }
     PushFields();
     views_->RefreshResult();
+    InputsRead();
     return true;
 }
 
@@ -319,6 +322,7 @@ bool TMainForm::ReadInputsThen(const std::function<void()>& action) {
 }
 
 void TMainForm::ReportValidationError(const ValidationError& error) {
+    InputRefused(error);
     if (TabSwitchUnderWay()) {
         // Leaving the field while the tab bar changes pages: the box waits for the change.
         if (!refusalAfterTabSwitch_) refusalAfterTabSwitch_ = error;
@@ -452,8 +456,12 @@ void TMainForm::ApplyLanguage(const QString& code) {
     }
     languageCode_ = ToQString(session_.languageCode());
     PushFields();
-    if (!refusal) views_->RefreshResult();
+    if (!refusal) {
+        views_->RefreshResult();
+        InputsRead();
+    }
     language->setVisible(true);
+    for (auto* field : findChildren<DateField*>()) field->SetLanguage(QLocale(lower));
     views_->RefreshAbout();
     UpdateWindowCaption();
     views_->RefreshCommissionSummary();

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "session/LoanSession.h"
+#include "session/UnfinishedInput.h"
 #include "window/CommEditForm.h"
 #include "window/InputGate.h"
 
@@ -30,6 +31,7 @@ class ReportOutput;
 class ReportViews;
 class ResultPanel;
 class TCommEditForm;
+class UnfinishedInputMark;
 
 // The main window: the loan inputs on the first tab, the result and report views, the file and
 // language buttons. All state and rules live in the session model; the window copies the field
@@ -142,6 +144,14 @@ class TMainForm : public QMainWindow, private InputGate {
     void OpenRecentFile(const QString& path);
     void closeEvent(QCloseEvent* event) override;
 
+    // The mark over the loan's views while an input is being typed or was refused
+    // (MainFormUnfinished.cpp); it goes once the inputs are read.
+    void ConnectUnfinishedMark();
+    void InputEdited(UnfinishedInput input);
+    void InputRefused(const ValidationError& error);
+    void InputsRead();
+    void ShowUnfinishedMark();
+
     LoanSession session_;
     QString languageCode_ = QStringLiteral("EN");
     QPointer<TCommEditForm> commEditForm_;  // null once the dialog is gone
@@ -164,6 +174,8 @@ class TMainForm : public QMainWindow, private InputGate {
     RecentFilesMenu* recentFiles_ = nullptr;
     QMenu* pmLanguage_ = nullptr;
     EarlyRepaymentTab* early_ = nullptr;
+    std::optional<UnfinishedInput> unfinished_;
+    UnfinishedInputMark* unfinishedMark_ = nullptr;
 };
 
 }  // namespace vantrel

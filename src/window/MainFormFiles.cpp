@@ -85,6 +85,7 @@ bool TMainForm::LoadLoanFile(const QString& path) {
     views_->RefreshCommissionSummary();
     UpdateWindowCaption();
     views_->RefreshResult();
+    InputsRead();
     recentFiles_->Remember(path);
     RememberDialogFolder(path);
     return true;
@@ -107,6 +108,7 @@ bool TMainForm::SaveLoanFile(const QString& path) {
     }
     PushFields();
     views_->RefreshResult();
+    InputsRead();
     UpdateWindowCaption();
     recentFiles_->Remember(path);
     RememberDialogFolder(path);

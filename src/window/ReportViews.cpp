@@ -161,6 +161,12 @@ void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
     }
 }
 
+std::vector<QWidget*> ReportViews::LoanFigureViews() const {
+    std::vector<QWidget*> views{wbResult_, wbPaySchedule_, wbPayCommission_, wbVariantSet_};
+    if (wbCharts_ != nullptr) views.push_back(wbCharts_);
+    return views;
+}
+
 void ReportViews::RefreshResult() {
     Show(wbResult_, session_.ResultPage());
 }

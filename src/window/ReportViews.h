@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <vector>
 
 #include "session/LoanSession.h"
 #include "window/ReportView.h"
@@ -38,6 +39,9 @@ class ReportViews : public QObject {
 
     ReportView* result() const { return wbResult_; }
     ReportView* commissionSummary() const { return wbCommission_; }
+    // The views that show the loan's figures: the result and the report tabs but the fee
+    // summary and About.
+    std::vector<QWidget*> LoanFigureViews() const;
 
     void RefreshResult();
     void RefreshCommissionSummary();

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QDate>
-#include <QLocale>
-#include <QString>
 
 #include "model/TimeUtils.h"
 
@@ -14,16 +12,6 @@ inline QDate ToQDate(Date date) {
 }
 inline Date FromQDate(const QDate& date) {
     return Date{static_cast<int>(QDate(1899, 12, 30).daysTo(date))};
-}
-
-// The date pickers show the regional short date, with the year in four digits, since the
-// calendar runs from the year 100 to 9999.
-inline QString DatePickerFormat() {
-    QString pattern = QLocale::system().dateFormat(QLocale::ShortFormat);
-    if (!pattern.contains(QStringLiteral("yyyy"))) {
-        pattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    }
-    return pattern;
 }
 
 }  // namespace vantrel
