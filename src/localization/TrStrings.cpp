@@ -263,6 +263,11 @@ TrStrings::TrStrings() {
     TrStrSaveChangesSave = "Сохранить";
     TrStrSaveChangesDiscard = "Не сохранять";
     TrStrSaveChangesCancel = "Отмена";
+    // What screen readers announce for the arrows beside a field ("%1" is the field's caption)
+    // and for the fee summary under the inputs.
+    TrStrSpinIncrease = "Увеличить: %1";
+    TrStrSpinDecrease = "Уменьшить: %1";
+    TrStrFeeSummaryName = "Сводка комиссий";
 }
 
 std::optional<std::size_t> TrStrings::VariableIndex(std::string_view name) {

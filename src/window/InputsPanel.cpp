@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "localization/Currencies.h"
+#include "window/AccessibleNames.h"
 #include "window/SpinButton.h"
 #include "window/TextConversions.h"
 #include "window/WindowDates.h"
@@ -92,6 +93,7 @@ void InputsPanel::BuildRows() {
         binding.edit = Named(new QLineEdit(this), edit);
         binding.edit->setFixedSize(kNumberWidth, kRowHeight);
         binding.edit->installEventFilter(this);
+        binding.caption->setBuddy(binding.edit);
         binding.focusTarget = binding.edit;
         binding.spin = Named(new SpinButton(this), spin);
         binding.spin->setFixedSize(kSpinWidth, kRowHeight);
@@ -114,12 +116,13 @@ void InputsPanel::BuildRows() {
         ++row;
     };
 
-    addCaption("lbCurrencyName", QStringLiteral("Валюта:"));
+    QLabel* currencyCaption = addCaption("lbCurrencyName", QStringLiteral("Валюта:"));
     cbCurrencyName_ = Named(new QComboBox(this), "cbCurrencyName");
+    currencyCaption->setBuddy(cbCurrencyName_);
     cbCurrencyName_->setFixedSize(kListWidth, kRowHeight);
     addField(cbCurrencyName_);
     cbCurrency_ = Named(new QComboBox(this), "cbCurrency");
-    cbCurrency_->hide();
+    cbCurrency_->hide();  // and so out of the screen reader's sight
     // The list the session offers, in its order; every translation table rewrites the names.
     for (const Currency& currency : BuiltInCurrencyList()) {
         cbCurrency_->addItem(ToQString(currency.code));
@@ -179,10 +182,11 @@ void InputsPanel::BuildRows() {
          QStringLiteral("единовременно"), QStringLiteral("только проценты")});
     addField(cbLoanDisbursementMode_);
     repaymentType.focusTarget = cbLoanDisbursementMode_;
+    repaymentType.caption->setBuddy(cbLoanDisbursementMode_);
     fields_.push_back(repaymentType);
     ++row;
 
-    addCaption("lbOpenDate", QStringLiteral("Дата выдачи кредита:"));
+    QLabel* openDateCaption = addCaption("lbOpenDate", QStringLiteral("Дата выдачи кредита:"));
     dtpOpenDate_ = Named(new QDateEdit(this), "dtpOpenDate");
     dtpOpenDate_->setFixedSize(kNumberWidth, kRowHeight);
     dtpOpenDate_->setCalendarPopup(true);
@@ -190,12 +194,15 @@ void InputsPanel::BuildRows() {
     dtpOpenDate_->setMaximumDate(ToQDate(LatestStartDate()));
     dtpOpenDate_->setDisplayFormat(DatePickerFormat());
     addField(dtpOpenDate_);
+    openDateCaption->setBuddy(dtpOpenDate_);
     ++row;
 
-    addCaption("lbSetCommission", QStringLiteral("Комиссионные сборы:"));
+    QLabel* feesCaption = addCaption("lbSetCommission", QStringLiteral("Комиссионные сборы:"));
     btSetCommission_ =
         Named(new QPushButton(QStringLiteral("Установить..."), this), "btSetCommission");
     btSetCommission_->setFixedSize(kNumberWidth, kRowHeight + 2);
+    // The button's own caption ("Set ...") says what it does, the label what it is about.
+    feesCaption->setBuddy(btSetCommission_);
     addField(btSetCommission_);
     ++row;
     grid->setRowStretch(row, 1);
@@ -204,6 +211,8 @@ void InputsPanel::BuildRows() {
     btUpdate_ = Named(new QPushButton(QStringLiteral("Рассчитать"), this), "btUpdate");
     btUpdate_->setGeometry(0, 0, 0, 0);
     btUpdate_->setFocusPolicy(Qt::NoFocus);
+    // Hidden, it stays out of the screen reader's sight; its click still recalculates.
+    btUpdate_->hide();
 
     connect(cbCurrencyName_, &QComboBox::currentIndexChanged, this,
             [this] { emit currencyChanged(); });
@@ -249,6 +258,21 @@ void InputsPanel::Push(const LoanForm& form) {
     const std::string hint = form.RepaymentTypeHint();
     if (!hint.empty()) cbLoanDisbursementMode_->setToolTip(DisplayText(hint));
     dtpOpenDate_->setDate(ToQDate(form.openDate));
+}
+
+void InputsPanel::NameControls(const QString& increase, const QString& decrease) {
+    NameFieldsAfterLabels(this);
+    for (const InputFieldBinding& binding : fields_) {
+        if (binding.spin != nullptr) {
+            NameSpinArrows(binding.spin, binding.caption->text(), increase, decrease);
+        }
+        // A mode button shows a sign (Σ, %, x12); its hint says what it switches to.
+        for (const ModeButton& mode : binding.modes) {
+            if (mode.button->accessibleName() != mode.button->toolTip()) {
+                mode.button->setAccessibleName(mode.button->toolTip());
+            }
+        }
+    }
 }
 
 bool InputsPanel::FocusField(InputField field) {

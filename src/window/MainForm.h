@@ -107,6 +107,8 @@ class TMainForm : public QMainWindow, private InputGate {
     void ReportValidationError(const ValidationError& error);
     void ShowError(const QString& message, const QString& caption);
 
+    // Names every control for screen readers after its caption (MainFormAccessible.cpp).
+    void NameControlsForScreenReaders();
     void FieldLeft();
     void RefreshInputCaptions();
     void FitButtons();

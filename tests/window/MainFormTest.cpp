@@ -99,7 +99,7 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         QCOMPARE(Label("lbBaseValue"), QStringLiteral("Purchase price (USD):"));
         QCOMPARE(Label("lbRelativeNumber"), QStringLiteral("Down payment (%):"));
         QCOMPARE(Label("lbMaturityOfLoan"), QStringLiteral("Loan term (months):"));
-        QCOMPARE(Label("lbLoanInterestRate"), QStringLiteral("Loan interest rate(%):"));
+        QCOMPARE(Label("lbLoanInterestRate"), QStringLiteral("Loan interest &rate(%):"));
         QCOMPARE(Child<QGroupBox>("gbParameters")->title(), QStringLiteral("Parameters:"));
         const auto tabText = [&](const char* page) {
             auto* tabs = Child<QTabWidget>("PageControl1");
@@ -526,7 +526,7 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         QCOMPARE(Child<QComboBox>("cbLoanDisbursementMode")->currentIndex(), 2);
         form_->ApplyLanguage(QStringLiteral("xx"));  // no tables: English texts, still running
         QCOMPARE(ReadSettingString(QStringLiteral("Language")), QStringLiteral("xx"));
-        QCOMPARE(Button("sbLoad")->text(), QStringLiteral("Open"));
+        QCOMPARE(Button("sbLoad")->text(), QStringLiteral("&Open"));
         QVERIFY(form_->findChild<QAction*>(QStringLiteral("pmiLangEnglish"))->isChecked());
         form_->ApplyLanguage(QStringLiteral("en"));
         QCOMPARE(ReadSettingString(QStringLiteral("Language")), QStringLiteral("en"));
