@@ -268,6 +268,10 @@ TrStrings::TrStrings() {
     TrStrSpinIncrease = "Увеличить: %1";
     TrStrSpinDecrease = "Уменьшить: %1";
     TrStrFeeSummaryName = "Сводка комиссий";
+    // The end date of a recurring extra repayment, apart from the check box that enables it,
+    // and the fee dialog's list, apart from the name field of the selected fee.
+    TrStrExtraEndDateName = "Дата окончания";
+    TrStrFeeListName = "Список комиссий";
 }
 
 std::optional<std::size_t> TrStrings::VariableIndex(std::string_view name) {

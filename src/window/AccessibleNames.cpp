@@ -1,6 +1,8 @@
 #include "window/AccessibleNames.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include "window/SpinButton.h"
@@ -20,13 +22,18 @@ QString AccessibleCaption(const QString& caption) {
     return name.trimmed();
 }
 
-void NameFieldsAfterLabels(const QWidget* root) {
+void NameControlsAfterCaptions(const QWidget* root) {
     for (const QLabel* label : root->findChildren<QLabel*>()) {
         if (QWidget* field = label->buddy()) {
             const QString name = AccessibleCaption(label->text());
             // Setting the same name again would tell a screen reader that it changed.
             if (field->accessibleName() != name) field->setAccessibleName(name);
         }
+    }
+    for (QAbstractButton* choice : root->findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<QCheckBox*>(choice) && !qobject_cast<QRadioButton*>(choice)) continue;
+        const QString name = AccessibleCaption(choice->text());
+        if (choice->accessibleName() != name) choice->setAccessibleName(name);
     }
 }
 

@@ -13,8 +13,9 @@ class SpinButton;
 QString AccessibleCaption(const QString& caption);
 
 // Names every field under `root` after the label it is the buddy of, so that each field is
-// announced by its own caption instead of the title of the box around it.
-void NameFieldsAfterLabels(const QWidget* root);
+// announced by its own caption instead of the title of the box around it, and every check box
+// and radio button after its caption without the colon.
+void NameControlsAfterCaptions(const QWidget* root);
 
 // Names the two arrows of `spin` with `increase` and `decrease`, whose "%1" is the caption of
 // the field they step, and the spin itself after that field.

@@ -203,9 +203,9 @@ void TCommEditForm::showEvent(QShowEvent* event) {
         frame_->ResetFrame();
     }
     lwCms_->setHorizontalHeaderLabels({ToQString(strings_->TrStrCommissionTypes)});
-    // Screen readers announce the list by its heading and the fields by their captions, in
-    // the language the captions now have.
-    lwCms_->setAccessibleName(ToQString(strings_->TrStrCommissionTypes));
+    // Screen readers announce the list and the fields by name, in the language the captions
+    // now have.
+    lwCms_->setAccessibleName(ToQString(strings_->TrStrFeeListName));
     frame_->NameControls();
     if (list_.selected() < 0 && list_.Count() > 0) ChangeSelection(0);
     UpdateButtons();

@@ -278,7 +278,7 @@ void TCommFrame::SetMoneyLabels(const QString& absValue, const QString& relMinVa
 }
 
 void TCommFrame::NameControls() {
-    NameFieldsAfterLabels(this);
+    NameControlsAfterCaptions(this);
     const QString increase = DisplayText(strings_->TrStrSpinIncrease);
     const QString decrease = DisplayText(strings_->TrStrSpinDecrease);
     for (const auto& [spin, label] :

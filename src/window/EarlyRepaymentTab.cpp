@@ -173,8 +173,8 @@ void EarlyRepaymentTab::BuildControls() {
 }
 
 void EarlyRepaymentTab::NameControls() {
-    NameFieldsAfterLabels(this);
-    const QString until = AccessibleCaption(ckExtraUntil_->text());
+    NameControlsAfterCaptions(this);
+    const QString until = DisplayText(session_.strings().TrStrExtraEndDateName);
     if (edExtraUntil_->accessibleName() != until) edExtraUntil_->setAccessibleName(until);
 }
 

@@ -261,7 +261,7 @@ void InputsPanel::Push(const LoanForm& form) {
 }
 
 void InputsPanel::NameControls(const QString& increase, const QString& decrease) {
-    NameFieldsAfterLabels(this);
+    NameControlsAfterCaptions(this);
     for (const InputFieldBinding& binding : fields_) {
         if (binding.spin != nullptr) {
             NameSpinArrows(binding.spin, binding.caption->text(), increase, decrease);

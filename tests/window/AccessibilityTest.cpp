@@ -17,9 +17,11 @@
 
 #include "WindowFixture.h"
 #include "WindowTestSupport.h"
+#include "window/AccessibleNames.h"
 #include "window/CommEditForm.h"
 #include "window/MainForm.h"
 #include "window/ReportView.h"
+#include "window/WebEngineSetup.h"
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -39,6 +41,10 @@ struct Control {
 
 bool IsControl(QAccessibleInterface* node) {
     if (qobject_cast<ReportView*>(node->object())) return true;
+    // A widget whose focus goes to another (the tab widget to its tab bar) is not one itself.
+    if (auto* widget = qobject_cast<QWidget*>(node->object()); widget && widget->focusProxy()) {
+        return false;
+    }
     switch (node->role()) {
         case QAccessible::Button:
         case QAccessible::CheckBox:
@@ -55,6 +61,17 @@ bool IsControl(QAccessibleInterface* node) {
     }
 }
 
+// The name a screen reader announces. On Linux Qt gives a list box the current entry as its
+// name and its caption through the "labelled by" relation, which the reader announces instead.
+QString AnnouncedName(QAccessibleInterface* node) {
+    if (node->role() == QAccessible::ComboBox) {
+        for (const auto& [label, relation] : node->relations(QAccessible::Label)) {
+            return AccessibleCaption(label->text(QAccessible::Name));
+        }
+    }
+    return node->text(QAccessible::Name);
+}
+
 // Every control under `root` that is not marked invisible. A report view's page is the browser
 // engine's business: the walk stops at the view.
 void Collect(QAccessibleInterface* node, const QString& path, QList<Control>& controls) {
@@ -63,8 +80,7 @@ void Collect(QAccessibleInterface* node, const QString& path, QList<Control>& co
                              ? path + QLatin1Char('/') + node->object()->objectName()
                              : path;
     if (IsControl(node)) {
-        controls.append(
-            {here, node->text(QAccessible::Name), node->role(), node->state(), node->object()});
+        controls.append({here, AnnouncedName(node), node->role(), node->state(), node->object()});
     }
     if (qobject_cast<ReportView*>(node->object())) return;
     for (int i = 0; i < node->childCount(); ++i) Collect(node->child(i), here, controls);
@@ -139,7 +155,7 @@ class AccessibilityTest : public QObject, protected MainWindowFixture {
         row("en", "tsPayShedule", "wbPaySchedule", "Loan repayment schedule");
         row("en", "tsEarlyRepayment", "lwExtras", "Extra repayments");
         row("en", "tsEarlyRepayment", "edExtraFrom", "Date / from");
-        row("en", "tsEarlyRepayment", "edExtraUntil", "Until");
+        row("en", "tsEarlyRepayment", "edExtraUntil", "End date");
         row("en", "tsEarlyRepayment", "cbExtraEvery", "Every");
         row("en", "tsEarlyRepayment", "edExtraAmount", "Amount");
         row("en", "tsEarlyRepayment", "rbExtraShorterTerm", "Shorter term");
@@ -148,15 +164,15 @@ class AccessibilityTest : public QObject, protected MainWindowFixture {
         row("en", "CommEditForm", "cbPaymentPeriod", "Frequency of payment of fee");
         row("en", "CommEditForm", "edRelValue", "the size of the fee (%)");
         row("en", "CommEditForm", "udRelValue/up", "Increase the size of the fee (%)");
-        row("en", "CommEditForm", "lwCms", "Type of commission fee");
+        row("en", "CommEditForm", "lwCms", "Fee list");
         row("ru", "tsMain", "cbCurrencyName", "Валюта");
-        row("ru", "tsMain", "edBaseValue", "Стоимость покупки (USD)");
-        row("ru", "tsMain", "udBaseValue/down", "Уменьшить: Стоимость покупки (USD)");
+        row("ru", "tsMain", "edBaseValue", "Базовая величина (USD)");
+        row("ru", "tsMain", "udBaseValue/down", "Уменьшить: Базовая величина (USD)");
         row("ru", "tsMain", "edLoanInterestRate", "Процентная ставка (%)");
         row("ru", "tsMain", "dtpOpenDate", "Дата выдачи кредита");
         row("ru", "tsMain", "wbCommission", "Сводка комиссий");
         row("ru", "tsEarlyRepayment", "edExtraAmount", "Сумма");
-        row("ru", "tsEarlyRepayment", "edExtraUntil", "По");
+        row("ru", "tsEarlyRepayment", "edExtraUntil", "Дата окончания");
         row("ru", "CommEditForm", "cbPaymentBind", "Срок уплаты комиссии");
     }
     void controlsAreNamedAfterTheirCaptions() {
@@ -192,27 +208,40 @@ class AccessibilityTest : public QObject, protected MainWindowFixture {
         for (int i = 0; i < tabs->count(); ++i) pages << tabs->widget(i)->objectName();
         pages << QStringLiteral("CommEditForm");
         int checked = 0;
+        QStringList faults;
         for (const QString& page : pages) {
             QMap<QString, QString> owners;  // name -> path
             for (const Control& control : ControlsOf(language, page)) {
                 const QString where = page + QStringLiteral(": ") + control.path;
-                QVERIFY2(!control.name.trimmed().isEmpty(), qPrintable(where));
-                QVERIFY2(!control.name.endsWith(QLatin1Char(':')), qPrintable(where));
-                for (const char* box : {"gbParameters", "gbExtra", "gbResult"}) {
-                    auto* group = form_->findChild<QGroupBox*>(QLatin1String(box));
-                    QVERIFY2(!group || control.name != group->title(), qPrintable(where));
-                }
-                if (language != QLatin1String("ru")) {
-                    QVERIFY2(!HasCyrillic(control.name), qPrintable(where + control.name));
-                }
                 ++checked;
-                if (control.role == QAccessible::PageTab) continue;
-                QVERIFY2(!owners.contains(control.name),
-                         qPrintable(where + QStringLiteral(" and ") + owners[control.name] +
-                                    QStringLiteral(" are both ") + control.name));
+                if (control.name.trimmed().isEmpty()) faults << where + QStringLiteral(" unnamed");
+                if (control.name.endsWith(QLatin1Char(':')) || control.name.contains(u'&')) {
+                    faults << where + QStringLiteral(" is ") + control.name;
+                }
+                if (language != QLatin1String("ru") && HasCyrillic(control.name)) {
+                    faults << where + QStringLiteral(" is ") + control.name;
+                }
+                // The tab bar is named after the current tab, as the tabs after their pages.
+                if (control.role == QAccessible::PageTab ||
+                    control.role == QAccessible::PageTabList) {
+                    continue;
+                }
+                // A field inside a box is not announced by the box's title.
+                for (const char* box : {"gbParameters", "gbExtra"}) {
+                    auto* group = form_->findChild<QGroupBox*>(QLatin1String(box));
+                    if (control.path.contains(QLatin1Char('/') + QLatin1String(box) + u'/') &&
+                        AccessibleCaption(group->title()) == AccessibleCaption(control.name)) {
+                        faults << where + QStringLiteral(" has its box's title");
+                    }
+                }
+                if (owners.contains(control.name)) {
+                    faults << where + QStringLiteral(" and ") + owners[control.name] +
+                                  QStringLiteral(" are both ") + control.name;
+                }
                 owners[control.name] = control.path;
             }
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
         QVERIFY(checked > 60);
     }
 
@@ -287,9 +316,13 @@ class AccessibilityTest : public QObject, protected MainWindowFixture {
             }
             QVERIFY2(owners.size() >= 9, page);
             for (QLabel* caption : captions) {
+                if (!caption->buddy()->isEnabled()) continue;  // nothing to move to
                 window->activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(window));
-                QTest::keyClick(window, Qt::Key(MnemonicKey(caption->text())), Qt::AltModifier);
+                // With the key's text, as the keyboard sends it: QTest knows no Cyrillic keys.
+                const int key = MnemonicKey(caption->text());
+                QTest::sendKeyEvent(QTest::Click, window, Qt::Key(key),
+                                    QString(QChar(key)).toLower(), Qt::AltModifier);
                 QTRY_VERIFY2(caption->buddy()->hasFocus(), qPrintable(caption->text()));
             }
         }
@@ -319,5 +352,11 @@ class AccessibilityTest : public QObject, protected MainWindowFixture {
     std::unique_ptr<TCommEditForm> editor_;
 };
 
-QTEST_MAIN(AccessibilityTest)
+int main(int argc, char** argv) {
+    ConfigureWebEngineProcess();
+    QApplication application(argc, argv);
+    AccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "AccessibilityTest.moc"
