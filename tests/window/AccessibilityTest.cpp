@@ -125,6 +125,29 @@ class AccessibilityTest : public QObject, protected MainWindowFixture {
         CloseMainWindow();
     }
 
+    // A caption loses its mnemonic marker and closing colon; a doubled marker is an ampersand.
+    void captionsBecomeNames_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("marker") << "&Open"
+                                << "Open";
+        QTest::newRow("inside, colon") << "Loan interest &rate(%):"
+                                       << "Loan interest rate(%)";
+        QTest::newRow("spaced colon") << "&Montant :"
+                                      << "Montant";
+        QTest::newRow("ampersand") << "R&&D &costs:"
+                                   << "R&D costs";
+        QTest::newRow("trailing marker") << "Save as ...&"
+                                         << "Save as ...";
+        QTest::newRow("plain") << "Options"
+                               << "Options";
+    }
+    void captionsBecomeNames() {
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QCOMPARE(AccessibleCaption(caption), name);
+    }
+
     // The names a user hears, in English and in Russian, for the fields that shared their
     // box's title before, the arrows, the mode buttons, the views and the fee dialog.
     void controlsAreNamedAfterTheirCaptions_data() {
