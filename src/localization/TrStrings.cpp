@@ -275,6 +275,15 @@ TrStrings::TrStrings() {
     TrStrFinishLoanTerm = "Завершите ввод срока погашения кредита, чтобы увидеть результат.";
     TrStrFinishInterestRate = "Завершите ввод процентной ставки, чтобы увидеть результат.";
     TrStrFinishStartDate = "Завершите ввод даты выдачи кредита, чтобы увидеть результат.";
+    // What screen readers announce for the arrows beside a field ("%1" is the field's caption)
+    // and for the fee summary under the inputs.
+    TrStrSpinIncrease = "Увеличить: %1";
+    TrStrSpinDecrease = "Уменьшить: %1";
+    TrStrFeeSummaryName = "Сводка комиссий";
+    // The end date of a recurring extra repayment, apart from the check box that enables it,
+    // and the fee dialog's list, apart from the name field of the selected fee.
+    TrStrExtraEndDateName = "Дата окончания";
+    TrStrFeeListName = "Список комиссий";
 }
 
 std::optional<std::size_t> TrStrings::VariableIndex(std::string_view name) {

@@ -191,6 +191,7 @@ void TCommEditForm::SetCurrencyLabels(const QString& suffix) {
     frame_->SetMoneyLabels(label(strings_->TrStrCommissionAbsValue),
                            label(strings_->TrStrCommissionRelMinValue),
                            label(strings_->TrStrCommissionRelMaxValue));
+    frame_->NameControls();
 }
 
 void TCommEditForm::showEvent(QShowEvent* event) {
@@ -202,6 +203,10 @@ void TCommEditForm::showEvent(QShowEvent* event) {
         frame_->ResetFrame();
     }
     lwCms_->setHorizontalHeaderLabels({ToQString(strings_->TrStrCommissionTypes)});
+    // Screen readers announce the list and the fields by name, in the language the captions
+    // now have.
+    lwCms_->setAccessibleName(ToQString(strings_->TrStrFeeListName));
+    frame_->NameControls();
     if (list_.selected() < 0 && list_.Count() > 0) ChangeSelection(0);
     UpdateButtons();
     QDialog::showEvent(event);

@@ -10,7 +10,9 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <utility>
 
+#include "window/AccessibleNames.h"
 #include "window/SpinButton.h"
 #include "window/TextConversions.h"
 
@@ -140,6 +142,8 @@ void TCommFrame::BuildControls() {
     edRelMaxValue_ = NumberEdit(this, "edRelMaxValue");
     udRelMaxValue_ = SpinBeside(this, "udRelMaxValue");
 
+    lbPaymentPeriod_->setBuddy(cbPaymentPeriod_);
+    lbPaymentBind_->setBuddy(cbPaymentBind_);
     lbAbsValue_->setBuddy(edAbsValue_);
     lbRelBaseValue_->setBuddy(cbRelBaseValue_);
     lbRelValue_->setBuddy(edRelValue_);
@@ -271,6 +275,17 @@ void TCommFrame::SetMoneyLabels(const QString& absValue, const QString& relMinVa
     lbAbsValue_->setText(absValue);
     lbRelMinValue_->setText(relMinValue);
     lbRelMaxValue_->setText(relMaxValue);
+}
+
+void TCommFrame::NameControls() {
+    NameControlsAfterCaptions(this);
+    const QString increase = DisplayText(strings_->TrStrSpinIncrease);
+    const QString decrease = DisplayText(strings_->TrStrSpinDecrease);
+    for (const auto& [spin, label] :
+         {std::pair{udAbsValue_, lbAbsValue_}, std::pair{udRelValue_, lbRelValue_},
+          std::pair{udRelMinValue_, lbRelMinValue_}, std::pair{udRelMaxValue_, lbRelMaxValue_}}) {
+        NameSpinArrows(spin, label->text(), increase, decrease);
+    }
 }
 
 void TCommFrame::FocusField(CommField field) {

@@ -33,6 +33,8 @@ class TCommFrame : public QWidget {
     std::optional<CommFrameError> ReadFrame(TCommission& fee);
     // Disables every control and label, or enables them and applies the dependency rules.
     void EnableFrame(bool enable);
+    // Names the fields and their arrows for screen readers after their captions.
+    void NameControls();
     void SetMoneyLabels(const QString& absValue, const QString& relMinValue,
                         const QString& relMaxValue);
 

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "documents/EarlyRepaymentDocument.h"
+#include "window/AccessibleNames.h"
 #include "window/DateField.h"
 #include "window/ReportOutput.h"
 #include "window/ReportView.h"
@@ -72,6 +73,7 @@ void EarlyRepaymentTab::BuildControls() {
     lbExtras_ = Named(new QLabel(QStringLiteral("Досрочные погашения:"), this), "lbExtras");
     lwExtras_ = Named(new QListWidget(this), "lwExtras");
     lwExtras_->setFixedHeight(110);
+    lbExtras_->setBuddy(lwExtras_);
 
     auto* gbExtra = Named(new QGroupBox(QStringLiteral("Досрочное погашение:"), this), "gbExtra");
     gbExtra_ = gbExtra;
@@ -107,14 +109,19 @@ void EarlyRepaymentTab::BuildControls() {
     grid->setVerticalSpacing(3);
     grid->addWidget(rbExtraOneOff_, 0, 0);
     grid->addWidget(rbExtraRecurring_, 0, 1);
-    grid->addWidget(Named(new QLabel(QStringLiteral("Дата / с:"), gbExtra), "lbExtraFrom"), 1, 0);
-    grid->addWidget(edExtraFrom_, 1, 1);
+    // Each caption names the field beside it.
+    const auto addCaption = [&](const char* name, const QString& text, QWidget* field, int row) {
+        auto* label = Named(new QLabel(text, gbExtra), name);
+        label->setBuddy(field);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
+    };
+    addCaption("lbExtraFrom", QStringLiteral("Дата / с:"), edExtraFrom_, 1);
     grid->addWidget(ckExtraUntil_, 2, 0);
     grid->addWidget(edExtraUntil_, 2, 1);
-    grid->addWidget(Named(new QLabel(QStringLiteral("Каждые:"), gbExtra), "lbExtraEvery"), 3, 0);
-    grid->addWidget(cbExtraEvery_, 3, 1);
-    grid->addWidget(Named(new QLabel(QStringLiteral("Сумма:"), gbExtra), "lbExtraAmount"), 4, 0);
-    grid->addWidget(edExtraAmount_, 4, 1);
+    addCaption("lbExtraEvery", QStringLiteral("Каждые:"), cbExtraEvery_, 3);
+    addCaption("lbExtraAmount", QStringLiteral("Сумма:"), edExtraAmount_, 4);
+    // The choices of the aim say what they are: their caption names no field.
     grid->addWidget(Named(new QLabel(QStringLiteral("Цель:"), gbExtra), "lbExtraAim"), 5, 0);
     grid->addWidget(rbExtraShorterTerm_, 5, 1);
     grid->addWidget(rbExtraLowerPayment_, 6, 1);
@@ -160,6 +167,12 @@ void EarlyRepaymentTab::BuildControls() {
     connect(btExtraAdd_, &QPushButton::clicked, this, &EarlyRepaymentTab::AddClicked);
     connect(btExtraApply_, &QPushButton::clicked, this, &EarlyRepaymentTab::ApplyClicked);
     connect(btExtraRemove_, &QPushButton::clicked, this, &EarlyRepaymentTab::RemoveClicked);
+}
+
+void EarlyRepaymentTab::NameControls() {
+    NameControlsAfterCaptions(this);
+    const QString until = DisplayText(session_.strings().TrStrExtraEndDateName);
+    if (edExtraUntil_->accessibleName() != until) edExtraUntil_->setAccessibleName(until);
 }
 
 void EarlyRepaymentTab::BuildMenu(ReportOutput& output, QWidget* menuOwner) {

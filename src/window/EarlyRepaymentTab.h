@@ -42,6 +42,9 @@ class EarlyRepaymentTab : public QWidget {
     void Refresh();
     // The list and the editor only: the texts of a new language, a loaded file.
     void RefreshList();
+    // Names the editor's fields for screen readers after their captions; the end date has a
+    // name of its own, apart from the check box that enables it.
+    void NameControls();
 
     ReportView* view() const { return wbEarlyRepayment_; }
 

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "localization/Currencies.h"
+#include "window/AccessibleNames.h"
 #include "window/DateField.h"
 #include "window/SpinButton.h"
 #include "window/TextConversions.h"
@@ -93,6 +94,7 @@ void InputsPanel::BuildRows(const DocumentFormatSettings& display) {
         binding.edit = Named(new QLineEdit(this), edit);
         binding.edit->setFixedSize(kNumberWidth, kRowHeight);
         binding.edit->installEventFilter(this);
+        binding.caption->setBuddy(binding.edit);
         binding.focusTarget = binding.edit;
         binding.spin = Named(new SpinButton(this), spin);
         binding.spin->setFixedSize(kSpinWidth, kRowHeight);
@@ -117,12 +119,13 @@ void InputsPanel::BuildRows(const DocumentFormatSettings& display) {
         ++row;
     };
 
-    addCaption("lbCurrencyName", QStringLiteral("Валюта:"));
+    QLabel* currencyCaption = addCaption("lbCurrencyName", QStringLiteral("Валюта:"));
     cbCurrencyName_ = Named(new QComboBox(this), "cbCurrencyName");
+    currencyCaption->setBuddy(cbCurrencyName_);
     cbCurrencyName_->setFixedSize(kListWidth, kRowHeight);
     addField(cbCurrencyName_);
     cbCurrency_ = Named(new QComboBox(this), "cbCurrency");
-    cbCurrency_->hide();
+    cbCurrency_->hide();  // and so out of the screen reader's sight
     // The list the session offers, in its order; every translation table rewrites the names.
     for (const Currency& currency : BuiltInCurrencyList()) {
         cbCurrency_->addItem(ToQString(currency.code));
@@ -182,21 +185,25 @@ void InputsPanel::BuildRows(const DocumentFormatSettings& display) {
          QStringLiteral("единовременно"), QStringLiteral("только проценты")});
     addField(cbLoanDisbursementMode_);
     repaymentType.focusTarget = cbLoanDisbursementMode_;
+    repaymentType.caption->setBuddy(cbLoanDisbursementMode_);
     fields_.push_back(repaymentType);
     ++row;
 
-    addCaption("lbOpenDate", QStringLiteral("Дата выдачи кредита:"));
+    QLabel* openDateCaption = addCaption("lbOpenDate", QStringLiteral("Дата выдачи кредита:"));
     dtpOpenDate_ = Named(new DateField(display, this), "dtpOpenDate");
     dtpOpenDate_->setFixedSize(kNumberWidth, kRowHeight);
     // A later start would put payment dates past the year 9999.
     dtpOpenDate_->setMaximumDate(ToQDate(LatestStartDate()));
     addField(dtpOpenDate_);
+    openDateCaption->setBuddy(dtpOpenDate_);
     ++row;
 
-    addCaption("lbSetCommission", QStringLiteral("Комиссионные сборы:"));
+    QLabel* feesCaption = addCaption("lbSetCommission", QStringLiteral("Комиссионные сборы:"));
     btSetCommission_ =
         Named(new QPushButton(QStringLiteral("Установить..."), this), "btSetCommission");
     btSetCommission_->setFixedSize(kNumberWidth, kRowHeight + 2);
+    // The button's own caption ("Set ...") says what it does, the label what it is about.
+    feesCaption->setBuddy(btSetCommission_);
     addField(btSetCommission_);
     ++row;
     grid->setRowStretch(row, 1);
@@ -205,6 +212,8 @@ void InputsPanel::BuildRows(const DocumentFormatSettings& display) {
     btUpdate_ = Named(new QPushButton(QStringLiteral("Рассчитать"), this), "btUpdate");
     btUpdate_->setGeometry(0, 0, 0, 0);
     btUpdate_->setFocusPolicy(Qt::NoFocus);
+    // Hidden, it stays out of the screen reader's sight; its click still recalculates.
+    btUpdate_->hide();
 
     connect(cbCurrencyName_, &QComboBox::currentIndexChanged, this,
             [this] { emit currencyChanged(); });
@@ -262,6 +271,21 @@ QStringList InputsPanel::Snapshot() const {
           << QString::number(cbLoanDisbursementMode_->currentIndex())
           << dtpOpenDate_->date().toString(Qt::ISODate);
     return state;
+}
+
+void InputsPanel::NameControls(const QString& increase, const QString& decrease) {
+    NameControlsAfterCaptions(this);
+    for (const InputFieldBinding& binding : fields_) {
+        if (binding.spin != nullptr) {
+            NameSpinArrows(binding.spin, binding.caption->text(), increase, decrease);
+        }
+        // A mode button shows a sign (Σ, %, x12); its hint says what it switches to.
+        for (const ModeButton& mode : binding.modes) {
+            if (mode.button->accessibleName() != mode.button->toolTip()) {
+                mode.button->setAccessibleName(mode.button->toolTip());
+            }
+        }
+    }
 }
 
 bool InputsPanel::FocusField(InputField field) {

@@ -31,6 +31,9 @@ class InputsPanel : public QGroupBox {
     void Pull(LoanForm& form) const;
     // Shows the form's texts, selections, captions and entry modes; no signal is emitted.
     void Push(const LoanForm& form);
+    // Names every control for screen readers after its caption in the interface language; the
+    // arrows get `increase` and `decrease` with the field's caption for "%1".
+    void NameControls(const QString& increase, const QString& decrease);
     // Moves the focus to the field the session refused; false when no widget shows it.
     bool FocusField(InputField field);
     // Selects the first currency of the list without a signal.

@@ -295,6 +295,7 @@ void TMainForm::PushFields() {
     sbSaveAsCrd_->setEnabled(session_.CalculationSucceeded());
     if (early_) early_->RefreshList();  // a loaded file, a language, a repayment type
     UpdateWindowCaption();              // the loan may now differ from the one kept
+    NameControlsForScreenReaders();     // captions change with modes and languages
 }
 
 bool TMainForm::Run(const std::function<void()>& operation) {

@@ -116,6 +116,8 @@ class TMainForm : public QMainWindow, private InputGate {
     void ReportValidationError(const ValidationError& error);
     void ShowError(const QString& message, const QString& caption);
 
+    // Names every control for screen readers after its caption (MainFormAccessible.cpp).
+    void NameControlsForScreenReaders();
     void FieldLeft();
     // The inputs as the last successful recalculation read and showed them; leaving a field
     // while they still stand so has nothing new to calculate.

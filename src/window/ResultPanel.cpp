@@ -35,7 +35,8 @@ void FitButtonsToCaptions(const QFont& font, std::initializer_list<QToolButton*>
     int total = 0;
     for (QToolButton* button : buttons) {
         const int flag = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-        captions.push_back(metrics.horizontalAdvance(button->text()) + flag);
+        // The mnemonic marker takes no room.
+        captions.push_back(metrics.size(Qt::TextShowMnemonic, button->text()).width() + flag);
         total += captions.back() + gap;
     }
     total -= gap;

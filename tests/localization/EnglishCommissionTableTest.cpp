@@ -57,23 +57,23 @@ class EnglishCommissionTableTest : public ::testing::Test {
 TEST_F(EnglishCommissionTableTest, CaptionsOfTheDialogAndItsButtons) {
     EXPECT_EQ(Caption(&form), "Commission fees");
     const std::pair<const char*, const char*> buttons[] = {
-        {"btOk", "OK"},         {"btCancel", "Cancel"}, {"btAdd", "Add"},
-        {"btDelete", "Delete"}, {"btUp", "Move Up"},    {"btDown", "Move Down"}};
+        {"btOk", "OK"},         {"btCancel", "Cancel"}, {"btAdd", "&Add"},
+        {"btDelete", "&Delete"}, {"btUp", "Move &Up"},    {"btDown", "Move Do&wn"}};
     for (const auto& [name, caption] : buttons) EXPECT_EQ(Caption(Child(form, name)), caption);
 }
 
 TEST_F(EnglishCommissionTableTest, FrameCaptionsAndLists) {
-    EXPECT_EQ(Caption(Child(frame, "lbName")), "Type of fee:");
-    EXPECT_EQ(Caption(Child(frame, "lbPaymentPeriod")), "Frequency of payment of fee:");
-    EXPECT_EQ(Caption(Child(frame, "lbPaymentBind")), "The term of payment of fee:");
+    EXPECT_EQ(Caption(Child(frame, "lbName")), "T&ype of fee:");
+    EXPECT_EQ(Caption(Child(frame, "lbPaymentPeriod")), "&Frequency of payment of fee:");
+    EXPECT_EQ(Caption(Child(frame, "lbPaymentBind")), "The te&rm of payment of fee:");
     EXPECT_EQ(Caption(Child(frame, "ckShortLastPeriod")),
-              "Take into account the actual number of months in the last period");
+              "Take into account the a&ctual number of months in the last period");
     EXPECT_EQ(Caption(Child(frame, "ckAddToCreditSize")),
-              "Include the first payment in the amount of the loan");
-    EXPECT_EQ(Caption(Child(frame, "rbAbsValue")), "the absolute size of the fee:");
-    EXPECT_EQ(Caption(Child(frame, "rbRelValue")), "the relative size of the fee:");
-    EXPECT_EQ(Caption(Child(frame, "lbRelBaseValue")), "Base value:");
-    EXPECT_EQ(Caption(Child(frame, "lbRelValue")), "the size of the fee (%):");
+              "&Include the first payment in the amount of the loan");
+    EXPECT_EQ(Caption(Child(frame, "rbAbsValue")), "the a&bsolute size of the fee:");
+    EXPECT_EQ(Caption(Child(frame, "rbRelValue")), "the re&lative size of the fee:");
+    EXPECT_EQ(Caption(Child(frame, "lbRelBaseValue")), "Base &value:");
+    EXPECT_EQ(Caption(Child(frame, "lbRelValue")), "the si&ze of the fee (%):");
 
     ASSERT_TRUE(Child(frame, "cbPaymentPeriod"));
     EXPECT_EQ(Items(*Child(frame, "cbPaymentPeriod")),

@@ -283,7 +283,7 @@ class EarlyRepaymentTabTest : public QObject, protected MainWindowFixture {
         form_->ApplyLanguage(QStringLiteral("de"));
         auto* tabs = Child<QTabWidget>("PageControl1");
         QCOMPARE(tabs->tabText(tabs->indexOf(Tab())), QStringLiteral("Sondertilgung"));
-        QCOMPARE(Child<QPushButton>("btExtraAdd")->text(), QStringLiteral("Hinzufügen"));
+        QCOMPARE(Child<QPushButton>("btExtraAdd")->text(), QStringLiteral("&Hinzufügen"));
         form_->ApplyLanguage(QStringLiteral("en"));
     }
 

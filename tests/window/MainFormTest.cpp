@@ -99,7 +99,7 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         QCOMPARE(Label("lbBaseValue"), QStringLiteral("Purchase price (USD):"));
         QCOMPARE(Label("lbRelativeNumber"), QStringLiteral("Down payment (%):"));
         QCOMPARE(Label("lbMaturityOfLoan"), QStringLiteral("Loan term (months):"));
-        QCOMPARE(Label("lbLoanInterestRate"), QStringLiteral("Loan interest rate(%):"));
+        QCOMPARE(Label("lbLoanInterestRate"), QStringLiteral("Loan interest &rate(%):"));
         QCOMPARE(Child<QGroupBox>("gbParameters")->title(), QStringLiteral("Parameters:"));
         const auto tabText = [&](const char* page) {
             auto* tabs = Child<QTabWidget>("PageControl1");
@@ -526,7 +526,7 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         QCOMPARE(Child<QComboBox>("cbLoanDisbursementMode")->currentIndex(), 2);
         form_->ApplyLanguage(QStringLiteral("xx"));  // no tables: English texts, still running
         QCOMPARE(ReadSettingString(QStringLiteral("Language")), QStringLiteral("xx"));
-        QCOMPARE(Button("sbLoad")->text(), QStringLiteral("Open"));
+        QCOMPARE(Button("sbLoad")->text(), QStringLiteral("&Open"));
         QVERIFY(form_->findChild<QAction*>(QStringLiteral("pmiLangEnglish"))->isChecked());
         form_->ApplyLanguage(QStringLiteral("en"));
         QCOMPARE(ReadSettingString(QStringLiteral("Language")), QStringLiteral("en"));
@@ -668,6 +668,13 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         return found;
     }
 
+    // The width of `text` as drawn: a mnemonic's marker (on buttons, on labels with a buddy)
+    // is not drawn.
+    static int Drawn(const QFontMetrics& metrics, const QString& text, bool mnemonic = true) {
+        return mnemonic ? metrics.size(Qt::TextShowMnemonic, text).width()
+                        : metrics.horizontalAdvance(text);
+    }
+
     // The named labels, check boxes, radio buttons and buttons shown in `window` whose text
     // is wider than the room the control gives it.
     static QStringList ClippedTexts(QWidget* window) {
@@ -682,7 +689,7 @@ class MainFormTest : public QObject, protected MainWindowFixture {
             int needed = 0, room = 0;
             if (auto* label = qobject_cast<QLabel*>(widget)) {
                 if (label->text().isEmpty() || label->wordWrap()) continue;
-                needed = metrics.horizontalAdvance(label->text());
+                needed = Drawn(metrics, label->text(), label->buddy() != nullptr);
                 room = label->contentsRect().width() - 2 * label->margin() - 2 * label->indent();
             } else if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) {
                 // The style's own size for the indicator and the text.
@@ -692,14 +699,14 @@ class MainFormTest : public QObject, protected MainWindowFixture {
                 // The text, the icon beside it, and the frame's pixel at each side.
                 if (tool->text().isEmpty()) continue;
                 const bool icon = !tool->icon().isNull();
-                needed = metrics.horizontalAdvance(tool->text()) + 2 +
-                         (icon ? tool->iconSize().width() + 4 : 0);
+                needed =
+                    Drawn(metrics, tool->text()) + 2 + (icon ? tool->iconSize().width() + 4 : 0);
                 room = tool->width();
             } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
                 // A push button's size hint has a least width of its own; the text needs its
                 // frame and margins.
                 if (button->text().isEmpty()) continue;
-                needed = metrics.horizontalAdvance(button->text()) + 2 * margin +
+                needed = Drawn(metrics, button->text()) + 2 * margin +
                          2 * window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
                 room = button->width();
             } else {

@@ -120,10 +120,10 @@ class RecentFilesMenuTest : public QObject, protected MainWindowFixture {
             const char* code;
             const char* button;
             const char* clear;
-        } cases[] = {{"en", "Recent", "Clear list"},
-                     {"fr", "Récents", "Effacer la liste"},
-                     {"de", "Zuletzt", "Liste leeren"},
-                     {"ru", "Недавние", "Очистить список"}};
+        } cases[] = {{"en", "R&ecent", "Clear list"},
+                     {"fr", "&Récents", "Effacer la liste"},
+                     {"de", "&Zuletzt", "Liste leeren"},
+                     {"ru", "&Недавние", "Очистить список"}};
         for (const auto& c : cases) {
             form_->ApplyLanguage(QString::fromLatin1(c.code));
             QCOMPARE(form_->findChild<QToolButton*>(QStringLiteral("sbRecent"))->text(),
