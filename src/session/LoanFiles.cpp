@@ -52,6 +52,8 @@ void LoanFiles::Load(const std::string& path) {
             session_.SetCommissions(RoundedAsTyped(file.commissions));
             // A file without extra repayments clears the list.
             session_.extraRepayments().Replace(file.extras);
+            // The rate changes belong to the loan that was open: the file's loan starts without.
+            session_.rateChanges().Replace({});
             // Values the inputs would refuse (a zero price, a zero rate) make the file unusable.
             session_.Recalculate();
         });
@@ -66,7 +68,8 @@ void LoanFiles::Load(const std::string& path) {
 
 LoanFiles::Kept LoanFiles::Now() const {
     const LoanSession& session = session_;
-    return {session.form().fields(), session.modes(), session.commissions(), session.extras()};
+    return {session.form().fields(), session.modes(), session.commissions(), session.extras(),
+            session.rateChanges().list()};
 }
 
 bool LoanFiles::Modified() const {

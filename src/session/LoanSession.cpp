@@ -17,7 +17,8 @@ LoanSession::LoanSession(Date today, DocumentFormatSettings displaySettings)
     : display(std::move(displaySettings)),
       form_(today, state_, strings_, display),
       files_(*this),
-      extras_(state_, strings_, display) {
+      extras_(state_, strings_, display),
+      rates_(state_, strings_, display) {
     files_.MarkUnmodified();  // a new loan has nothing to lose
 }
 
@@ -105,6 +106,13 @@ void LoanSession::ApplyLanguage(const std::string& code) {
     languageCode_ = ApplyLanguageStrings(code, strings_);
     form_.NameCurrenciesIn(languageCode_);
     Recalculate();
+}
+
+void LoanSession::SetRateChanges(RateChangeList list) {
+    AllOrNothing([&] {
+        rates_.Set(std::move(list));
+        Recalculate();
+    });
 }
 
 DocumentContext LoanSession::Context() const {
