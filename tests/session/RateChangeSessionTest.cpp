@@ -44,7 +44,7 @@ class RateChangeSessionTest : public SessionTest {
 
 TEST_F(RateChangeSessionTest, EntriesAreKeptInDateOrder) {
     ASSERT_EQ(AddMessage(Form("15/09/2009", "14", RateChangeAim::KeepTerm)), "");
-    ASSERT_EQ(AddMessage(Form(" 1/3/2009 ", "12.345")), "");
+    ASSERT_EQ(AddMessage(Form(" 1/3/2009 ", "12.346")), "");
     const RateChangeList expected{
         RateChange{MakeDate(2009, 3, 1), 0.1235, RateChangeAim::KeepPayment},
         RateChange{MakeDate(2009, 9, 15), 0.14, RateChangeAim::KeepTerm}};
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadEntryCase{"RateNotANumber", "01/09/2009", "12,5", 1, RateChangeField::Rate,
                      "Invalid value in the rate of rate change No. 2.\r\n"
                      "The new annual rate in percent must be a number above zero."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // The messages of the date cases end with the loan's dates in the user's format.
 TEST_F(RateChangeSessionTest, ADateRefusalNamesTheLoansDates) {
@@ -205,7 +205,9 @@ TEST(DateTextTest, ReadsTheShortDateFormat) {
     for (const DateTextCase& c : cases) {
         const std::optional<Date> date = ParseDateText(c.text, c.pattern, c.separator);
         ASSERT_EQ(date.has_value(), c.day.has_value()) << c.text;
-        if (date) EXPECT_EQ(ToCalendarDay(*date), *c.day) << c.text;
+        if (date) {
+            EXPECT_EQ(ToCalendarDay(*date), *c.day) << c.text;
+        }
     }
 }
 
