@@ -149,6 +149,7 @@ SolvedPrice SolveFromAnnuity(const CalculationState& terms, CalculationState& tr
         trial.inputs = terms.inputs;
         trial.modes = terms.modes;
         trial.commissions = terms.commissions;
+        trial.rateChanges = terms.rateChanges;
         trial.inputs.BaseValue = RoundToDigits(exact.BaseValue, 0);
         DeriveLoanAmounts(trial);
         CalculateInto(trial, trial);

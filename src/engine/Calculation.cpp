@@ -1,5 +1,6 @@
 #include "engine/Calculation.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -10,6 +11,7 @@
 #include "engine/CalculationError.h"
 #include "engine/FeeCharges.h"
 #include "engine/IntegerPower.h"
+#include "engine/RateChangeRules.h"
 #include "engine/Schedule.h"
 #include "model/Rounding.h"
 
@@ -29,6 +31,16 @@ void CheckInputs(const CalculationState& state) {
         throw CalculationError(
             CalculationFault::TermTooLong,
             "The loan term is longer than " + std::to_string(kMaxLoanMonths) + " months.");
+    }
+}
+
+// Rate changes dated within the agreed term only: one after the last payment date is a mistake.
+void CheckRateChangesFit(const CalculationState& state) {
+    if (state.rateChanges.empty()) return;
+    const LoanInputs& inputs = state.inputs;
+    const Date lastPayment = AddMonths(inputs.CreditDate, std::max(inputs.MaturityOfLoan, 0));
+    if (const auto problem = CheckRateChanges(state.rateChanges, inputs.CreditDate, lastPayment)) {
+        throw RateChangesRefused(*problem);
     }
 }
 
@@ -100,9 +112,11 @@ void CalculateInto(const CalculationState& terms, CalculationState& loan) {
         loan.modes = terms.modes;
         loan.commissions = terms.commissions;
         loan.extras = terms.extras;
+        loan.rateChanges = terms.rateChanges;
     }
     try {
         CheckInputs(loan);
+        CheckRateChangesFit(loan);
         // Resizes the schedule in place and writes every field of every row.
         BuildSchedule(loan);
         loan.EffectiveRate = SolveEffectiveRate(loan);

@@ -9,7 +9,8 @@ namespace vantrel {
 // them with the annuity payment in effect (annuity loans), the schedule, the charges and the
 // effective rate. Refuses a down payment not below the price and a term above kMaxLoanMonths
 // (CalculationError tells the kind of fault; the down-payment refusal is checked before the
-// term).
+// term; then a list of rate changes that CheckRateChanges refuses for the agreed term, or that
+// an annuity keeping its payment could not follow: RateChangesRefused).
 [[nodiscard]] CalculationState Calculate(const CalculationState& terms);
 
 // Calculate(terms) written into `loan`, whose storage is reused: for a loop over many terms, or

@@ -12,6 +12,7 @@ enum class CalculationFault {
     TermTooLong,               // more than kMaxLoanMonths months
     ArithmeticFault,           // a formula cannot be evaluated; the message says which and why
     EffectiveRateNotFound,     // the effective-rate iteration found no rate
+    RateChangesRefused,        // the rate changes do not fit the loan (engine/RateChangeRules.h)
 };
 
 // A refused or failed calculation. what() is a plain English reason (for arithmetic faults it is

@@ -10,6 +10,7 @@
 #include "engine/FeeCharges.h"
 #include "engine/PaymentCalendar.h"
 #include "engine/PreconditionError.h"
+#include "engine/RateFollower.h"
 #include "engine/RepaymentRules.h"
 #include "model/Rounding.h"
 
@@ -30,21 +31,29 @@ int PayWithExtras(Rule& rule, const PlannedExtras& plan, bool aimApplies,
                   EarlyRepaymentResult& result, std::vector<ExtraRepaymentNote>& endNotes) {
     CalculationState& with = result.state;
     PaymentSchedule& rows = with.schedule;
-    const int n = with.inputs.MaturityOfLoan;
-    RowInterest interestOf(rows, with.inputs.LoanInterestRate);
+    const double rate = with.inputs.LoanInterestRate;
+    RowInterest interestOf(rows, rate, with.rateChanges);
+    RateFollower follower(with.rateChanges, rate, with.inputs.MaturityOfLoan);
     bool repaidEarly = false;  // some extra repayment has been paid
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1;; ++i) {
         const auto at = static_cast<size_t>(i);
-        PaymentRow& row = rows[at];
+        if (at >= rows.size()) {  // a rate change moved the end past the loan's own rows
+            AppendPaymentRow(rows);
+            result.extra.push_back(0.0);
+        }
         const double before = rows[at - 1].loan_balance;
+        follower.BeforeRow(rows, i, before, rule);
+        PaymentRow& row = rows[at];
         row.interest = interestOf(i);
-        if (i < n) {
+        const bool last = follower.IsLast(i, before, row, rule);
+        if (!last) {
             rule.Pay(row, before);
         } else {
             rule.Settle(row, before);
         }
 
-        const double planned = plan.amount[at];
+        // Nothing is planned past the loan's own rows.
+        const double planned = at < plan.amount.size() ? plan.amount[at] : 0.0;
         const double owed = row.loan_balance;
         if (planned > 0 && owed > 0) {
             // Paid after the regular payment; never more than what is still owed.
@@ -61,9 +70,8 @@ int PayWithExtras(Rule& rule, const PlannedExtras& plan, bool aimApplies,
                 rule.LowerInProportion(RoundMoney(owed - shorterPart), row.loan_balance);
             }
         }
-        if (repaidEarly && row.loan_balance == 0) return i;
+        if (last || (repaidEarly && row.loan_balance == 0)) return i;
     }
-    return n;
 }
 
 // The notes of the entries themselves: an entry of which nothing is paid (the loan is repaid
@@ -137,14 +145,22 @@ RegularPayments RegularPaymentsOf(const CalculationState& state) {
     const PaymentSchedule& rows = state.schedule;
     if (rows.size() < 2) return {};
     if (state.inputs.LoanDisbursementMode == kAnnuity) {
-        return {state.inputs.AnnuityPayment, state.inputs.AnnuityPayment};
+        // After rate changes the last regular payment is that of the row before the last,
+        // which settles what is left.
+        const bool followsRates = !state.rateChanges.empty() && rows.size() >= 3;
+        return {state.inputs.AnnuityPayment,
+                followsRates ? rows[rows.size() - 2].loan_repayment : state.inputs.AnnuityPayment};
     }
     return {rows[1].loan_repayment, rows.back().loan_repayment};
 }
 
 EarlyRepaymentResult CalculateEarlyRepayment(const CalculationState& state) {
     const int n = state.inputs.MaturityOfLoan;
-    if (state.schedule.size() != static_cast<size_t>(n) + 1 || n < 1) {
+    // With rate changes an annuity may end before or after its agreed term.
+    const bool rowsFitTerm = state.rateChanges.empty()
+                                 ? state.schedule.size() == static_cast<size_t>(n) + 1
+                                 : state.schedule.size() >= 2;
+    if (!rowsFitTerm || n < 1) {
         throw PreconditionError("The loan has no schedule to repay early.");
     }
     if (const auto problem = FindExtraRepaymentProblem(state.extras, state.inputs.CreditDate, n)) {
@@ -156,6 +172,7 @@ EarlyRepaymentResult CalculateEarlyRepayment(const CalculationState& state) {
     with.modes = state.modes;
     with.commissions = state.commissions;
     with.extras = state.extras;
+    with.rateChanges = state.rateChanges;
     with.schedule = state.schedule;  // the dates and orders of the same calendar
     PaymentSchedule& rows = with.schedule;
     const PlannedExtras plan = PlanExtras(state);

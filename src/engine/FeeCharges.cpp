@@ -84,7 +84,16 @@ double FinancedCommissionSum(const CommissionList& commissions, const LoanInputs
 
 void ChargeCommissions(CalculationState& state) {
     PaymentSchedule& rows = state.schedule;
-    const int n = state.inputs.MaturityOfLoan;
+    // The fees follow the payments the loan makes: an annuity that keeps its payment through a
+    // rate change ends on another date than its agreed term.
+    const int n = rows.empty() ? state.inputs.MaturityOfLoan : static_cast<int>(rows.size()) - 1;
+    LoanInputs movedEnd;
+    const LoanInputs* inputs = &state.inputs;
+    if (n != state.inputs.MaturityOfLoan) {
+        movedEnd = state.inputs;
+        movedEnd.MaturityOfLoan = n;
+        inputs = &movedEnd;
+    }
     for (PaymentRow& row : rows) row.commission = 0;
     // Resizing keeps the lists' storage from the last calculation.
     state.charges.resize(state.commissions.size());
@@ -101,12 +110,12 @@ void ChargeCommissions(CalculationState& state) {
         };
         const int months = CommissionPeriodMonths(fee);
         if (months == 0) {
-            charge(dueAtStart ? 0 : n, ChargeAmount(state.inputs, rows, fee, 0));
+            charge(dueAtStart ? 0 : n, ChargeAmount(*inputs, rows, fee, 0));
             continue;
         }
         for (int s = 0; s < n; s += months) {
             const int row = dueAtStart ? s : (s + months < n ? s + months : n);
-            charge(row, ChargeAmount(state.inputs, rows, fee, s));
+            charge(row, ChargeAmount(*inputs, rows, fee, s));
         }
     }
 }

@@ -31,6 +31,14 @@ void FillPaymentDates(CalculationState& state) {
     }
 }
 
+void AppendPaymentRow(PaymentSchedule& rows) {
+    const auto k = static_cast<int32_t>(rows.size());
+    PaymentRow row;
+    row.order = k;
+    row.date = AddMonths(rows[0].date, k);
+    rows.push_back(row);
+}
+
 double PeriodInterest(Date previous, Date date, double balance, double annualRate) {
     YearCursor cursor(previous);
     const YearPosition from = cursor.Locate(previous);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/CalculationError.h"
 #include "model/RateChange.h"
 #include "model/TimeUtils.h"
 
@@ -19,12 +20,31 @@ struct RateChangeProblem {
         AfterLastPayment,  // after the loan's last payment date
         SameDate,          // on the date of the entry before it
         NotInDateOrder,    // earlier than the entry before it
+        // Refusals of the calculation (never from CheckRateChanges), naming the change in effect:
+        TermTooLong,           // the payment it keeps no longer repays within kMaxLoanMonths
+        PaymentBelowInterest,  // the payment it keeps no longer covers a period's interest
     };
     size_t index = 0;  // the offending entry (for TooMany: kMaxRateChanges)
     Field field = Field::Date;
     Kind kind = Kind::NegativeRate;
 
     bool operator==(const RateChangeProblem&) const = default;
+};
+
+// A list of rate changes the calculation refuses: CheckRateChanges refuses it for the loan, or an
+// annuity that keeps its payment through a change would no longer be repaid. A CalculationError
+// (RateChangesRefused), so that every caller that shows a failed calculation shows this one;
+// the problem tells the kind and the entry for the caller's own words.
+class RateChangesRefused : public CalculationError {
+  public:
+    explicit RateChangesRefused(RateChangeProblem problem)
+        : CalculationError(CalculationFault::RateChangesRefused,
+                           "The rate changes do not fit the loan."),
+          problem_(problem) {}
+    const RateChangeProblem& problem() const { return problem_; }
+
+  private:
+    RateChangeProblem problem_;
 };
 
 // The first problem of `changes` for a loan opened on `creditDate` whose last payment falls on

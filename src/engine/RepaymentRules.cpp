@@ -15,6 +15,12 @@ double AnnuityPaymentFor(double balance, double annualRate, int months, const ch
                        what);
 }
 
+void AnnuityRule::FollowRate(double before, double annualRate, int months) {
+    payment_ = annualRate == 0 ? RoundMoney(before / months)
+                               : AnnuityPaymentFor(before, annualRate, months,
+                                                   "the annuity payment after a rate change");
+}
+
 RepaymentRule RepaymentRuleOf(const LoanInputs& inputs) {
     switch (inputs.LoanDisbursementMode) {
         case kAnnuity:

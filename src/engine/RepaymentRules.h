@@ -70,6 +70,10 @@ class AnnuityRule {
                                "the annuity payment after an extra repayment");
     }
 
+    // A new rate that keeps the term: the payment that repays `before` over `months` at
+    // `annualRate` (a zero rate repays it in equal parts).
+    void FollowRate(double before, double annualRate, int months);
+
     double payment() const { return payment_; }
 
   private:

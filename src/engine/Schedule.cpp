@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "engine/CalculationError.h"
 #include "engine/FeeCharges.h"
 #include "engine/PaymentCalendar.h"
 #include "engine/PreconditionError.h"
+#include "engine/RateFollower.h"
 #include "engine/RepaymentRules.h"
 #include "model/Rounding.h"
 
@@ -39,6 +41,48 @@ void PayRows(CalculationState& state, const Rule& rule) {
     rule.Settle(last, rows[n - 1].loan_balance);
 }
 
+// The rows of a loan with rate changes, each through `rule` on the balance left after the row
+// before, the interest and the regular payment following the changes, until the row that ends
+// the loan (rows are added when a change moves the end past them); returns that row.
+template <class Rule>
+int PayRowsFollowingRates(CalculationState& state, Rule& rule) {
+    PaymentSchedule& rows = state.schedule;
+    const double rate = state.inputs.LoanInterestRate;
+    RowInterest interestOf(rows, rate, state.rateChanges);
+    RateFollower follower(state.rateChanges, rate, state.inputs.MaturityOfLoan);
+    for (int i = 1;; ++i) {
+        if (static_cast<size_t>(i) >= rows.size()) AppendPaymentRow(rows);
+        const double before = rows[i - 1].loan_balance;
+        follower.BeforeRow(rows, i, before, rule);
+        PaymentRow& row = rows[i];
+        row.interest = interestOf(i);
+        if (follower.IsLast(i, before, row, rule)) {
+            rule.Settle(row, before);
+            return i;
+        }
+        rule.Pay(row, before);
+    }
+}
+
+// The schedule of a loan with rate changes: one walk for every type, on rounded steps. An
+// annuity's AnnuityPayment stays the payment it starts with.
+void BuildScheduleFollowingRates(CalculationState& state) {
+    LoanInputs& inputs = state.inputs;
+    StartRow(state);
+    if (inputs.LoanDisbursementMode == kAnnuity) {
+        inputs.AnnuityPayment = AnnuityPaymentFor(inputs.CreditSize, inputs.LoanInterestRate,
+                                                  inputs.MaturityOfLoan, "the annuity payment");
+    }
+    RepaymentRule rule = RepaymentRuleOf(inputs);
+    const int end =
+        std::visit([&](auto& typed) { return PayRowsFollowingRates(state, typed); }, rule);
+    state.schedule.resize(static_cast<size_t>(end) + 1);
+    // One payment: the formula ignores the actual days, the row does not.
+    if (inputs.LoanDisbursementMode == kAnnuity && end == 1) {
+        inputs.AnnuityPayment = state.schedule[1].loan_repayment;
+    }
+}
+
 // C++ does not trap on overflow, so a schedule is checked once before anyone reads it.
 void CheckRowsFinite(const PaymentSchedule& rows) {
     for (const PaymentRow& row : rows) {
@@ -66,6 +110,17 @@ void BuildSchedule(CalculationState& state) {
     // is written below.
     state.schedule.resize(static_cast<size_t>(n) + 1);
     FillPaymentDates(state);
+    if (!state.rateChanges.empty()) {
+        BuildScheduleFollowingRates(state);
+    } else {
+        BuildScheduleAtOneRate(state);
+    }
+    ChargeCommissions(state);
+    FillOutpayments(state);
+    CheckRowsFinite(state.schedule);
+}
+
+void BuildScheduleAtOneRate(CalculationState& state) {
     switch (state.inputs.LoanDisbursementMode) {
         case kAnnuity:
             BuildAnnuitySchedule(state);
@@ -82,9 +137,6 @@ void BuildSchedule(CalculationState& state) {
         default:
             throw PreconditionError("The repayment type is unknown.");
     }
-    ChargeCommissions(state);
-    FillOutpayments(state);
-    CheckRowsFinite(state.schedule);
 }
 
 void BuildAnnuitySchedule(CalculationState& state, AnnuityArithmetic arithmetic) {

@@ -4,11 +4,21 @@
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
 #include "engine/PreconditionError.h"
+#include "engine/RateChangeRules.h"
 
 namespace vantrel {
 namespace {
 
 constexpr int kVariantCount = 23;
+
+// The changes of `changes` dated on or before `lastPayment`, into `kept`.
+void KeepRateChangesUntil(const RateChangeList& changes, Date lastPayment, RateChangeList& kept) {
+    kept.clear();
+    for (const RateChange& change : changes) {
+        if (change.date > lastPayment) break;  // sorted by date
+        kept.push_back(change);
+    }
+}
 
 }  // namespace
 
@@ -46,9 +56,19 @@ void BuildVariantSet(const CalculationState& userState, int variantPeriod,
                              terms.modes.value == ValueMode::AnnuityValueInput;
     for (int term = range.first; term <= range.last; term += period) {
         terms.inputs.MaturityOfLoan = term;
+        // The same loan for another term: the rate changes dated after its last payment date
+        // simply do not apply to it.
+        KeepRateChangesUntil(userState.rateChanges, AddMonths(terms.inputs.CreditDate, term),
+                             terms.rateChanges);
         if (!solvesPrice) {
-            // Only the term changes; price and loan amount stay those of the user's term.
-            CalculateInto(terms, variant);
+            // Only the term changes; price and loan amount stay those of the user's term. A term
+            // whose annuity cannot keep its payment through the changes is left out.
+            try {
+                CalculateInto(terms, variant);
+            } catch (const RateChangesRefused&) {
+                if (term == userTerm) throw;
+                continue;
+            }
             sink(variant, term == userTerm);
             continue;
         }

@@ -13,6 +13,7 @@ std::string CalculationMessage(const CalculationError& error, const InputModes& 
             return strings.TrStrError4;
         case CalculationFault::ArithmeticFault:
         case CalculationFault::EffectiveRateNotFound:
+        case CalculationFault::RateChangesRefused:
             break;
     }
     return error.what();
