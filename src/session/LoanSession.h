@@ -162,8 +162,8 @@ class LoanSession {
 
     // --- Rate changes -----------------------------------------------------------------------
     // Takes `list` as the loan's rate changes and recalculates. A list that does not fit the
-    // loan as last read throws RateChangeError naming the entry and its part, and nothing
-    // changes (RateChanges::Set).
+    // loan as last read, or that the calculation refuses (a payment kept that no longer covers
+    // the interest), throws RateChangeError naming the entry and its part, and nothing changes.
     void SetRateChanges(RateChangeList list);
 
   private:
@@ -179,6 +179,9 @@ class LoanSession {
     LoanFiles files_;
     ExtraRepayments extras_;
     RateChanges rates_;
+    // The calculation's refusal of the rate changes, in the user's words, from the last
+    // Recalculate; SetRateChanges refuses the list with it.
+    std::optional<RateChangeError> rateChangesRefusal_;
 };
 
 // The latest start date of a loan, 31 December 9969: the longest term (360 months) and every

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "documents/EarlyRepaymentDocument.h"
+#include "model/LoanState.h"
 #include "model/NumberText.h"
 #include "model/Rounding.h"
 #include "session/DateText.h"
@@ -26,6 +27,11 @@ std::string RateChangeMessage(const RateChangeProblem& problem, Date creditDate,
             return FillPlaceholders(strings.TrStrRateChangeSameDateError, {number});
         case Kind::NegativeRate:
             return FillPlaceholders(strings.TrStrRateChangeRateError, {number});
+        case Kind::PaymentBelowInterest:
+            return FillPlaceholders(strings.TrStrRateChangeNoCoverError, {number});
+        case Kind::TermTooLong:
+            return FillPlaceholders(strings.TrStrRateChangeTermTooLongError,
+                                    {number, std::to_string(kMaxLoanMonths)});
         case Kind::BeforeStart:
         case Kind::AfterLastPayment:
         case Kind::NotInDateOrder:

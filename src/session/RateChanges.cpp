@@ -12,11 +12,15 @@ Date RateChanges::LastPayment() const {
     return AddMonths(state_.inputs.CreditDate, state_.inputs.MaturityOfLoan);
 }
 
+RateChangeError RateChanges::ErrorOf(const RateChangeProblem& problem) const {
+    return RateChangeErrorOf(problem, state_.inputs.CreditDate, LastPayment(), strings_, display_);
+}
+
 std::optional<RateChangeError> RateChanges::ProblemOf(const RateChangeList& list) const {
     const std::optional<RateChangeProblem> problem =
         CheckRateChanges(list, state_.inputs.CreditDate, LastPayment());
     if (!problem) return std::nullopt;
-    return RateChangeErrorOf(*problem, state_.inputs.CreditDate, LastPayment(), strings_, display_);
+    return ErrorOf(*problem);
 }
 
 void RateChanges::Set(RateChangeList list) {

@@ -41,6 +41,9 @@ class RateChanges {
 
     // The first problem of `list` for the loan as last read, as the error Set throws.
     std::optional<RateChangeError> ProblemOf(const RateChangeList& list) const;
+    // A problem of the list (CheckRateChanges or the calculation's refusal) in the user's words,
+    // for the loan as last read.
+    RateChangeError ErrorOf(const RateChangeProblem& problem) const;
     // The place (0-based) the entry dated `date` takes in `list`: after those on or before it.
     static size_t PlaceOf(const RateChangeList& list, Date date);
 

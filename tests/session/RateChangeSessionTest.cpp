@@ -8,6 +8,7 @@
 #include <string>
 
 #include "SessionFixture.h"
+#include "engine/Calculation.h"
 #include "session/DateText.h"
 
 namespace vantrel::testing {
@@ -135,6 +136,31 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RateChangeSessionTest, ADateRefusalNamesTheLoansDates) {
     EXPECT_EQ(AddMessage(Form("2009-03-01", "12")),
               std::string("Invalid date of rate change No. 1.\r\n") + kDateOutside);
+}
+
+// The loan follows the list: a higher rate from June on costs more interest.
+TEST_F(RateChangeSessionTest, TheScheduleFollowsTheList) {
+    const double interestBefore = ComputeTotals(session.state().schedule).interest;
+    ASSERT_EQ(AddMessage(Form("15/06/2009", "20")), "");
+    ASSERT_TRUE(session.CalculationSucceeded());
+    EXPECT_GT(ComputeTotals(session.state().schedule).interest, interestBefore);
+    session.SetRateChanges({});
+    EXPECT_EQ(ComputeTotals(session.state().schedule).interest, interestBefore);
+}
+
+// A payment kept through a rate it no longer covers is refused by the calculation; the session
+// names the change, and the loan stays as it was. Keeping the term takes the same rate.
+TEST_F(RateChangeSessionTest, APaymentThatNoLongerCoversTheInterestIsRefused) {
+    const PaymentSchedule schedule = session.state().schedule;
+    EXPECT_EQ(AddMessage(Form("15/06/2009", "500")),
+              "After rate change No. 1 the payment no longer covers the interest.\r\n"
+              "Keep the term for this change, or choose a lower rate.");
+    EXPECT_EQ(lastEntry, 0U);
+    EXPECT_EQ(lastPart, RateChangeField::Rate);
+    EXPECT_TRUE(session.rateChanges().list().empty());
+    EXPECT_TRUE(session.CalculationSucceeded());
+    EXPECT_EQ(session.state().schedule, schedule);
+    EXPECT_EQ(AddMessage(Form("15/06/2009", "500", RateChangeAim::KeepTerm)), "");
 }
 
 TEST_F(RateChangeSessionTest, TheListHoldsAtMostTheLimit) {
