@@ -112,6 +112,7 @@ void InputsPanel::BuildRows() {
                 [this, field](bool up) { emit spinClicked(field, up); });
         fields_.push_back(std::move(binding));
         ++row;
+        return line;
     };
 
     addCaption("lbCurrencyName", QStringLiteral("Валюта:"));
@@ -166,9 +167,10 @@ void InputsPanel::BuildRows() {
                                   QStringLiteral("Ввод срока погашения кредита в годах")),
                    &LoanSession::SwitchToYearsInput,
                    [](const InputModes& m) { return m.time == TimeMode::YearsInput; }}});
-    addNumberRow({.field = InputField::LoanInterestRate, .text = &LoanForm::rateText},
-                 "lbLoanInterestRate", QStringLiteral("Процентная ставка (%):"),
-                 "edLoanInterestRate", "udLoanInterestRate", {});
+    QHBoxLayout* rateLine = addNumberRow(
+        {.field = InputField::LoanInterestRate, .text = &LoanForm::rateText}, "lbLoanInterestRate",
+        QStringLiteral("Процентная ставка (%):"), "edLoanInterestRate", "udLoanInterestRate", {});
+    AddRateChangesButton(rateLine);
 
     InputFieldBinding repaymentType{.field = InputField::LoanDisbursementMode};
     repaymentType.caption = addCaption("lbLoanDisbursementMode", QStringLiteral("Вид платежей:"));
@@ -210,6 +212,16 @@ void InputsPanel::BuildRows() {
     connect(cbLoanDisbursementMode_, &QComboBox::currentIndexChanged, this,
             &InputsPanel::repaymentTypeChanged);
     connect(dtpOpenDate_, &QDateEdit::dateChanged, this, [this] { emit openDateChanged(); });
+}
+
+// The rate changes open beside the rate they change, in the room the mode buttons take in the
+// rows above; the button keeps the rows' height and the panel's width.
+void InputsPanel::AddRateChangesButton(QHBoxLayout* rateLine) {
+    btRateChanges_ = Named(new QPushButton(QStringLiteral("Изменения..."), this), "btRateChanges");
+    btRateChanges_->setFixedHeight(kRowHeight);
+    btRateChanges_->setMaximumWidth(kListWidth - kNumberWidth - kSpinWidth - 6);
+    rateLine->insertSpacing(rateLine->count() - 1, 5);
+    rateLine->insertWidget(rateLine->count() - 1, btRateChanges_);
 }
 
 void InputsPanel::Pull(LoanForm& form) const {

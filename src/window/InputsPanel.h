@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QPushButton;
 
 namespace vantrel {
@@ -36,6 +37,8 @@ class InputsPanel : public QGroupBox {
     std::vector<QSignalBlocker> BlockInputSignals();
 
     QPushButton* commissionButton() const { return btSetCommission_; }
+    // Beside the rate: opens the rate changes.
+    QPushButton* rateChangesButton() const { return btRateChanges_; }
     // The window's default button: Enter anywhere presses it.
     QPushButton* updateButton() const { return btUpdate_; }
 
@@ -52,6 +55,7 @@ class InputsPanel : public QGroupBox {
 
   private:
     void BuildRows();
+    void AddRateChangesButton(QHBoxLayout* rateLine);
     const InputFieldBinding* BindingOfEdit(const QObject* edit) const;
 
     InputFieldTable fields_;
@@ -60,6 +64,7 @@ class InputsPanel : public QGroupBox {
     QComboBox* cbLoanDisbursementMode_ = nullptr;
     QDateEdit* dtpOpenDate_ = nullptr;
     QPushButton* btSetCommission_ = nullptr;
+    QPushButton* btRateChanges_ = nullptr;
     QPushButton* btUpdate_ = nullptr;
 };
 

@@ -21,6 +21,7 @@ class QToolButton;
 namespace vantrel {
 
 class EarlyRepaymentTab;
+class RateChangesDialog;
 class ErrorPresenter;
 class InputsPanel;
 class RecentFilesMenu;
@@ -151,6 +152,7 @@ class TMainForm : public QMainWindow, private InputGate {
     RecentFilesMenu* recentFiles_ = nullptr;
     QMenu* pmLanguage_ = nullptr;
     EarlyRepaymentTab* early_ = nullptr;
+    RateChangesDialog* rateChanges_ = nullptr;  // a child, so that the tables translate it
 };
 
 }  // namespace vantrel
