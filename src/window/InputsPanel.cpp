@@ -214,12 +214,12 @@ void InputsPanel::BuildRows() {
     connect(dtpOpenDate_, &QDateEdit::dateChanged, this, [this] { emit openDateChanged(); });
 }
 
-// The rate changes open beside the rate they change, in the room the mode buttons take in the
-// rows above; the button keeps the rows' height and the panel's width.
+// The rate changes open beside the rate they change, in the room the two mode buttons take in
+// the rows above (hence the short captions); the button keeps the rows' height.
 void InputsPanel::AddRateChangesButton(QHBoxLayout* rateLine) {
-    btRateChanges_ = Named(new QPushButton(QStringLiteral("Изменения..."), this), "btRateChanges");
+    btRateChanges_ = Named(new QPushButton(QStringLiteral("Ставки..."), this), "btRateChanges");
     btRateChanges_->setFixedHeight(kRowHeight);
-    btRateChanges_->setMaximumWidth(kListWidth - kNumberWidth - kSpinWidth - 6);
+    btRateChanges_->setMaximumWidth(2 * kModeButtonWidth + 2);
     rateLine->insertSpacing(rateLine->count() - 1, 5);
     rateLine->insertWidget(rateLine->count() - 1, btRateChanges_);
 }

@@ -11,6 +11,7 @@
 
 #include "WindowFixture.h"
 #include "WindowTestSupport.h"
+#include "engine/Calculation.h"
 #include "window/MainForm.h"
 #include "window/RateChangesDialog.h"
 #include "window/WebEngineSetup.h"
@@ -49,6 +50,7 @@ class RateChangesDialogTest : public QObject, protected MainWindowFixture {
     // Enter in the editor adds; the list is by date; OK gives the loan the list and marks it
     // changed.
     void addsByEnterAndOkTakesTheList() {
+        const double interestBefore = ComputeTotals(form_->session().state().schedule).interest;
         QVERIFY(Dialog()->Start());
         Type("01/09/2009", "12", true);
         QTest::keyClick(DialogChild<QLineEdit>("edRateChangeRate"), Qt::Key_Return);
@@ -67,6 +69,8 @@ class RateChangesDialogTest : public QObject, protected MainWindowFixture {
         QCOMPARE(list[0].date, MakeDate(2009, 3, 1));
         QCOMPARE(list[1].aim, RateChangeAim::KeepTerm);
         QVERIFY(form_->session().CalculationSucceeded());
+        // The loan follows: 14.5 % and then 12 % instead of 16 % cost less interest.
+        QVERIFY(ComputeTotals(form_->session().state().schedule).interest < interestBefore);
         QVERIFY(form_->windowTitle().startsWith(QLatin1Char('*')));
         QVERIFY(errors_.texts.isEmpty());
     }
@@ -153,6 +157,31 @@ class RateChangesDialogTest : public QObject, protected MainWindowFixture {
         QVERIFY(Dialog()->isVisible());
     }
 
+    // OK with a payment kept through a rate it no longer covers: the dialog stays with the
+    // change selected and its rate focused, and the loan is as it was.
+    void okRefusedByTheCalculationKeepsTheDialog() {
+        QVERIFY(Dialog()->Start());
+        Type("01/09/2009", "500", false);
+        DialogChild<QPushButton>("btRateChangeAdd")->click();
+        QCOMPARE(List()->count(), 1);
+        List()->setCurrentRow(-1);
+        DialogChild<QPushButton>("btRateChangesOk")->click();
+        QCOMPARE(errors_.texts.size(), 1);
+        QVERIFY(errors_.texts.front().startsWith(
+            QStringLiteral("After rate change No. 1 the payment no longer covers the interest.")));
+        QVERIFY(Dialog()->isVisible());
+        QCOMPARE(List()->currentRow(), 0);
+        QTRY_COMPARE(Dialog()->focusWidget(), DialogChild<QWidget>("edRateChangeRate"));
+        QVERIFY(form_->session().rateChanges().list().empty());
+        QVERIFY(form_->session().CalculationSucceeded());
+        // Keeping the term instead is taken.
+        DialogChild<QRadioButton>("rbRateKeepTerm")->setChecked(true);
+        DialogChild<QPushButton>("btRateChangeApply")->click();
+        DialogChild<QPushButton>("btRateChangesOk")->click();
+        QTRY_VERIFY(!Dialog()->isVisible());
+        QCOMPARE(form_->session().rateChanges().list().size(), size_t{1});
+    }
+
     // Only an annuity keeps its payment or its term; other loans get a line saying why.
     void theAimIsAnAnnuitysChoice() {
         Child<QComboBox>("cbLoanDisbursementMode")->setCurrentIndex(kDifferentiated);
@@ -169,7 +198,7 @@ class RateChangesDialogTest : public QObject, protected MainWindowFixture {
     // The captions come from the tables; the fields are named by their captions.
     void captionsAndNamesFollowTheLanguage() {
         form_->ApplyLanguage(QStringLiteral("de"));
-        QCOMPARE(Child<QPushButton>("btRateChanges")->text(), QStringLiteral("Änderungen..."));
+        QCOMPARE(Child<QPushButton>("btRateChanges")->text(), QStringLiteral("Verlauf..."));
         QVERIFY(Dialog()->Start());
         QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Zinsänderungen"));
         QCOMPARE(DialogChild<QLineEdit>("edRateChangeDate")->accessibleName(),
@@ -196,7 +225,7 @@ class RateChangesDialogTest : public QObject, protected MainWindowFixture {
         form_->Recalculate();
         QVERIFY(Dialog()->Start());
         List()->setCurrentRow(1);
-        QTest::qWait(500);
+        QTest::qWait(2000);
         QVERIFY(form_->grab().save(dir + QStringLiteral("/rate-changes-window.png")));
         QVERIFY(Dialog()->grab().save(dir + QStringLiteral("/rate-changes.png")));
     }
