@@ -217,9 +217,10 @@ void InputsPanel::BuildRows() {
 // The rate changes open beside the rate they change, in the room the two mode buttons take in
 // the rows above (hence the short captions); the button keeps the rows' height.
 void InputsPanel::AddRateChangesButton(QHBoxLayout* rateLine) {
-    btRateChanges_ = Named(new QPushButton(QStringLiteral("Ставки..."), this), "btRateChanges");
-    btRateChanges_->setFixedHeight(kRowHeight);
-    btRateChanges_->setMaximumWidth(2 * kModeButtonWidth + 2);
+    // A tool button: its narrow margins leave the caption the room a push button's would take.
+    btRateChanges_ = Named(new QToolButton(this), "btRateChanges");
+    btRateChanges_->setText(QStringLiteral("Ставки..."));
+    btRateChanges_->setFixedSize(2 * kModeButtonWidth + 2, kRowHeight);
     rateLine->insertSpacing(rateLine->count() - 1, 5);
     rateLine->insertWidget(rateLine->count() - 1, btRateChanges_);
 }

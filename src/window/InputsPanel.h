@@ -10,6 +10,7 @@ class QComboBox;
 class QDateEdit;
 class QHBoxLayout;
 class QPushButton;
+class QToolButton;
 
 namespace vantrel {
 
@@ -38,7 +39,7 @@ class InputsPanel : public QGroupBox {
 
     QPushButton* commissionButton() const { return btSetCommission_; }
     // Beside the rate: opens the rate changes.
-    QPushButton* rateChangesButton() const { return btRateChanges_; }
+    QToolButton* rateChangesButton() const { return btRateChanges_; }
     // The window's default button: Enter anywhere presses it.
     QPushButton* updateButton() const { return btUpdate_; }
 
@@ -64,7 +65,7 @@ class InputsPanel : public QGroupBox {
     QComboBox* cbLoanDisbursementMode_ = nullptr;
     QDateEdit* dtpOpenDate_ = nullptr;
     QPushButton* btSetCommission_ = nullptr;
-    QPushButton* btRateChanges_ = nullptr;
+    QToolButton* btRateChanges_ = nullptr;
     QPushButton* btUpdate_ = nullptr;
 };
 

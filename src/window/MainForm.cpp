@@ -261,7 +261,7 @@ void TMainForm::ConnectHandlers() {
     connect(inputs_, &InputsPanel::openDateChanged, this, &TMainForm::Recalculate);
     connect(inputs_->commissionButton(), &QPushButton::clicked, this,
             &TMainForm::btSetCommissionClick);
-    connect(inputs_->rateChangesButton(), &QPushButton::clicked, rateChanges_,
+    connect(inputs_->rateChangesButton(), &QToolButton::clicked, rateChanges_,
             &RateChangesDialog::Start);
     connect(pageControl1_, &QTabWidget::currentChanged, this,
             [this] { views_->RefreshPage(pageControl1_->currentWidget()); });

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include "WindowFixture.h"
@@ -34,7 +35,7 @@ class RateChangesDialogTest : public QObject, protected MainWindowFixture {
         auto* rate = Child<QLineEdit>("edLoanInterestRate");
         rate->setFocus();
         QTRY_VERIFY(rate->hasFocus());
-        auto* button = Child<QPushButton>("btRateChanges");
+        auto* button = Child<QToolButton>("btRateChanges");
         for (int step = 0; step < 4 && !button->hasFocus(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
@@ -198,7 +199,7 @@ class RateChangesDialogTest : public QObject, protected MainWindowFixture {
     // The captions come from the tables; the fields are named by their captions.
     void captionsAndNamesFollowTheLanguage() {
         form_->ApplyLanguage(QStringLiteral("de"));
-        QCOMPARE(Child<QPushButton>("btRateChanges")->text(), QStringLiteral("Verlauf..."));
+        QCOMPARE(Child<QToolButton>("btRateChanges")->text(), QStringLiteral("Verlauf..."));
         QVERIFY(Dialog()->Start());
         QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Zinsänderungen"));
         QCOMPARE(DialogChild<QLineEdit>("edRateChangeDate")->accessibleName(),
