@@ -284,6 +284,28 @@ TrStrings::TrStrings() {
     // and the fee dialog's list, apart from the name field of the selected fee.
     TrStrExtraEndDateName = "Дата окончания";
     TrStrFeeListName = "Список комиссий";
+    // The rate changes: their refusals, what an annuity keeps, and why other loans keep nothing.
+    TrStrRateChangeDateError =
+        "Неверная дата изменения ставки № %1.\r\nДата должна быть не раньше начала кредита (%2) и "
+        "не позже последнего платежа (%3).";
+    TrStrRateChangeRateError =
+        "Неверное значение ставки в изменении ставки № %1.\r\nНовая годовая ставка в процентах "
+        "должна быть числом больше нуля.";
+    TrStrRateChangeSameDateError =
+        "Изменение ставки № %1 приходится на тот же день, что и предыдущее.\r\nВ один день ставка "
+        "может измениться только один раз.";
+    TrStrRateChangeCountError = "Слишком много изменений ставки.\r\nДопускается не более %1.";
+    TrStrRateChangeKeepPayment = "сохранить платеж";
+    TrStrRateChangeKeepTerm = "сохранить срок";
+    TrStrRateChangeNoAimNote =
+        "Для кредита без равных платежей новая ставка просто применяется к процентам с ее даты; "
+        "сохранять платеж или срок не нужно.";
+    TrStrRateChangeNoCoverError =
+        "После изменения ставки № %1 платеж больше не покрывает проценты.\r\nСохраните для этого "
+        "изменения срок или выберите более низкую ставку.";
+    TrStrRateChangeTermTooLongError =
+        "После изменения ставки № %1 сохраненный платеж погасил бы кредит только более чем через "
+        "%2 мес.\r\nСохраните для этого изменения срок или выберите более низкую ставку.";
 }
 
 std::optional<std::size_t> TrStrings::VariableIndex(std::string_view name) {

@@ -110,7 +110,7 @@ std::string RateChangePrefix(const RateChangeOption& option) {
 // names the option. The loan is then calculated with them.
 void AddRateChanges(const ReportOptions& options, LoanSession& session) {
     if (options.rateChanges.empty()) return;
-    RateChangeList list = session.rateChanges();
+    RateChangeList list = session.rateChanges().list();
     std::vector<const RateChangeOption*> origin(list.size(), nullptr);
     for (const RateChangeOption& option : options.rateChanges) {
         // Read as the loan's own rate is typed: the user's decimal format, rounded to hundredths.
@@ -156,7 +156,7 @@ void AddRateChanges(const ReportOptions& options, LoanSession& session) {
                 break;
         }
     }
-    session.SetRateChanges(std::move(list));
+    session.rateChanges().Replace(std::move(list));
     session.Recalculate();
 }
 

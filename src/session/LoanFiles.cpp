@@ -53,7 +53,7 @@ void LoanFiles::Load(const std::string& path) {
             // A file without extra repayments clears the list.
             session_.extraRepayments().Replace(file.extras);
             // Nor a file of a loan with one rate any rate changes.
-            session_.SetRateChanges(file.rateChanges);
+            session_.rateChanges().Replace(file.rateChanges);
             // Values the inputs would refuse (a zero price, a zero rate) make the file unusable.
             session_.Recalculate();
         });
@@ -68,7 +68,8 @@ void LoanFiles::Load(const std::string& path) {
 
 LoanFiles::Kept LoanFiles::Now() const {
     const LoanSession& session = session_;
-    return {session.form().fields(), session.modes(), session.commissions(), session.extras()};
+    return {session.form().fields(), session.modes(), session.commissions(), session.extras(),
+            session.rateChanges().list()};
 }
 
 bool LoanFiles::Modified() const {

@@ -39,11 +39,11 @@ class LoanFiles {
     const std::string& currentFileName() const { return currentFileName_; }
 
     // Whether closing or replacing the loan now would lose work: the fields as typed, the input
-    // modes, the fees or the extra repayments differ from what they were when the loan was last
-    // opened or saved (or started). A change undone is no change. The texts are compared as
-    // typed rather than as read: that needs no reading, so a field that does not read counts
-    // as a change like any other, and the modes count though the file keeps only one. The same
-    // value typed otherwise ("16.0" for "16") therefore asks once too often, which loses
+    // modes, the fees, the extra repayments or the rate changes differ from what they were when the
+    // loan was last opened or saved (or started). A change undone is no change. The texts are
+    // compared as typed rather than as read: that needs no reading, so a field that does not read
+    // counts as a change like any other, and the modes count though the file keeps only one. The
+    // same value typed otherwise ("16.0" for "16") therefore asks once too often, which loses
     // nothing; the inverse would.
     bool Modified() const;
     // What the loan is now counts as kept: after a start-up, an open or a save.
@@ -56,6 +56,7 @@ class LoanFiles {
         InputModes modes;
         CommissionList fees;
         ExtraRepaymentList extras;
+        RateChangeList rateChanges;
 
         bool operator==(const Kept&) const = default;
     };

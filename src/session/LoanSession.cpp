@@ -2,6 +2,7 @@
 
 #include "engine/Calculation.h"
 #include "engine/CalculationError.h"
+#include "engine/RateChangeRules.h"
 #include "localization/Translation.h"
 #include "session/CalculationMessages.h"
 
@@ -17,7 +18,8 @@ LoanSession::LoanSession(Date today, DocumentFormatSettings displaySettings)
     : display(std::move(displaySettings)),
       form_(today, state_, strings_, display),
       files_(*this),
-      extras_(state_, strings_, display) {
+      extras_(state_, strings_, display),
+      rates_(state_, strings_, display) {
     files_.MarkUnmodified();  // a new loan has nothing to lose
 }
 
@@ -34,6 +36,7 @@ LoanSession& LoanSession::operator=(LoanSession&& other) {
     strings_ = std::move(other.strings_);
     languageCode_ = std::move(other.languageCode_);
     errorText_ = std::move(other.errorText_);
+    rateChangesRefusal_ = std::move(other.rateChangesRefusal_);
     // The parts keep pointing at this session's state; they take over what is theirs.
     form_.TakeOverFrom(std::move(other.form_));
     files_.TakeOverFrom(std::move(other.files_));
@@ -44,8 +47,12 @@ LoanSession& LoanSession::operator=(LoanSession&& other) {
 void LoanSession::Recalculate() {
     form_.ReadLoanInputs();
     errorText_.clear();
+    rateChangesRefusal_.reset();
     try {
         CalculateInto(state_, state_);
+    } catch (const RateChangesRefused& refused) {
+        rateChangesRefusal_ = rates_.ErrorOf(refused.problem());
+        errorText_ = rateChangesRefusal_->what();
     } catch (const CalculationError& failure) {
         errorText_ = CalculationMessage(failure, state_.modes, strings_);
         if (errorText_.empty()) errorText_ = "Calculation error.";
@@ -105,6 +112,14 @@ void LoanSession::ApplyLanguage(const std::string& code) {
     languageCode_ = ApplyLanguageStrings(code, strings_);
     form_.NameCurrenciesIn(languageCode_);
     Recalculate();
+}
+
+void LoanSession::SetRateChanges(RateChangeList list) {
+    AllOrNothing([&] {
+        rates_.Set(std::move(list));
+        Recalculate();
+        if (rateChangesRefusal_) throw RateChangeError(*rateChangesRefusal_);
+    });
 }
 
 DocumentContext LoanSession::Context() const {

@@ -18,6 +18,7 @@
 #include "session/ExtraRepayments.h"
 #include "session/LoanFiles.h"
 #include "session/LoanForm.h"
+#include "session/RateChanges.h"
 #include "session/ValidationError.h"
 
 namespace vantrel {
@@ -46,6 +47,8 @@ class LoanSession {
     const LoanFiles& files() const { return files_; }
     ExtraRepayments& extraRepayments() { return extras_; }
     const ExtraRepayments& extraRepayments() const { return extras_; }
+    RateChanges& rateChanges() { return rates_; }
+    const RateChanges& rateChanges() const { return rates_; }
 
     // --- Calculating ------------------------------------------------------------------------
     // Reads the form into the loan inputs, then calculates; a refused or failed calculation
@@ -80,11 +83,6 @@ class LoanSession {
     // --- Fees -------------------------------------------------------------------------------
     const CommissionList& commissions() const { return state_.commissions; }
     void SetCommissions(CommissionList list) { state_.commissions = std::move(list); }
-
-    // --- Rate changes -----------------------------------------------------------------------
-    // New rates from given dates on, part of the loan like its fees.
-    const RateChangeList& rateChanges() const { return state_.rateChanges; }
-    void SetRateChanges(RateChangeList list) { state_.rateChanges = std::move(list); }
 
     // --- Language ---------------------------------------------------------------------------
     // Applies the strings of a language ("en", "FR", ...; one without tables falls back to
@@ -162,6 +160,12 @@ class LoanSession {
     // The error page, a notice for an empty list, the list's problem, or EARLY_REPAYMENT_XSL.
     std::optional<std::string> EarlyRepaymentPage();
 
+    // --- Rate changes -----------------------------------------------------------------------
+    // Takes `list` as the loan's rate changes and recalculates. A list that does not fit the
+    // loan as last read, or that the calculation refuses (a payment kept that no longer covers
+    // the interest), throws RateChangeError naming the entry and its part, and nothing changes.
+    void SetRateChanges(RateChangeList list);
+
   private:
     // The charts as a piece of the whole report's print; nullopt when an amount cannot be drawn.
     std::optional<std::string> ChartsFragment() const;
@@ -174,6 +178,10 @@ class LoanSession {
     LoanForm form_;
     LoanFiles files_;
     ExtraRepayments extras_;
+    RateChanges rates_;
+    // The calculation's refusal of the rate changes, in the user's words, from the last
+    // Recalculate; SetRateChanges refuses the list with it.
+    std::optional<RateChangeError> rateChangesRefusal_;
 };
 
 // The latest start date of a loan, 31 December 9969: the longest term (360 months) and every

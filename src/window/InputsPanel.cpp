@@ -117,6 +117,7 @@ void InputsPanel::BuildRows(const DocumentFormatSettings& display) {
                 [this, field] { emit fieldEdited(field); });
         fields_.push_back(std::move(binding));
         ++row;
+        return line;
     };
 
     QLabel* currencyCaption = addCaption("lbCurrencyName", QStringLiteral("Валюта:"));
@@ -172,9 +173,10 @@ void InputsPanel::BuildRows(const DocumentFormatSettings& display) {
                                   QStringLiteral("Ввод срока погашения кредита в годах")),
                    &LoanSession::SwitchToYearsInput,
                    [](const InputModes& m) { return m.time == TimeMode::YearsInput; }}});
-    addNumberRow({.field = InputField::LoanInterestRate, .text = &LoanForm::rateText},
-                 "lbLoanInterestRate", QStringLiteral("Процентная ставка (%):"),
-                 "edLoanInterestRate", "udLoanInterestRate", {});
+    QHBoxLayout* rateLine = addNumberRow(
+        {.field = InputField::LoanInterestRate, .text = &LoanForm::rateText}, "lbLoanInterestRate",
+        QStringLiteral("Процентная ставка (%):"), "edLoanInterestRate", "udLoanInterestRate", {});
+    AddRateChangesButton(rateLine);
 
     InputFieldBinding repaymentType{.field = InputField::LoanDisbursementMode};
     repaymentType.caption = addCaption("lbLoanDisbursementMode", QStringLiteral("Вид платежей:"));
@@ -221,6 +223,17 @@ void InputsPanel::BuildRows(const DocumentFormatSettings& display) {
             &InputsPanel::repaymentTypeChanged);
     connect(dtpOpenDate_, &QDateEdit::dateChanged, this, [this] { emit openDateChanged(); });
     connect(dtpOpenDate_, &DateField::edited, this, [this] { emit openDateEdited(); });
+}
+
+// The rate changes open beside the rate they change, in the room the two mode buttons take in
+// the rows above (hence the short captions); the button keeps the rows' height.
+void InputsPanel::AddRateChangesButton(QHBoxLayout* rateLine) {
+    // A tool button: its narrow margins leave the caption the room a push button's would take.
+    btRateChanges_ = Named(new QToolButton(this), "btRateChanges");
+    btRateChanges_->setText(QStringLiteral("Ставки..."));
+    btRateChanges_->setFixedSize(2 * kModeButtonWidth + 2, kRowHeight);
+    rateLine->insertSpacing(rateLine->count() - 1, 5);
+    rateLine->insertWidget(rateLine->count() - 1, btRateChanges_);
 }
 
 void InputsPanel::Pull(LoanForm& form) const {

@@ -8,7 +8,9 @@
 #include "window/InputFieldBinding.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QPushButton;
+class QToolButton;
 
 namespace vantrel {
 
@@ -44,6 +46,8 @@ class InputsPanel : public QGroupBox {
     QStringList Snapshot() const;
 
     QPushButton* commissionButton() const { return btSetCommission_; }
+    // Beside the rate: opens the rate changes.
+    QToolButton* rateChangesButton() const { return btRateChanges_; }
     // The window's default button: Enter anywhere presses it.
     QPushButton* updateButton() const { return btUpdate_; }
 
@@ -63,6 +67,7 @@ class InputsPanel : public QGroupBox {
 
   private:
     void BuildRows(const DocumentFormatSettings& display);
+    void AddRateChangesButton(QHBoxLayout* rateLine);
     const InputFieldBinding* BindingOfEdit(const QObject* edit) const;
 
     InputFieldTable fields_;
@@ -71,6 +76,7 @@ class InputsPanel : public QGroupBox {
     QComboBox* cbLoanDisbursementMode_ = nullptr;
     DateField* dtpOpenDate_ = nullptr;
     QPushButton* btSetCommission_ = nullptr;
+    QToolButton* btRateChanges_ = nullptr;
     QPushButton* btUpdate_ = nullptr;
 };
 

@@ -26,6 +26,7 @@
 #include "window/InputsPanel.h"
 #include "window/LanguageFlags.h"
 #include "window/QtDialogsLanguage.h"
+#include "window/RateChangesDialog.h"
 #include "window/RecentFilesMenu.h"
 #include "window/ReportOutput.h"
 #include "window/ReportView.h"
@@ -154,6 +155,7 @@ void TMainForm::BuildWindow() {
     pageControl1_->insertTab(pageControl1_->indexOf(pages.about), early_,
                              QStringLiteral("Досрочно"));
     BuildMainTab();
+    rateChanges_ = new RateChangesDialog(session_, *this, this);
     BuildLanguageMenu();
 
     // The holders of the file dialogs' filters, which the translation tables rewrite.
@@ -262,6 +264,8 @@ void TMainForm::ConnectHandlers() {
     connect(inputs_, &InputsPanel::openDateChanged, this, &TMainForm::Recalculate);
     connect(inputs_->commissionButton(), &QPushButton::clicked, this,
             &TMainForm::btSetCommissionClick);
+    connect(inputs_->rateChangesButton(), &QToolButton::clicked, rateChanges_,
+            &RateChangesDialog::Start);
     connect(pageControl1_, &QTabWidget::currentChanged, this,
             [this] { views_->RefreshPage(pageControl1_->currentWidget()); });
     connect(pageControl1_, &QTabWidget::currentChanged, this, [this] {

@@ -24,6 +24,7 @@ class QToolButton;
 namespace vantrel {
 
 class EarlyRepaymentTab;
+class RateChangesDialog;
 class ErrorPresenter;
 class InputsPanel;
 class RecentFilesMenu;
@@ -178,6 +179,7 @@ class TMainForm : public QMainWindow, private InputGate {
     EarlyRepaymentTab* early_ = nullptr;
     std::optional<UnfinishedInput> unfinished_;
     UnfinishedInputMark* unfinishedMark_ = nullptr;
+    RateChangesDialog* rateChanges_ = nullptr;  // a child, so that the tables translate it
 };
 
 }  // namespace vantrel

@@ -44,6 +44,10 @@ const Change kChanges[] = {
          extra.amount = 1000;
          s.extraRepayments().Replace({extra});
      }},
+    {"RateChange",
+     [](LoanSession& s) {
+         s.rateChanges().Replace({RateChange{MakeDate(2009, 6, 15), 0.12}});
+     }},
 };
 
 class ModifiedFlagTest : public SessionTest, public ::testing::WithParamInterface<Change> {
@@ -92,6 +96,7 @@ TEST_P(ModifiedFlagTest, AChangeUndoneIsNoChange) {
     session.form().SetTimeMode(modes.time);
     session.SetCommissions({});
     session.extraRepayments().Replace({});
+    session.rateChanges().Replace({});
     EXPECT_FALSE(session.files().Modified());
 }
 
