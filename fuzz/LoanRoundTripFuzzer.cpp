@@ -78,7 +78,7 @@ bool SameInputs(const LoanSession& a, const LoanSession& b) {
            x.LoanDisbursementMode == y.LoanDisbursementMode && x.CreditDate == y.CreditDate &&
            x.CreditSize == y.CreditSize && a.modes().initial == b.modes().initial &&
            a.CurrencyCode() == b.CurrencyCode() && a.commissions() == b.commissions() &&
-           a.extras() == b.extras() && a.rateChanges() == b.rateChanges();
+           a.extras() == b.extras() && a.rateChanges().list() == b.rateChanges().list();
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ RateChangeFormState ShowRateChange(const RateChange& change,
 std::optional<double> ReadRatePercent(const std::string& text,
                                       const std::string& decimalSeparator) {
     const std::optional<double> typed = ParseDecimal(text, decimalSeparator);
-    if (!typed || !(*typed > 0)) return std::nullopt;
+    if (!typed || !(*typed >= 0)) return std::nullopt;  // 0 %: a rate-free period
     const double rounded = RoundMoney(*typed);
     if (!std::isfinite(rounded)) return std::nullopt;
     return rounded / 100;

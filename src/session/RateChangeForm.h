@@ -56,8 +56,8 @@ RateChangeFormState NewRateChangeForm(Date date, const std::string& rateText,
 // Shows an entry in the form; the rate in percent in the general number format.
 RateChangeFormState ShowRateChange(const RateChange& change, const DocumentFormatSettings& display);
 
-// A rate typed in percent as the loan's rate field reads it: a number above zero, rounded to
-// hundredths; the fraction, or nothing.
+// A rate typed in percent: a number, zero or more (a rate-free period is a real offer), rounded
+// to hundredths; the fraction, or nothing.
 std::optional<double> ReadRatePercent(const std::string& text, const std::string& decimalSeparator);
 
 // Reads the date and the rate of the form; nothing for the part that does not read.

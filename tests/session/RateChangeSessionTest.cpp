@@ -55,6 +55,13 @@ TEST_F(RateChangeSessionTest, EntriesAreKeptInDateOrder) {
     EXPECT_EQ(session.rateChanges().list()[1], expected[1]);
 }
 
+// A rate-free period (a promotional 0 %) is a real offer; the file and the tool take it too.
+TEST_F(RateChangeSessionTest, AZeroRateIsTaken) {
+    ASSERT_EQ(AddMessage(Form("01/06/2009", "0")), "");
+    ASSERT_EQ(session.rateChanges().list().size(), 1U);
+    EXPECT_EQ(session.rateChanges().list()[0].rate, 0.0);
+}
+
 TEST_F(RateChangeSessionTest, TheFormShowsAnEntryAsItWouldBeTyped) {
     const RateChange change{MakeDate(2009, 3, 1), 0.1235, RateChangeAim::KeepTerm};
     EXPECT_EQ(ShowRateChange(change, session.display),
@@ -123,13 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "A loan can take one new rate a day."},
         BadEntryCase{"NegativeRate", "01/03/2009", "-1", 0, RateChangeField::Rate,
                      "Invalid value in the rate of rate change No. 1.\r\n"
-                     "The new annual rate in percent must be a number above zero."},
-        BadEntryCase{"ZeroRate", "01/09/2009", "0", 1, RateChangeField::Rate,
+                     "The new annual rate in percent must be a number, zero or more."},
+        BadEntryCase{"JustBelowZero", "01/09/2009", "-0.01", 1, RateChangeField::Rate,
                      "Invalid value in the rate of rate change No. 2.\r\n"
-                     "The new annual rate in percent must be a number above zero."},
+                     "The new annual rate in percent must be a number, zero or more."},
         BadEntryCase{"RateNotANumber", "01/09/2009", "12,5", 1, RateChangeField::Rate,
                      "Invalid value in the rate of rate change No. 2.\r\n"
-                     "The new annual rate in percent must be a number above zero."}),
+                     "The new annual rate in percent must be a number, zero or more."}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 // The messages of the date cases end with the loan's dates in the user's format.

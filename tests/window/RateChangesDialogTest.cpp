@@ -199,7 +199,7 @@ class RateChangesDialogTest : public QObject, protected MainWindowFixture {
     // The captions come from the tables; the fields are named by their captions.
     void captionsAndNamesFollowTheLanguage() {
         form_->ApplyLanguage(QStringLiteral("de"));
-        QCOMPARE(Child<QToolButton>("btRateChanges")->text(), QStringLiteral("Verlauf..."));
+        QCOMPARE(Child<QToolButton>("btRateChanges")->text(), QStringLiteral("V&erlauf..."));
         QVERIFY(Dialog()->Start());
         QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Zinsänderungen"));
         QCOMPARE(DialogChild<QLineEdit>("edRateChangeDate")->accessibleName(),
