@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -229,6 +230,12 @@ class RateChangesDialogTest : public QObject, protected MainWindowFixture {
         QTest::qWait(2000);
         QVERIFY(form_->grab().save(dir + QStringLiteral("/rate-changes-window.png")));
         QVERIFY(Dialog()->grab().save(dir + QStringLiteral("/rate-changes.png")));
+        // The schedule with each payment's rate, the rows a change reached in bold.
+        Dialog()->reject();
+        auto* pages = Child<QTabWidget>("PageControl1");
+        pages->setCurrentWidget(Child<QWidget>("tsPayShedule"));
+        QTest::qWait(2000);
+        QVERIFY(form_->grab().save(dir + QStringLiteral("/rate-changes-schedule.png")));
     }
 
   private:
