@@ -97,6 +97,14 @@ void DocumentBuffer::AppendAttributeValue(std::string_view utf8) {
     AppendConverted(utf8, true);
 }
 
+void DocumentBuffer::AppendAttribute(std::string_view name, std::string_view utf8Value) {
+    AppendAscii(" ");
+    AppendAscii(name);
+    AppendAscii("=\"");
+    AppendAttributeValue(utf8Value);
+    AppendAscii("\"");
+}
+
 void DocumentBuffer::AppendConverted(std::string_view utf8, bool escapeMarkup) {
     const std::array<bool, 256>& plain = escapeMarkup ? kPlainAttribute : kPlainText;
     size_t runStart = 0;

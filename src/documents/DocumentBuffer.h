@@ -20,6 +20,8 @@ class DocumentBuffer {
     void AppendAscii(std::string_view text) { bytes_ += text; }  // fixed fragments, as they are
     void AppendText(std::string_view utf8);                      // converted to the character set
     void AppendAttributeValue(std::string_view utf8);            // & < " escaped, then converted
+    // ` name="value"`, the value as AppendAttributeValue writes it.
+    void AppendAttribute(std::string_view name, std::string_view utf8Value);
 
     // Room for a document of about `size` bytes, so that it grows without copying itself.
     void Reserve(size_t size) { bytes_.reserve(size); }

@@ -32,27 +32,19 @@ std::string PaymentText(const RegularPayments& payments, const DocumentFormatSet
     return text;
 }
 
-void WriteAttribute(DocumentBuffer& buffer, std::string_view name, std::string_view value) {
-    buffer.AppendAscii(" ");
-    buffer.AppendAscii(name);
-    buffer.AppendAscii("=\"");
-    buffer.AppendAttributeValue(value);
-    buffer.AppendAscii("\"");
-}
-
 void WriteCompare(DocumentBuffer& buffer, std::string_view name, std::string_view without,
                   std::string_view with) {
     buffer.AppendAscii("<compare");
-    WriteAttribute(buffer, "name", name);
-    WriteAttribute(buffer, "without", without);
-    WriteAttribute(buffer, "with", with);
+    buffer.AppendAttribute("name", name);
+    buffer.AppendAttribute("without", without);
+    buffer.AppendAttribute("with", with);
     buffer.AppendAscii("/>\r\n");
 }
 
 void WriteSaved(DocumentBuffer& buffer, std::string_view name, std::string_view value) {
     buffer.AppendAscii("<saved");
-    WriteAttribute(buffer, "name", name);
-    WriteAttribute(buffer, "value", value);
+    buffer.AppendAttribute("name", name);
+    buffer.AppendAttribute("value", value);
     buffer.AppendAscii("/>\r\n");
 }
 
@@ -62,12 +54,12 @@ void WriteExtrasOfLoan(DocumentBuffer& buffer, const CalculationState& state,
     for (size_t i = 0; i < state.extras.size(); ++i) {
         const ExtraRepayment& extra = state.extras[i];
         buffer.AppendAscii("<extra");
-        WriteAttribute(buffer, "order", std::to_string(i + 1));
-        WriteAttribute(buffer, "date", DateText(extra.from, display));
-        WriteAttribute(buffer, "amount", FormatMoney(extra.amount, display));
-        WriteAttribute(buffer, "repeat", ExtraRepaymentRepeatText(extra, strings, display));
-        WriteAttribute(buffer, "aim",
-                       ExtraRepaymentAimText(extra, state.inputs.LoanDisbursementMode, strings));
+        buffer.AppendAttribute("order", std::to_string(i + 1));
+        buffer.AppendAttribute("date", DateText(extra.from, display));
+        buffer.AppendAttribute("amount", FormatMoney(extra.amount, display));
+        buffer.AppendAttribute("repeat", ExtraRepaymentRepeatText(extra, strings, display));
+        buffer.AppendAttribute(
+            "aim", ExtraRepaymentAimText(extra, state.inputs.LoanDisbursementMode, strings));
         buffer.AppendAscii("/>\r\n");
     }
     buffer.AppendAscii("</extra_repayments>\r\n");
@@ -120,7 +112,7 @@ void WriteNotes(DocumentBuffer& buffer, const CalculationState& state,
     buffer.AppendAscii("<notes>\r\n");
     const auto note = [&](std::string_view text) {
         buffer.AppendAscii("<note");
-        WriteAttribute(buffer, "text", text);
+        buffer.AppendAttribute("text", text);
         buffer.AppendAscii("/>\r\n");
     };
     if (!ExtraRepaymentAimApplies(state.inputs.LoanDisbursementMode)) {
@@ -270,13 +262,13 @@ void WriteExtraRepaymentList(DocumentBuffer& buffer, const ExtraRepaymentList& e
         const bool recurring = extra.kind == ExtraRepaymentKind::Recurring;
         buffer.AppendAscii(recurring ? "<extra_repayment Kind=\"1\""
                                      : "<extra_repayment Kind=\"0\"");
-        WriteAttribute(buffer, "From", DateText(extra.from, file));
+        buffer.AppendAttribute("From", DateText(extra.from, file));
         if (recurring) {
-            if (extra.until) WriteAttribute(buffer, "Until", DateText(*extra.until, file));
-            WriteAttribute(buffer, "EveryMonths", std::to_string(extra.everyMonths));
+            if (extra.until) buffer.AppendAttribute("Until", DateText(*extra.until, file));
+            buffer.AppendAttribute("EveryMonths", std::to_string(extra.everyMonths));
         }
-        WriteAttribute(buffer, "Amount", FormatMoney(extra.amount, file));
-        WriteAttribute(buffer, "Aim", extra.aim == ExtraRepaymentAim::LowerPayment ? "1" : "0");
+        buffer.AppendAttribute("Amount", FormatMoney(extra.amount, file));
+        buffer.AppendAttribute("Aim", extra.aim == ExtraRepaymentAim::LowerPayment ? "1" : "0");
         buffer.AppendAscii("/>\r\n");
     }
     buffer.AppendAscii("</extra_repayments>\r\n");

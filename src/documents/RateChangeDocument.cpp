@@ -8,14 +8,6 @@
 namespace vantrel {
 namespace {
 
-void WriteAttribute(DocumentBuffer& buffer, std::string_view name, std::string_view value) {
-    buffer.AppendAscii(" ");
-    buffer.AppendAscii(name);
-    buffer.AppendAscii("=\"");
-    buffer.AppendAttributeValue(value);
-    buffer.AppendAscii("\"");
-}
-
 std::string DateText(Date date, const DocumentFormatSettings& settings) {
     return FormatDate(date, settings.shortDateFormat, settings.dateSeparator);
 }
@@ -51,15 +43,14 @@ void WriteNewRates(DocumentBuffer& buffer, const CalculationState& state,
     buffer.AppendAscii("<new_rates>\r\n");
     for (const RateChange& change : state.rateChanges) {
         buffer.AppendAscii("<new_rate");
-        WriteAttribute(buffer, "date", DateText(change.date, display));
-        WriteAttribute(buffer, "rate", PercentText(change.rate, display));
+        buffer.AppendAttribute("date", DateText(change.date, display));
+        buffer.AppendAttribute("rate", PercentText(change.rate, display));
         if (annuity) {
-            WriteAttribute(buffer, "aim",
-                           change.aim == RateChangeAim::KeepTerm ? "term" : "payment");
+            buffer.AppendAttribute("aim",
+                                   change.aim == RateChangeAim::KeepTerm ? "term" : "payment");
         }
-        WriteAttribute(
-            buffer, "text",
-            RateChangeText(change, state.inputs.LoanDisbursementMode, context.strings, display));
+        buffer.AppendAttribute("text", RateChangeText(change, state.inputs.LoanDisbursementMode,
+                                                      context.strings, display));
         buffer.AppendAscii("/>\r\n");
     }
     buffer.AppendAscii("</new_rates>\r\n");
@@ -82,9 +73,9 @@ void WriteRateChangeList(DocumentBuffer& buffer, const RateChangeList& changes,
     buffer.AppendAscii("<rate_changes>\r\n");
     for (const RateChange& change : changes) {
         buffer.AppendAscii("<rate_change");
-        WriteAttribute(buffer, "Date", DateText(change.date, file));
-        WriteAttribute(buffer, "Rate", FormatMoney(change.rate * 100, file));
-        WriteAttribute(buffer, "Aim", change.aim == RateChangeAim::KeepTerm ? "1" : "0");
+        buffer.AppendAttribute("Date", DateText(change.date, file));
+        buffer.AppendAttribute("Rate", FormatMoney(change.rate * 100, file));
+        buffer.AppendAttribute("Aim", change.aim == RateChangeAim::KeepTerm ? "1" : "0");
         buffer.AppendAscii("/>\r\n");
     }
     buffer.AppendAscii("</rate_changes>\r\n");

@@ -13,18 +13,13 @@
 #include <utility>
 
 #include "window/AccessibleNames.h"
+#include "window/NamedWidget.h"
 #include "window/SpinButton.h"
 #include "window/TextConversions.h"
 
 namespace vantrel {
 
 namespace {
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text) {
     return Named(new QLabel(text, parent), name);

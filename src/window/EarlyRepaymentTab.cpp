@@ -21,6 +21,7 @@
 #include "documents/EarlyRepaymentDocument.h"
 #include "window/AccessibleNames.h"
 #include "window/DateField.h"
+#include "window/NamedWidget.h"
 #include "window/ReportOutput.h"
 #include "window/ReportView.h"
 #include "window/ReportViews.h"
@@ -31,12 +32,6 @@ namespace vantrel {
 namespace {
 
 constexpr int kEditorWidth = 262;
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 DateField* MakeDateEdit(QWidget* parent, const char* name, const DocumentFormatSettings& display) {
     return Named(new DateField(display, parent), name);

@@ -14,6 +14,7 @@
 #include "localization/Currencies.h"
 #include "window/AccessibleNames.h"
 #include "window/DateField.h"
+#include "window/NamedWidget.h"
 #include "window/SpinButton.h"
 #include "window/TextConversions.h"
 #include "window/WindowDates.h"
@@ -29,12 +30,6 @@ constexpr int kNumberWidth = 100;
 constexpr int kSpinWidth = 16;
 constexpr int kModeButtonWidth = 32;
 constexpr int kListWidth = 186;  // the caption, a gap and the list fill the panel inside its frame
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
     const QString value = ToQString(text);

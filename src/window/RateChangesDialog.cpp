@@ -14,27 +14,15 @@
 #include <optional>
 #include <string>
 
+#include "window/AccessibleNames.h"
+#include "window/NamedWidget.h"
 #include "window/TextConversions.h"
 
 namespace vantrel {
 namespace {
 
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 bool IsAnnuity(const LoanSession& session) {
     return session.form().repaymentTypeIndex == kAnnuity;
-}
-
-// A caption as a name: without its mnemonic mark and closing colon.
-QString SpokenName(const QString& caption) {
-    QString name = caption;
-    name.remove(QLatin1Char('&'));
-    while (name.endsWith(QLatin1Char(':')) || name.endsWith(QLatin1Char(' '))) name.chop(1);
-    return name;
 }
 
 // One line of the list: the entry's number (as the messages name it), date, rate and, for an
@@ -297,9 +285,9 @@ void RateChangesDialog::OkClicked() {
 }
 
 void RateChangesDialog::NameForScreenReaders() {
-    lwRateChanges_->setAccessibleName(SpokenName(lbRateChanges_->text()));
-    edRateChangeDate_->setAccessibleName(SpokenName(lbRateChangeDate_->text()));
-    edRateChangeRate_->setAccessibleName(SpokenName(lbRateChangeRate_->text()));
+    lwRateChanges_->setAccessibleName(AccessibleCaption(lbRateChanges_->text()));
+    edRateChangeDate_->setAccessibleName(AccessibleCaption(lbRateChangeDate_->text()));
+    edRateChangeRate_->setAccessibleName(AccessibleCaption(lbRateChangeRate_->text()));
 }
 
 }  // namespace vantrel
