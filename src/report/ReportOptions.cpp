@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/AsciiText.h"
+#include "engine/OfferComparison.h"
 #include "localization/Currencies.h"
 #include "session/LoanSession.h"
 
@@ -112,7 +113,8 @@ std::string CheckDatePattern(const std::string& pattern) {
 std::string TableDocumentNames() {
     std::vector<std::string_view> names;
     for (const ReportRow& row : ReportRows()) {
-        if (row.buildTable != nullptr) names.push_back(row.toolName);
+        // A comparison is written with --compare, not named by --document.
+        if (row.buildTable != nullptr && !row.needs.offers) names.push_back(row.toolName);
     }
     std::string text = "the documents ";
     for (size_t i = 0; i < names.size(); ++i) {
@@ -172,11 +174,34 @@ ExtraRepaymentFormState ParseExtra(const std::string& option, const std::string&
     return form;
 }
 
+// A comparison reads its offers from their files: two to four of them, and nothing of one loan.
+void CheckComparison(const ReportOptions& options, bool compare,
+                     const std::vector<std::string>& files) {
+    if (!compare) throw UsageError("--document compare: give the offers with --compare FILE FILE");
+    if (options.document != Report::Result && options.document != Report::Compare) {
+        throw UsageError("--compare: writes the comparison; --document cannot be combined");
+    }
+    if (options.print) throw UsageError("--compare: the comparison prints as its page");
+    if (files.size() < 2 || files.size() > kMaxComparedOffers) {
+        throw UsageError("--compare: expected two to four loan-conditions files, got " +
+                         std::to_string(files.size()));
+    }
+    const bool loanInput = options.currency || options.value || options.downPayment ||
+                           options.term || options.rate || options.repaymentType ||
+                           options.feesFile || !options.extras.empty();
+    if (loanInput) {
+        throw UsageError(
+            "--compare: the offers are compared as their files hold them; loan "
+            "inputs, --fees and extra repayments do not apply");
+    }
+}
+
 }  // namespace
 
 ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
     ReportOptions options;
     std::vector<std::string> positional;
+    bool compare = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         const auto value = [&]() -> const std::string& {
@@ -241,6 +266,8 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
             options.extras.push_back(ParseExtra(option, value(), false));
         } else if (option == "--extra-every") {
             options.extras.push_back(ParseExtra(option, value(), true));
+        } else if (option == "--compare") {
+            compare = true;
         } else if (option == "--html") {
             options.html = true;
         } else if (option == "-o" || option == "--output") {
@@ -260,6 +287,10 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
             positional.push_back(option);
         }
     }
+    if (compare || options.document == Report::Compare) {
+        CheckComparison(options, compare, positional);
+        options.document = Report::Compare;
+    }
     if (options.html && options.document == Report::LoanConditions) {
         throw UsageError("--html: the loan-conditions file is not shown in a view");
     }
@@ -276,6 +307,10 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
         if (*options.spreadsheet == SpreadsheetFormat::Xlsx && !options.output) {
             throw UsageError("--format xlsx: a workbook is written to a file, give -o FILE");
         }
+    }
+    if (compare) {
+        options.compareFiles = std::move(positional);
+        return options;
     }
     if (positional.size() > 1) throw UsageError("more than one loan-conditions file given");
     if (!positional.empty()) options.loanFile = positional.front();
@@ -298,6 +333,7 @@ std::string CurrencyCodes() {
 
 const char* ReportUsage() {
     static const std::string usage = R"(Usage: vantrel-report [OPTIONS] [LOANFILE]
+  or:  vantrel-report [OPTIONS] --compare FILE FILE [FILE FILE]
 Computes a loan as the Vantrel window does and writes one report document.
 
 Loan inputs (each replaces the text of a window field, as if typed):
@@ -346,6 +382,15 @@ Output:
                               chart document (the charts' figures) as a spreadsheet: an
                               Excel workbook (needs -o), or CSV (RFC 4180, UTF-8, ISO
                               dates, "." as decimal separator)
+  --compare FILE FILE [FILE FILE]
+                              compare two to four offers, each a loan-conditions file
+                              computed as the window opens it: the loan amount, term,
+                              payments, interest, fees, total paid, overpayment and
+                              effective rate side by side, the lowest of each row marked,
+                              and what each pays more than the cheapest; with --html its
+                              page, with --format its table. A file that cannot be read or
+                              a loan that is refused keeps its column with the reason, and
+                              the others are still compared (exit status 0)
 
 Exit status: 0 success, 1 invalid input, 2 calculation refused or failed,
 3 loan-conditions file not opened, 64 wrong usage, 70 page not rendered,

@@ -52,6 +52,8 @@ struct ReportOptions {
     std::vector<ExtraRepaymentFormState> extras;
     // --format: the table of the document as a spreadsheet instead of the document.
     std::optional<SpreadsheetFormat> spreadsheet;
+    // --compare: the loan-conditions files of the offers compared (document Report::Compare).
+    std::vector<std::string> compareFiles;
 };
 
 // Reads the command line (without the program name). Throws UsageError.

@@ -22,6 +22,7 @@
 #include "report/ReportOptions.h"
 #include "report/UserLocale.h"
 #include "session/LoanSession.h"
+#include "session/OfferComparison.h"
 
 namespace {
 
@@ -90,16 +91,17 @@ void ApplyOptions(const ReportOptions& options, LoanSession& session) {
         }
         session.form().baseValueText = options.value->text;
         session.form().SetValueMode(options.value->mode == 1 ? ValueMode::AnnuityValueInput
-                                                      : ValueMode::BaseValueInput);
+                                                             : ValueMode::BaseValueInput);
     }
     if (options.downPayment) {
         session.form().relativeNumberText = options.downPayment->text;
         session.form().SetInitialMode(options.downPayment->mode == 1 ? InitialMode::AmountInput
-                                                              : InitialMode::PercentInput);
+                                                                     : InitialMode::PercentInput);
     }
     if (options.term) {
         session.form().maturityText = options.term->text;
-        session.form().SetTimeMode(options.term->mode == 1 ? TimeMode::YearsInput : TimeMode::MonthsInput);
+        session.form().SetTimeMode(options.term->mode == 1 ? TimeMode::YearsInput
+                                                           : TimeMode::MonthsInput);
     }
     if (options.rate) session.form().rateText = *options.rate;
     if (options.start) session.form().openDate = *options.start;
@@ -176,6 +178,36 @@ void WriteSpreadsheet(const ReportOptions& options, const LoanSession& session) 
     WriteStandardOutput(CsvText(session.Table(report)));
 }
 
+// --compare: the offers of the files side by side, as a document, page or table. A file that
+// cannot be read or a loan that is refused keeps its column with the reason: the comparison is
+// still written, and says why.
+void WriteComparison(const ReportOptions& options, const LoanSession& session, Date today) {
+    const OfferComparison comparison(session,
+                                     ReadComparedOffers(options.compareFiles, session, today));
+    if (options.spreadsheet) {
+        if (options.output) {
+            WriteSpreadsheetExport(comparison.Table(), *options.output, *options.spreadsheet,
+                                   session.display);
+        } else {
+            WriteStandardOutput(CsvText(comparison.Table()));
+        }
+        return;
+    }
+    std::string output;
+    if (options.html) {
+        const std::optional<std::string> page = comparison.Page();
+        if (!page) throw RenderFailed(StylesheetLibraryProblem());
+        output = EncodePageForExport(*page);
+    } else {
+        output = comparison.Document();
+    }
+    if (options.output) {
+        WriteFileAtomically(*options.output, output);
+    } else {
+        WriteStandardOutput(output);
+    }
+}
+
 int Run(const std::vector<std::string>& arguments) {
     ReportOptions options;
     try {
@@ -202,6 +234,10 @@ int Run(const std::vector<std::string>& arguments) {
     std::string openingFile;  // the file being read, named when it does not open
     try {
         session.ApplyLanguage(options.language);
+        if (options.document == Report::Compare) {
+            WriteComparison(options, session, options.start ? *options.start : LocalToday());
+            return kSuccess;
+        }
         if (options.loanFile) {
             openingFile = *options.loanFile;
             session.files().Load(*options.loanFile);
