@@ -1066,7 +1066,8 @@ def offers_table(v):
 REPORTS += [
     ("COMPARE_XSL", "title_compare", _EARLY_RULES, True,
      lambda v: for_each("credit/offer_comparison", paragraph(bold(Text(v["title_compare"]))),
-                        offers_table(v), for_each("notes/note", paragraph(value_of("@text"))))),
+                        offers_table(v), for_each("notes/note", paragraph(value_of("@text"))),
+                        charts_section())),
 ]
 
 

@@ -79,9 +79,7 @@ std::vector<FigureRow> FigureRows(const DocumentContext& context,
                       return Trimmed(
                           EffectiveRateText(f.effectiveRate, kVariantRateOverLimit, display));
                   },
-                  [](const OfferFigures& f, size_t) {
-                      return TableCell::Count(DocumentAmount(f.effectiveRate * 100), 2);
-                  }},
+                  [](const OfferFigures& f, size_t) { return EffectiveRateCell(f.effectiveRate); }},
         FigureRow{s.TrStrCompareDifference + suffix, std::nullopt,
                   [&ranking, money](const OfferFigures&, size_t offer) {
                       return money(*ranking.excess[offer]);
@@ -110,7 +108,8 @@ bool IsMarked(const FigureRow& row, const OfferRanking& ranking, size_t offer, b
 
 std::string BuildOfferComparisonDocument(std::span<const ComparedOffer> offers,
                                          const DocumentContext& context,
-                                         const DocumentFormatSettings& display) {
+                                         const DocumentFormatSettings& display,
+                                         std::optional<std::string_view> charts) {
     const std::vector<std::optional<OfferFigures>> figures = FiguresOf(offers);
     const OfferRanking ranking = RankOffers(figures);
     DocumentBuffer buffer;
@@ -140,7 +139,13 @@ std::string BuildOfferComparisonDocument(std::span<const ComparedOffer> offers,
     }
     buffer.AppendAscii("</figures>\r\n<notes>\r\n<note");
     WriteAttribute(buffer, "text", context.strings.TrStrCompareLowestNote);
-    buffer.AppendAscii("/>\r\n</notes>\r\n</offer_comparison>\r\n</credit>\r\n");
+    buffer.AppendAscii("/>\r\n</notes>\r\n");
+    if (charts) {
+        buffer.AppendAscii("<charts>");
+        buffer.AppendText(*charts);
+        buffer.AppendAscii("</charts>\r\n");
+    }
+    buffer.AppendAscii("</offer_comparison>\r\n</credit>\r\n");
     return buffer.TakeBytes();
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "documents/DocumentFormat.h"
 #include "documents/LoanDocument.h"
@@ -22,11 +23,12 @@ struct ComparedOffer {
 
 // <offer_comparison>: the offers' names and failures, one <figure> per compared figure with a
 // <value> per offer (lowest="1" on the lowest cost of the row), the row of what each offer pays
-// more than the cheapest by total paid, and the note that explains the marks. The money rows
-// name the currency of `context`.
+// more than the cheapest by total paid, the note that explains the marks and last the `charts`
+// fragment (UTF-8 HTML) when given. The money rows name the currency of `context`.
 std::string BuildOfferComparisonDocument(std::span<const ComparedOffer> offers,
                                          const DocumentContext& context,
-                                         const DocumentFormatSettings& display);
+                                         const DocumentFormatSettings& display,
+                                         std::optional<std::string_view> charts = std::nullopt);
 
 // The same figures as a table: a column per offer, a row per figure; an offer that was not
 // compared has its reason in the first row and empty cells below.

@@ -27,8 +27,10 @@ std::vector<ComparedOffer> LoanAsOffer(const ReportSources& s) {
 }
 
 std::string BuildComparison(const ReportSources& s) {
-    if (!s.offers.empty()) return BuildOfferComparisonDocument(s.offers, s.context, s.display);
-    return BuildOfferComparisonDocument(LoanAsOffer(s), s.context, s.display);
+    if (!s.offers.empty()) {
+        return BuildOfferComparisonDocument(s.offers, s.context, s.display, s.charts);
+    }
+    return BuildOfferComparisonDocument(LoanAsOffer(s), s.context, s.display, s.charts);
 }
 
 ReportTable BuildComparisonTable(const ReportSources& s) {

@@ -63,6 +63,7 @@ struct ReportSources {
     const LoanVariants* variants = nullptr;
     const EarlyRepaymentResult* early = nullptr;
     std::span<const ComparedOffer> offers = {};
+    std::optional<std::string_view> charts = std::nullopt;  // drawn under the comparison
 };
 
 using DocumentBuilder = std::string (*)(const ReportSources&);

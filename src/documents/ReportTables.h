@@ -56,4 +56,8 @@ ReportTable BuildChartDataTable(const CalculationState& state, const EarlyRepaym
 // never differ in the last cent.
 double DocumentAmount(double value);
 
+// An effective rate (a fraction) as a percentage with two decimals, or the variants' text for
+// a rate beyond 1000 %.
+TableCell EffectiveRateCell(double effectiveRate);
+
 }  // namespace vantrel

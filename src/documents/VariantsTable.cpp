@@ -28,15 +28,15 @@ VariantColumns ColumnsOf(const CalculationState& state) {
     }
 }
 
+}  // namespace
+
 // The effective rate as the page shows it: a number with two decimals, or the fixed text
 // beyond 1000 %.
-TableCell RateCell(double effectiveRate) {
+TableCell EffectiveRateCell(double effectiveRate) {
     const double percent = effectiveRate * 100;
     if (std::fabs(percent) > 1000) return TableCell::Label(std::string(kVariantRateOverLimit));
     return TableCell::Count(DocumentAmount(RoundToDigits(percent, 2)), 2);
 }
-
-}  // namespace
 
 ReportTable BuildVariantsTable(const CalculationState& state, const DocumentContext& context,
                                const LoanVariants& variants) {
@@ -97,7 +97,7 @@ ReportTable BuildVariantsTable(const CalculationState& state, const DocumentCont
         row.cells.insert(row.cells.end(), {amount(totals.interest), amount(totals.loan_repayment),
                                            amount(totals.commission), amount(totals.outpayments),
                                            amount(totals.interest + totals.commission),
-                                           RateCell(variant.EffectiveRate)});
+                                           EffectiveRateCell(variant.EffectiveRate)});
         table.rows.push_back(std::move(row));
     }
     return table;

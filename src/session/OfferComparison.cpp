@@ -7,6 +7,7 @@
 #include "documents/LoanConditionsFile.h"
 #include "documents/ReportRegistry.h"
 #include "engine/CalculationError.h"
+#include "presentation/ChartsPage.h"
 #include "presentation/MessagePage.h"
 #include "presentation/ReportRenderer.h"
 #include "session/ValidationError.h"
@@ -91,8 +92,24 @@ ReportSources OfferComparison::Sources() const {
     };
 }
 
+std::optional<std::string> OfferComparison::Charts() const {
+    ChartsInput input;
+    for (const ComparedOffer& offer : offers_) {
+        if (offer.loan)
+            input.sets.push_back({offer.name, offer.loan->schedule, offer.loan->charges});
+    }
+    if (input.sets.empty()) return std::nullopt;
+    input.currency = context_.currencyCode;
+    input.format = session_.display;
+    input.texts = ChartTextsFrom(session_.strings());
+    return BuildOfferChartsFragment(input);
+}
+
 std::string OfferComparison::Document() const {
-    return RowOf(Report::Compare).buildDocument(Sources());
+    const std::optional<std::string> charts = Charts();
+    ReportSources sources = Sources();
+    if (charts) sources.charts = *charts;
+    return RowOf(Report::Compare).buildDocument(sources);
 }
 
 ReportTable OfferComparison::Table() const {

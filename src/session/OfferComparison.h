@@ -30,6 +30,7 @@ class OfferComparison {
     OfferComparison(const LoanSession& session, std::vector<ComparedOffer> offers);
 
     const std::vector<ComparedOffer>& offers() const { return offers_; }
+    // The document with the charts of the compared offers under the table.
     std::string Document() const;
     ReportTable Table() const;
     // The page the comparison's view shows; nullopt when it cannot be rendered.
@@ -37,6 +38,8 @@ class OfferComparison {
 
   private:
     ReportSources Sources() const;
+    // The balance and the cost so far of every compared offer; nullopt without one.
+    std::optional<std::string> Charts() const;
 
     const LoanSession& session_;
     std::vector<ComparedOffer> offers_;

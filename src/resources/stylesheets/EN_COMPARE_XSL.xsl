@@ -124,6 +124,7 @@ if (window.addEventListener) {
                     <xsl:value-of select="@text"/>
                 </P>
             </xsl:for-each>
+            <xsl:copy-of select="charts/node()"/>
         </xsl:for-each>
     </xsl:template>
 </xsl:stylesheet>
