@@ -263,6 +263,18 @@ TrStrings::TrStrings() {
     TrStrSaveChangesSave = "Сохранить";
     TrStrSaveChangesDiscard = "Не сохранять";
     TrStrSaveChangesCancel = "Отмена";
+    TrStrSaveToFileCompare = "Vantrel - Сравнение предложений";
+    TrStrCompareFigure = "Показатель";
+    TrStrCompareOverpayment = "Переплата";
+    TrStrCompareDifference = "Больше, чем у самого дешёвого предложения";
+    TrStrCompareNotCompared = "Не сравнивается";
+    TrStrCompareCurrentLoan = "Текущий кредит";
+    TrStrCompareOtherCurrency =
+        "Предложение в %1; сравнение ведётся в %2, валюте первого предложения.";
+    TrStrCompareLowestNote =
+        "Жирным: наименьшее значение в каждой строке. Последняя строка показывает, на сколько "
+        "больше в сумме платит каждое предложение по сравнению с предложением с наименьшей "
+        "суммой выплат.";
 }
 
 std::optional<std::size_t> TrStrings::VariableIndex(std::string_view name) {

@@ -384,13 +384,10 @@ Output:
                               dates, "." as decimal separator)
   --compare FILE FILE [FILE FILE]
                               compare two to four offers, each a loan-conditions file
-                              computed as the window opens it: the loan amount, term,
-                              payments, interest, fees, total paid, overpayment and
-                              effective rate side by side, the lowest of each row marked,
-                              and what each pays more than the cheapest; with --html its
-                              page, with --format its table. A file that cannot be read or
-                              a loan that is refused keeps its column with the reason, and
-                              the others are still compared (exit status 0)
+                              computed as the window opens it, side by side; with --html
+                              its page, with --format its table. A file that cannot be
+                              read or a loan that is refused keeps its column with the
+                              reason, the others are still compared (exit status 0)
 
 Exit status: 0 success, 1 invalid input, 2 calculation refused or failed,
 3 loan-conditions file not opened, 64 wrong usage, 70 page not rendered,

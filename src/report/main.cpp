@@ -218,7 +218,15 @@ int Run(const std::vector<std::string>& arguments) {
         return kUsage;
     }
     if (options.help) {
-        Print(stdout, ReportUsage());
+        // Checked as every output is: a help longer than stdio's buffer is written at once, and
+        // a failure then would leave nothing for the closing of standard output to report.
+        try {
+            WriteStandardOutput(ReportUsage());
+        } catch (const std::system_error& error) {
+            Print(stderr,
+                  "vantrel-report: cannot write the output: " + error.code().message() + "\n");
+            return kOutputFailed;
+        }
         return kSuccess;
     }
 

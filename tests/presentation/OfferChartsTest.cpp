@@ -58,14 +58,17 @@ TEST(OfferCharts, DrawTheBalanceAndTheCostOfEveryOfferNamedByItsFile) {
         EXPECT_GE(Count(*charts, name), 2U) << name;
     }
     // The longest loan sets the dates: its last payment is named in a tooltip.
-    EXPECT_NE(charts->find("01/15/2012"), std::string::npos);
+    const DocumentFormatSettings format = PointSettings();
+    EXPECT_NE(charts->find(
+                  FormatDate(MakeDate(2012, 1, 15), format.shortDateFormat, format.dateSeparator)),
+              std::string::npos);
 }
 
 TEST(OfferCharts, DrawNothingForMoreThanFourOffersOrAnAmountThatIsNotFinite) {
     std::vector<LoanSession> offers;
     for (int i = 0; i < 5; ++i) offers.push_back(Offer("12", "12"));
     EXPECT_FALSE(BuildOfferChartsFragment(InputOf(offers)));
-    offers.resize(2);
+    offers.erase(offers.begin() + 2, offers.end());
     ChartsInput input = InputOf(offers);
     std::vector<PaymentRow> broken(offers[1].state().schedule);
     broken[3].loan_balance = std::numeric_limits<double>::quiet_NaN();
