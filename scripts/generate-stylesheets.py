@@ -425,6 +425,20 @@ for _language, _words in EARLY_REPAYMENT_WORDS.items():
 for _language in LANGUAGE_ORDER:
     LANGUAGES[_language]["col_rate"] = term("rate (column)", _language)
 
+# The comparison of offers: its title and the headings of its table, added to each language.
+COMPARE_WORDS = {
+    "EN": {"title_compare": "Comparison of offers", "col_figure": "Figure",
+           "row_not_compared": "Not compared"},
+    "FR": {"title_compare": "Comparaison des offres", "col_figure": "Élément",
+           "row_not_compared": "Non comparée"},
+    "DE": {"title_compare": "Angebotsvergleich", "col_figure": "Kennzahl",
+           "row_not_compared": "Nicht verglichen"},
+    "RU": {"title_compare": "Сравнение предложений", "col_figure": "Показатель",
+           "row_not_compared": "Не сравнивается"},
+}
+for _language, _words in COMPARE_WORDS.items():
+    LANGUAGES[_language].update(_words)
+
 # Characters a code page lacks are written as character references; only these may occur.
 ALLOWED_REFERENCES = {"№"}
 
@@ -1048,6 +1062,38 @@ REPORTS += [
      lambda v: for_each("credit/early_repayment", early_repayment_sections(v, False))),
     ("PRINT_EARLY_REPAYMENT_XSL", "title_early", _EARLY_RULES, True,
      lambda v: for_each("credit/early_repayment", early_repayment_sections(v, False))),
+]
+
+
+# ---------------------------------------------------------------------------------------------
+# The comparison of offers, in the context of `offer_comparison`: a column per offer, a row per
+# figure, the lowest cost of a row in bold; an offer that was not compared gives its reason.
+# ---------------------------------------------------------------------------------------------
+
+
+def offers_table(v):
+    header = El("TH", {"class": "header"}, value_of("@name"))
+    value = td("result_val",
+               choose(when("@lowest = '1'", bold(value_of("@text"))),
+                      otherwise(value_of("@text"))),
+               align="right", style=_NO_WRAP)
+    return table(
+        "result", False,
+        thead(th(v["col_figure"]), for_each("offers/offer", header)),
+        El("TBODY", None,
+           if_("offers/offer[@reason != '']",
+               tr(td("result_src", Text(v["row_not_compared"]), align="left"),
+                  for_each("offers/offer", td("result_l", value_of("@reason"))))),
+           for_each("figures/figure",
+                    tr(td("result_src", value_of("@name"), align="left"),
+                       for_each("value", value)))))
+
+
+REPORTS += [
+    ("COMPARE_XSL", "title_compare", _EARLY_RULES, True,
+     lambda v: for_each("credit/offer_comparison", paragraph(bold(Text(v["title_compare"]))),
+                        offers_table(v), for_each("notes/note", paragraph(value_of("@text"))),
+                        charts_section())),
 ]
 
 

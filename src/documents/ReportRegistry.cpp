@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 #include "documents/EarlyRepaymentDocument.h"
 #include "documents/ReportTables.h"
@@ -18,6 +19,23 @@ const EarlyRepaymentResult& EarlyOf(const ReportSources& s) {
 const LoanVariants& VariantsOf(const ReportSources& s) {
     if (s.variants == nullptr) throw std::logic_error("the report needs the variant set");
     return *s.variants;
+}
+
+// The offers of a comparison, or the loan alone as the one offer.
+std::vector<ComparedOffer> LoanAsOffer(const ReportSources& s) {
+    return {ComparedOffer{s.context.strings.TrStrCompareCurrentLoan, s.state, {}, {}}};
+}
+
+std::string BuildComparison(const ReportSources& s) {
+    if (!s.offers.empty()) {
+        return BuildOfferComparisonDocument(s.offers, s.context, s.display, s.charts);
+    }
+    return BuildOfferComparisonDocument(LoanAsOffer(s), s.context, s.display, s.charts);
+}
+
+ReportTable BuildComparisonTable(const ReportSources& s) {
+    if (!s.offers.empty()) return BuildOfferComparisonTable(s.offers, s.context, s.display);
+    return BuildOfferComparisonTable(LoanAsOffer(s), s.context, s.display);
 }
 
 constexpr ReportNeeds kLoan{};
@@ -156,6 +174,16 @@ const std::array kRows = {
         .buildDocument = nullptr,
         .buildTable = nullptr,
         .needs = kNothing,
+    },
+    ReportRow{
+        .report = Report::Compare,
+        .toolName = "compare",
+        .viewStylesheet = "COMPARE_XSL",
+        .printStylesheet = {},  // printed as its page
+        .exportFileName = &TrStrings::TrStrSaveToFileCompare,
+        .buildDocument = BuildComparison,
+        .buildTable = BuildComparisonTable,
+        .needs = {.offers = true},
     },
 };
 

@@ -8,6 +8,7 @@
 
 #include "documents/DocumentFormat.h"
 #include "documents/LoanDocument.h"
+#include "documents/OfferComparisonDocument.h"
 #include "documents/ReportTable.h"
 #include "engine/Variants.h"
 #include "localization/TrStrings.h"
@@ -30,6 +31,7 @@ enum class Report {
     WholeReport,
     LoanConditions,
     About,
+    Compare,
 };
 
 // How a report takes the loan's extra repayments.
@@ -47,6 +49,9 @@ struct ReportNeeds {
     bool variants = false;       // the variant set of the user's loan
     ExtrasUse extras = ExtrasUse::None;
     bool currencyName = false;  // the context names the currency ("USD - US Dollar")
+    // The report compares offers given besides the loan (ReportSources::offers); without them
+    // it shows the loan alone.
+    bool offers = false;
 };
 
 // What a report's builders are given; the pointers are set where the report's needs ask.
@@ -57,6 +62,8 @@ struct ReportSources {
     int groupPeriod = 0;
     const LoanVariants* variants = nullptr;
     const EarlyRepaymentResult* early = nullptr;
+    std::span<const ComparedOffer> offers = {};
+    std::optional<std::string_view> charts = std::nullopt;  // drawn under the comparison
 };
 
 using DocumentBuilder = std::string (*)(const ReportSources&);

@@ -306,6 +306,18 @@ TrStrings::TrStrings() {
     TrStrRateChangeTermTooLongError =
         "После изменения ставки № %1 сохраненный платеж погасил бы кредит только более чем через "
         "%2 мес.\r\nСохраните для этого изменения срок или выберите более низкую ставку.";
+    TrStrSaveToFileCompare = "Vantrel - Сравнение предложений";
+    TrStrCompareFigure = "Показатель";
+    TrStrCompareOverpayment = "Переплата";
+    TrStrCompareDifference = "Больше, чем у самого дешёвого предложения";
+    TrStrCompareNotCompared = "Не сравнивается";
+    TrStrCompareCurrentLoan = "Текущий кредит";
+    TrStrCompareOtherCurrency =
+        "Предложение в %1; сравнение ведётся в %2, валюте первого предложения.";
+    TrStrCompareLowestNote =
+        "Жирным: наименьшее значение в каждой строке. Последняя строка показывает, на сколько "
+        "больше в сумме платит каждое предложение по сравнению с предложением с наименьшей "
+        "суммой выплат.";
 }
 
 std::optional<std::size_t> TrStrings::VariableIndex(std::string_view name) {

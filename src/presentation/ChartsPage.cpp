@@ -134,6 +134,33 @@ class ChartsWriter {
         return BalanceChart() && PaymentsChart() && CostChart();
     }
 
+    // Offers side by side: the balance and the cost so far (interest and fees) of each set, a
+    // line per set named by its label.
+    bool WriteOffers(std::string& out) {
+        out_ = &out;
+        static constexpr std::string_view kOfferColours[] = {kDark, kMiddle, kLight, kPale};
+        std::vector<Line> balance, cost;
+        for (size_t s = 0; s < input_.sets.size(); ++s) {
+            const std::string_view colour = kOfferColours[s % std::size(kOfferColours)];
+            const bool dashed = s % 2 == 1;
+            Line owed{input_.sets[s].label, colour, dashed, {}};
+            Line paid{input_.sets[s].label, colour, dashed, {}};
+            double costSoFar = 0;
+            for (const PaymentRow* row : LoanRows(input_.sets[s])) {
+                costSoFar += row->interest + row->commission;
+                owed.points.push_back({row->date, row->loan_balance});
+                paid.points.push_back({row->date, costSoFar});
+            }
+            if (!std::isfinite(costSoFar)) return false;
+            balance.push_back(std::move(owed));
+            cost.push_back(std::move(paid));
+        }
+        Heading(input_.texts.balanceTitle);
+        if (!LineChart(balance)) return false;
+        Heading(input_.texts.costTitle);
+        return LineChart(cost);
+    }
+
   private:
     std::string DateText(Date date) const {
         return FormatDate(date, input_.format.shortDateFormat, input_.format.dateSeparator);
@@ -398,6 +425,17 @@ std::optional<std::string> BuildChartsFragment(const ChartsInput& input) {
     std::string out;
     out.reserve(256 * 1024);
     if (!ChartsWriter(input).Write(out)) return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> BuildOfferChartsFragment(const ChartsInput& input) {
+    if (input.sets.empty() || input.sets.size() > 4) return std::nullopt;
+    for (const ChartSeriesSet& set : input.sets) {
+        if (LoanRows(set).size() < 2 || !AllFinite(set)) return std::nullopt;
+    }
+    std::string out;
+    out.reserve(64 * 1024);
+    if (!ChartsWriter(input).WriteOffers(out)) return std::nullopt;
     return out;
 }
 

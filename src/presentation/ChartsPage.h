@@ -59,6 +59,10 @@ inline constexpr int kMostBarsPerPayment = 60;
 // from numbers that cannot be placed.
 std::optional<std::string> BuildChartsFragment(const ChartsInput& input);
 
+// The charts of offers compared side by side: the balance and the cost paid so far (interest
+// and fees), a line per set (one to four), each named by its label. nullopt as above.
+std::optional<std::string> BuildOfferChartsFragment(const ChartsInput& input);
+
 // The charts as a whole page with the look of the other report pages, whose meta element names
 // `charset` (the character set of the language's pages, used when the page is exported).
 std::optional<std::string> BuildChartsPage(const ChartsInput& input, std::string_view charset);

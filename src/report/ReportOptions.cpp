@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/AsciiText.h"
+#include "engine/OfferComparison.h"
 #include "localization/Currencies.h"
 #include "session/LoanSession.h"
 
@@ -76,7 +77,8 @@ std::string CheckDatePattern(const std::string& pattern) {
 std::string TableDocumentNames() {
     std::vector<std::string_view> names;
     for (const ReportRow& row : ReportRows()) {
-        if (row.buildTable != nullptr) names.push_back(row.toolName);
+        // A comparison is written with --compare, not named by --document.
+        if (row.buildTable != nullptr && !row.needs.offers) names.push_back(row.toolName);
     }
     std::string text = "the documents ";
     for (size_t i = 0; i < names.size(); ++i) {
@@ -142,6 +144,29 @@ bool GoesWithBatch(const std::string& option) {
            option == "--help" || option == "-h";
 }
 
+// A comparison reads its offers from their files: two to four of them, and nothing of one loan.
+void CheckComparison(const ReportOptions& options, bool compare,
+                     const std::vector<std::string>& files) {
+    if (!compare) throw UsageError("--document compare: give the offers with --compare FILE FILE");
+    if (options.document != Report::Result && options.document != Report::Compare) {
+        throw UsageError("--compare: writes the comparison; --document cannot be combined");
+    }
+    if (options.print) throw UsageError("--compare: the comparison prints as its page");
+    if (files.size() < 2 || files.size() > kMaxComparedOffers) {
+        throw UsageError("--compare: expected two to four loan-conditions files, got " +
+                         std::to_string(files.size()));
+    }
+    const bool loanInput = options.currency || options.value || options.downPayment ||
+                           options.term || options.rate || options.repaymentType ||
+                           options.feesFile || !options.extras.empty() ||
+                           !options.rateChanges.empty();
+    if (loanInput) {
+        throw UsageError(
+            "--compare: the offers are compared as their files hold them; loan "
+            "inputs, --fees, extra repayments and rate changes do not apply");
+    }
+}
+
 }  // namespace
 
 RateChangeOption ParseRateChangeOption(const std::string& text) {
@@ -172,6 +197,7 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
     ReportOptions options;
     std::vector<std::string> positional;
     std::optional<std::string> notForBatch;  // the first option a batch does not take
+    bool compare = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (!notForBatch && !GoesWithBatch(option)) notForBatch = option;
@@ -221,6 +247,8 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
             options.extras.push_back(ParseExtra(option, value(), true));
         } else if (option == "--rate-change") {
             options.rateChanges.push_back(ParseRateChangeOption(value()));
+        } else if (option == "--compare") {
+            compare = true;
         } else if (option == "--html") {
             options.html = true;
         } else if (option == "-o" || option == "--output") {
@@ -246,6 +274,10 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
             "loans; got " +
             *notForBatch);
     }
+    if (compare || options.document == Report::Compare) {
+        CheckComparison(options, compare, positional);
+        options.document = Report::Compare;
+    }
     if (options.html && options.document == Report::LoanConditions) {
         throw UsageError("--html: the loan-conditions file is not shown in a view");
     }
@@ -262,6 +294,10 @@ ReportOptions ParseReportOptions(const std::vector<std::string>& arguments) {
         if (*options.spreadsheet == SpreadsheetFormat::Xlsx && !options.output) {
             throw UsageError("--format xlsx: a workbook is written to a file, give -o FILE");
         }
+    }
+    if (compare) {
+        options.compareFiles = std::move(positional);
+        return options;
     }
     if (positional.size() > 1) throw UsageError("more than one loan-conditions file given");
     if (!positional.empty()) options.loanFile = positional.front();
@@ -284,6 +320,7 @@ std::string CurrencyCodes() {
 
 const char* ReportUsage() {
     static const std::string usage = R"(Usage: vantrel-report [OPTIONS] [LOANFILE]
+  or:  vantrel-report [OPTIONS] --compare FILE FILE [FILE FILE]
 Computes a loan as the Vantrel window does and writes one report document.
 
 Loan inputs (each replaces the text of a window field, as if typed):
@@ -346,6 +383,12 @@ Output:
                               last-payment-date, total-interest, total-fees, total-paid,
                               effective-rate and error, which names the column of a row
                               that was refused
+  --compare FILE FILE [FILE FILE]
+                              compare two to four offers, each a loan-conditions file
+                              computed as the window opens it, side by side; with --html
+                              its page, with --format its table. A file that cannot be
+                              read or a loan that is refused keeps its column with the
+                              reason, the others are still compared (exit status 0)
 
 Exit status: 0 success, 1 invalid input, 2 calculation refused or failed,
 3 loan-conditions file not opened, 64 wrong usage, 66 batch file not read,

@@ -50,6 +50,8 @@ struct ReportOptions : LoanInputOptions {
     std::optional<SpreadsheetFormat> spreadsheet;
     // --batch: a CSV file of loans, one per row, priced one by one (report/BatchPricing.h).
     std::optional<std::string> batchFile;
+    // --compare: the loan-conditions files of the offers compared (document Report::Compare).
+    std::vector<std::string> compareFiles;
 };
 
 // Reads the command line (without the program name). Throws UsageError.

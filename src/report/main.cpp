@@ -32,6 +32,7 @@
 #include "report/ReportOptions.h"
 #include "report/UserLocale.h"
 #include "session/LoanSession.h"
+#include "session/OfferComparison.h"
 
 namespace {
 
@@ -267,6 +268,36 @@ int RunBatchFile(const ReportOptions& options) {
     }
 }
 
+// --compare: the offers of the files side by side, as a document, page or table. A file that
+// cannot be read or a loan that is refused keeps its column with the reason: the comparison is
+// still written, and says why.
+void WriteComparison(const ReportOptions& options, const LoanSession& session, Date today) {
+    const OfferComparison comparison(session,
+                                     ReadComparedOffers(options.compareFiles, session, today));
+    if (options.spreadsheet) {
+        if (options.output) {
+            WriteSpreadsheetExport(comparison.Table(), *options.output, *options.spreadsheet,
+                                   session.display);
+        } else {
+            WriteStandardOutput(CsvText(comparison.Table()));
+        }
+        return;
+    }
+    std::string output;
+    if (options.html) {
+        const std::optional<std::string> page = comparison.Page();
+        if (!page) throw RenderFailed(StylesheetLibraryProblem());
+        output = EncodePageForExport(*page);
+    } else {
+        output = comparison.Document();
+    }
+    if (options.output) {
+        WriteFileAtomically(*options.output, output);
+    } else {
+        WriteStandardOutput(output);
+    }
+}
+
 int Run(const std::vector<std::string>& arguments) {
     ReportOptions options;
     try {
@@ -301,6 +332,10 @@ int Run(const std::vector<std::string>& arguments) {
     std::string openingFile;  // the file being read, named when it does not open
     try {
         session.ApplyLanguage(options.language);
+        if (options.document == Report::Compare) {
+            WriteComparison(options, session, options.start ? *options.start : LocalToday());
+            return kSuccess;
+        }
         if (options.loanFile) {
             openingFile = *options.loanFile;
             session.files().Load(*options.loanFile);

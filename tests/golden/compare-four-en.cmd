@@ -1,0 +1,1 @@
+--compare tests/data/compare/bank-a.crd tests/data/compare/bank-b-higher-fee.crd tests/data/compare/bank-c-lower-rate.crd tests/data/compare/unreadable.crd
