@@ -30,6 +30,7 @@ enum class Report {
     WholeReport,
     LoanConditions,
     About,
+    FeeRates,  // what each fee adds to the effective rate
 };
 
 // How a report takes the loan's extra repayments.

@@ -52,6 +52,10 @@ ReportTable BuildEarlyRepaymentTable(const EarlyRepaymentResult& early,
 ReportTable BuildChartDataTable(const CalculationState& state, const EarlyRepaymentResult* early,
                                 const DocumentContext& context);
 
+// The effective rate (a fraction) as the pages show it: a number of percent with two decimals,
+// or the fixed text beyond 1000 %.
+TableCell RateCell(double effectiveRate);
+
 // An amount as the documents write it: the money text's value, so that a table and a document
 // never differ in the last cent.
 double DocumentAmount(double value);

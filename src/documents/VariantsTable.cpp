@@ -28,15 +28,13 @@ VariantColumns ColumnsOf(const CalculationState& state) {
     }
 }
 
-// The effective rate as the page shows it: a number with two decimals, or the fixed text
-// beyond 1000 %.
+}  // namespace
+
 TableCell RateCell(double effectiveRate) {
     const double percent = effectiveRate * 100;
     if (std::fabs(percent) > 1000) return TableCell::Label(std::string(kVariantRateOverLimit));
     return TableCell::Count(DocumentAmount(RoundToDigits(percent, 2)), 2);
 }
-
-}  // namespace
 
 ReportTable BuildVariantsTable(const CalculationState& state, const DocumentContext& context,
                                const LoanVariants& variants) {

@@ -90,16 +90,17 @@ void ApplyOptions(const ReportOptions& options, LoanSession& session) {
         }
         session.form().baseValueText = options.value->text;
         session.form().SetValueMode(options.value->mode == 1 ? ValueMode::AnnuityValueInput
-                                                      : ValueMode::BaseValueInput);
+                                                             : ValueMode::BaseValueInput);
     }
     if (options.downPayment) {
         session.form().relativeNumberText = options.downPayment->text;
         session.form().SetInitialMode(options.downPayment->mode == 1 ? InitialMode::AmountInput
-                                                              : InitialMode::PercentInput);
+                                                                     : InitialMode::PercentInput);
     }
     if (options.term) {
         session.form().maturityText = options.term->text;
-        session.form().SetTimeMode(options.term->mode == 1 ? TimeMode::YearsInput : TimeMode::MonthsInput);
+        session.form().SetTimeMode(options.term->mode == 1 ? TimeMode::YearsInput
+                                                           : TimeMode::MonthsInput);
     }
     if (options.rate) session.form().rateText = *options.rate;
     if (options.start) session.form().openDate = *options.start;
@@ -154,6 +155,9 @@ std::string BuildOutput(const ReportOptions& options, LoanSession& session) {
     }
     if (options.print) return session.PrintDocument(report);
     if (report == Report::FeePayments && !HasFeePayments(session.state())) {
+        return session.MessagePage(FeePaymentsNoticeBody(strings.TrStrNoCommission));
+    }
+    if (report == Report::FeeRates && session.commissions().empty()) {
         return session.MessagePage(FeePaymentsNoticeBody(strings.TrStrNoCommission));
     }
     RequireExtraRepayments(report, session);
