@@ -31,6 +31,7 @@ constexpr NamedReport kNamedReports[] = {
     {Report::WholeReport, "", "", "PRINT_XSL", false},
     {Report::LoanConditions, "conditions", "", "", false},
     {Report::About, "about", "", "", false},
+    {Report::FeeRates, "fee-rates", "FEE_RATES_XSL", "", true},
 };
 
 class ReportRegistryRow : public ::testing::TestWithParam<NamedReport> {};
