@@ -160,6 +160,7 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
             {"pmiVariantSetSave", Report::Variants, true,
              &TrStrings::TrStrSaveToFileRepaymentVariants},
             {"pmiChartsSave", Report::Charts, true, &TrStrings::TrStrSaveToFileCharts},
+            {"pmiFeeRatesSave", Report::FeeRates, true, &TrStrings::TrStrSaveToFileFeeRates},
         };
         for (const char* language : {"en", "fr", "de", "ru"}) {
             LoanSession names(kToday, PointSettings());
@@ -630,6 +631,7 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
             {"wbResult", "pmiResult"},          {"wbCommission", "pmiResult"},
             {"wbPaySchedule", "pmiPayShedule"}, {"wbPayCommission", "pmiPayCommission"},
             {"wbVariantSet", "pmiVariantSet"},  {"wbCharts", "pmiCharts"},
+            {"wbFeeRates", "pmiFeeRates"},
         };
         for (const auto& menu : menus) {
             QMenu* popup = form_->findChild<ReportView*>(QLatin1String(menu.view))->PopupMenu();
