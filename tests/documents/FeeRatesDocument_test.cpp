@@ -47,7 +47,8 @@ FeeRateContributions Contributions() {
 
 TEST(FeeRatesDocumentTest, WritesEachFeeAndBothRates) {
     const TrStrings strings = Strings();
-    const DocumentContext context{.strings = strings, .currencyCode = "EUR"};
+    const DocumentContext context{
+        .strings = strings, .languageCode = "EN", .currencyCode = "EUR", .currencyName = ""};
     const std::string document = BuildFeeRatesDocument(LoanWithTwoFees(), Contributions(), context,
                                                        document_test::PointDisplay());
     EXPECT_NE(document.find("href=\"/RT_HTML/EN_FEE_RATES_XSL\""), std::string::npos);
@@ -65,7 +66,8 @@ TEST(FeeRatesDocumentTest, WritesEachFeeAndBothRates) {
 
 TEST(FeeRatesDocumentTest, TableHoldsTheSameFigures) {
     const TrStrings strings = Strings();
-    const DocumentContext context{.strings = strings};
+    const DocumentContext context{
+        .strings = strings, .languageCode = "EN", .currencyCode = "", .currencyName = ""};
     const ReportTable table = BuildFeeRatesTable(LoanWithTwoFees(), Contributions(), context);
     EXPECT_NO_THROW(CheckReportTable(table));
     EXPECT_EQ(table.title, "Fees and the effective rate");
@@ -82,7 +84,8 @@ TEST(FeeRatesDocumentTest, TableHoldsTheSameFigures) {
 
 TEST(FeeRatesDocumentTest, RefusesContributionsOfOtherFees) {
     const TrStrings strings = Strings();
-    const DocumentContext context{.strings = strings};
+    const DocumentContext context{
+        .strings = strings, .languageCode = "EN", .currencyCode = "", .currencyName = ""};
     FeeRateContributions c = Contributions();
     c.fees.pop_back();
     EXPECT_THROW(BuildFeeRatesTable(LoanWithTwoFees(), c, context), std::logic_error);
