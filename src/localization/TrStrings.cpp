@@ -263,6 +263,19 @@ TrStrings::TrStrings() {
     TrStrSaveChangesSave = "Сохранить";
     TrStrSaveChangesDiscard = "Не сохранять";
     TrStrSaveChangesCancel = "Отмена";
+    // What each fee adds to the effective rate.
+    TrStrSaveToFileFeeRates = "Vantrel - Комиссии и эффективная ставка";
+    TrStrFeeRatesFee = "Комиссия";
+    TrStrFeeRatesTotal = "Всего за срок кредита";
+    TrStrFeeRatesWithout = "Эффективная ставка без комиссии, %";
+    TrStrFeeRatesPoints = "Вклад в эффективную ставку, процентных пунктов";
+    TrStrFeeRatesWithAll = "Эффективная ставка со всеми комиссиями, %";
+    TrStrFeeRatesWithNone = "Эффективная ставка без комиссий, %";
+    TrStrFeeRatesNotComputable = "не вычисляется";
+    TrStrFeeRatesNote =
+        "Пункты комиссии - это эффективная ставка со всеми комиссиями минус ставка без одной "
+        "этой комиссии. Ставки не складываются: сумма пунктов нескольких комиссий не обязана "
+        "равняться разнице двух ставок выше.";
 }
 
 std::optional<std::size_t> TrStrings::VariableIndex(std::string_view name) {

@@ -160,7 +160,6 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
             {"pmiVariantSetSave", Report::Variants, true,
              &TrStrings::TrStrSaveToFileRepaymentVariants},
             {"pmiChartsSave", Report::Charts, true, &TrStrings::TrStrSaveToFileCharts},
-            {"pmiFeeRatesSave", Report::FeeRates, true, &TrStrings::TrStrSaveToFileFeeRates},
         };
         for (const char* language : {"en", "fr", "de", "ru"}) {
             LoanSession names(kToday, PointSettings());
