@@ -1094,6 +1094,48 @@ REPORTS += [
      lambda v: for_each("credit/offer_comparison", paragraph(bold(Text(v["title_compare"]))),
                         offers_table(v), for_each("notes/note", paragraph(value_of("@text"))),
                         charts_section())),
+# What each fee adds to the effective rate, in the context of `fee_rates`. The column texts come
+# with the document, from the strings tables that also head the spreadsheet's columns.
+# ---------------------------------------------------------------------------------------------
+FEE_RATES_TITLES = {
+    "EN": "Fees and the effective rate",
+    "FR": "Commissions et taux effectif global",
+    "DE": "Gebühren und effektiver Jahreszins",
+    "RU": "Комиссии и эффективная ставка",
+}
+for _language, _title in FEE_RATES_TITLES.items():
+    LANGUAGES[_language]["title_fee_rates"] = _title
+
+
+def column_heading(attribute):
+    return El("TH", {"class": "header"}, value_of(f"columns/@{attribute}"))
+
+
+def fee_rates_sections(v):
+    return [
+        table("result", False,
+              El("TBODY", None, for_each(
+                  "rate",
+                  tr(td("result_src", bold(value_of("@name")), align="left"),
+                     td("result_val", bold(value_of("@value")), align="right",
+                        style=_NO_WRAP))))),
+        paragraph(),
+        if_("fee", table(
+            "result", False,
+            thead(th(v["col_order"]), column_heading("fee"), column_heading("total"),
+                  column_heading("without"), column_heading("points")),
+            El("TBODY", None, for_each(
+                "fee",
+                tr(td("result", value_of("@order")), td("result_l", value_of("@name")),
+                   td("result_w100", value_of("@total")), td("result_w100", value_of("@without")),
+                   td("result_w100", value_of("@points"))))))),
+        paragraph(value_of("columns/@note")),
+    ]
+
+
+REPORTS += [
+    ("FEE_RATES_XSL", "title_fee_rates", _EARLY_RULES, True,
+     lambda v: for_each("credit/fee_rates", fee_rates_sections(v))),
 ]
 
 

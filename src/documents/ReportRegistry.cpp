@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "documents/EarlyRepaymentDocument.h"
+#include "documents/FeeRatesDocument.h"
 #include "documents/ReportTables.h"
 
 namespace vantrel {
@@ -184,6 +185,23 @@ const std::array kRows = {
         .buildDocument = BuildComparison,
         .buildTable = BuildComparisonTable,
         .needs = {.offers = true},
+    },
+    ReportRow{
+        .report = Report::FeeRates,
+        .toolName = "fee-rates",
+        .viewStylesheet = "FEE_RATES_XSL",
+        .printStylesheet = {},  // printed as its page
+        .exportFileName = &TrStrings::TrStrSaveToFileFeeRates,
+        .buildDocument =
+            [](const ReportSources& s) {
+                return BuildFeeRatesDocument(s.state, ContributionsOf(s.state), s.context,
+                                             s.display);
+            },
+        .buildTable =
+            [](const ReportSources& s) {
+                return BuildFeeRatesTable(s.state, ContributionsOf(s.state), s.context);
+            },
+        .needs = kLoan,
     },
 };
 

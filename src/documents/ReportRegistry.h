@@ -32,6 +32,7 @@ enum class Report {
     LoanConditions,
     About,
     Compare,
+    FeeRates,  // what each fee adds to the effective rate
 };
 
 // How a report takes the loan's extra repayments.

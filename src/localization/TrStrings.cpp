@@ -318,6 +318,19 @@ TrStrings::TrStrings() {
         "Жирным: наименьшее значение в каждой строке. Последняя строка показывает, на сколько "
         "больше в сумме платит каждое предложение по сравнению с предложением с наименьшей "
         "суммой выплат.";
+    // What each fee adds to the effective rate.
+    TrStrSaveToFileFeeRates = "Vantrel - Комиссии и эффективная ставка";
+    TrStrFeeRatesFee = "Комиссия";
+    TrStrFeeRatesTotal = "Всего за срок кредита";
+    TrStrFeeRatesWithout = "Эффективная ставка без комиссии, %";
+    TrStrFeeRatesPoints = "Вклад в эффективную ставку, процентных пунктов";
+    TrStrFeeRatesWithAll = "Эффективная ставка со всеми комиссиями, %";
+    TrStrFeeRatesWithNone = "Эффективная ставка без комиссий, %";
+    TrStrFeeRatesNotComputable = "не вычисляется";
+    TrStrFeeRatesNote =
+        "Пункты комиссии - это эффективная ставка со всеми комиссиями минус ставка без одной "
+        "этой комиссии. Ставки не складываются: сумма пунктов нескольких комиссий не обязана "
+        "равняться разнице двух ставок выше.";
 }
 
 std::optional<std::size_t> TrStrings::VariableIndex(std::string_view name) {

@@ -363,17 +363,18 @@ Output:
                               PRINT_PAY_COMMISSION_XSL, VARIANT_SET_XSL,
                               PRINT_EARLY_REPAYMENT_XSL; chart: the charts of the loan
                               (with --html, or their figures with --format); early:
-                              without and with the extra repayments
+                              without and with the extra repayments; fee-rates: what
+                              each fee adds to the effective rate
   --html                      write the HTML page the view shows instead of the XML
                               document, in the character set its meta element names (as
                               an HTML export); a failed calculation writes the error page
                               and exits with 2; not for conditions
   -o FILE                     write to FILE (replaced atomically) instead of standard output
   --help                      show this text
-  --format xlsx|csv           write the table of the schedule, fees, variants, early or
-                              chart document (the charts' figures) as a spreadsheet: an
-                              Excel workbook (needs -o), or CSV (RFC 4180, UTF-8, ISO
-                              dates, "." as decimal separator)
+  --format xlsx|csv           write the table of the schedule, fees, variants, early,
+                              chart (the charts' figures) or fee-rates document as a
+                              spreadsheet: an Excel workbook (needs -o), or CSV (RFC
+                              4180, UTF-8, ISO dates, "." as decimal separator)
   --batch LOANS.csv           price every loan of a CSV file instead (a header row naming
                               loan inputs without their dashes, such as base-value, rate,
                               type or fees, then one loan per row; an empty cell leaves

@@ -198,6 +198,9 @@ std::string BuildOutput(const ReportOptions& options, LoanSession& session) {
     if (report == Report::FeePayments && !HasFeePayments(session.state())) {
         return session.MessagePage(FeePaymentsNoticeBody(strings.TrStrNoCommission));
     }
+    if (report == Report::FeeRates && session.commissions().empty()) {
+        return session.MessagePage(FeePaymentsNoticeBody(strings.TrStrNoCommission));
+    }
     RequireExtraRepayments(report, session);
     return session.Document(report);
 }

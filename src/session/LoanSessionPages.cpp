@@ -47,6 +47,9 @@ std::optional<std::string> LoanSession::Page(Report report) {
     if (report == Report::FeePayments && !HasFeePayments(state_)) {
         return MessagePage(FeePaymentsNoticeBody(strings_.TrStrNoCommission));
     }
+    if (report == Report::FeeRates && commissions().empty()) {
+        return MessagePage(FeePaymentsNoticeBody(strings_.TrStrNoCommission));
+    }
     return RenderReport(Document(report), languageCode_, row.viewStylesheet);
 }
 

@@ -1,6 +1,7 @@
 // The registry of reports: every name a report goes by, and what each row can build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -32,6 +33,7 @@ constexpr NamedReport kNamedReports[] = {
     {Report::LoanConditions, "conditions", "", "", false},
     {Report::About, "about", "", "", false},
     {Report::Compare, "compare", "COMPARE_XSL", "", true},
+    {Report::FeeRates, "fee-rates", "FEE_RATES_XSL", "", true},
 };
 
 class ReportRegistryRow : public ::testing::TestWithParam<NamedReport> {};
@@ -74,10 +76,13 @@ TEST_P(ReportRegistryRow, StylesheetsAreEmbeddedForEveryLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Reports, ReportRegistryRow, ::testing::ValuesIn(kNamedReports),
                          [](const ::testing::TestParamInfo<NamedReport>& tested) {
-                             return std::to_string(static_cast<int>(tested.param.report)) + "_" +
-                                    std::string(tested.param.toolName.empty()
-                                                    ? "print"
-                                                    : tested.param.toolName);
+                             std::string name =
+                                 std::to_string(static_cast<int>(tested.param.report)) + "_" +
+                                 std::string(tested.param.toolName.empty() ? "print"
+                                                                           : tested.param.toolName);
+                             // Test names take letters, digits and underscores only.
+                             std::ranges::replace(name, '-', '_');
+                             return name;
                          });
 
 TEST(ReportRegistry, HasOneRowPerReportInOrder) {

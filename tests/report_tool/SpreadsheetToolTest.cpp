@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         Misuse{"XlsxWithoutOutput", {"--document", "schedule", "--format", "xlsx"}, "give -o FILE"},
         Misuse{"NotATable",
                {"--document", "result", "--format", "csv"},
-               "only the documents schedule, fees, variants, early and chart are tables"},
+               "only the documents schedule, fees, variants, early, chart and fee-rates are tables"},
         Misuse{"EarlyWithoutExtras",
                {"--document", "early", "--format", "csv"},
                "--document early: no extra repayments"},

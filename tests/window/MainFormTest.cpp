@@ -544,7 +544,8 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         form.show();
         form.FinishStartup({});
         const QStringList startedAfterResult{"wbPaySchedule", "wbPayCommission",  "wbVariantSet",
-                                             "wbAbout",       "wbEarlyRepayment", "wbPrint"};
+                                             "wbAbout",       "wbEarlyRepayment", "wbPrint",
+                                             "wbFeeRates"};
         const auto view = [&form](const QString& name) {
             return form.findChild<ReportView*>(name);
         };
@@ -562,7 +563,8 @@ class MainFormTest : public QObject, protected MainWindowFixture {
 
     void reportTabsAreRebuiltWhenShown() {
         auto* tabs = Child<QTabWidget>("PageControl1");
-        for (const char* view : {"wbPaySchedule", "wbPayCommission", "wbVariantSet", "wbCharts"}) {
+        for (const char* view :
+             {"wbPaySchedule", "wbPayCommission", "wbVariantSet", "wbCharts", "wbFeeRates"}) {
             QSignalSpy shown(View(view), &ReportView::pageShown);
             tabs->setCurrentWidget(View(view)->parentWidget());
             QVERIFY2(shown.wait(kWaitMs), view);

@@ -1,0 +1,125 @@
+#include "documents/FeeRatesDocument.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include "documents/DocumentPieces.h"
+#include "documents/LoanFiguresRow.h"
+#include "documents/ReportRegistry.h"
+#include "documents/ReportTables.h"
+
+namespace vantrel {
+namespace {
+
+// Money and rates are right-aligned in fixed widths for the tables; the page's cells want them
+// bare.
+std::string Trimmed(std::string text) {
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string RateText(const std::optional<double>& rate, const TrStrings& strings,
+                     const DocumentFormatSettings& display) {
+    if (!rate) return strings.TrStrFeeRatesNotComputable;
+    return Trimmed(EffectiveRateText(*rate, kVariantRateOverLimit, display));
+}
+
+TableCell RateCellOrText(const std::optional<double>& rate, const TrStrings& strings) {
+    return rate ? EffectiveRateCell(*rate) : TableCell::Label(strings.TrStrFeeRatesNotComputable);
+}
+
+void WriteAttribute(DocumentBuffer& buffer, std::string_view name, std::string_view value) {
+    buffer.AppendAscii(" ");
+    buffer.AppendAscii(name);
+    buffer.AppendAscii("=\"");
+    buffer.AppendAttributeValue(value);
+    buffer.AppendAscii("\"");
+}
+
+void WriteRate(DocumentBuffer& buffer, std::string_view name, std::string_view value) {
+    buffer.AppendAscii("<rate");
+    WriteAttribute(buffer, "name", name);
+    WriteAttribute(buffer, "value", value);
+    buffer.AppendAscii("/>\r\n");
+}
+
+void RequireOneContributionPerFee(const CalculationState& loan,
+                                  const FeeRateContributions& contributions) {
+    if (contributions.fees.size() != loan.commissions.size()) {
+        throw std::logic_error("the contributions are not those of the loan's fees");
+    }
+}
+
+}  // namespace
+
+void WriteFeeRates(DocumentBuffer& buffer, const CalculationState& loan,
+                   const FeeRateContributions& contributions, const DocumentContext& context,
+                   const DocumentFormatSettings& display) {
+    RequireOneContributionPerFee(loan, contributions);
+    const TrStrings& s = context.strings;
+    buffer.AppendAscii("<fee_rates>\r\n");
+    buffer.AppendAscii("<columns");
+    WriteAttribute(buffer, "fee", s.TrStrFeeRatesFee);
+    WriteAttribute(buffer, "total", s.TrStrFeeRatesTotal + CurrencySuffix(context.currencyCode));
+    WriteAttribute(buffer, "without", s.TrStrFeeRatesWithout);
+    WriteAttribute(buffer, "points", s.TrStrFeeRatesPoints);
+    WriteAttribute(buffer, "note", s.TrStrFeeRatesNote);
+    buffer.AppendAscii("/>\r\n");
+    WriteRate(buffer, s.TrStrFeeRatesWithAll, RateText(contributions.withAllFees, s, display));
+    WriteRate(buffer, s.TrStrFeeRatesWithNone,
+              RateText(contributions.withoutFees.rate, s, display));
+    for (size_t j = 0; j < contributions.fees.size(); ++j) {
+        const FeeRateContribution& fee = contributions.fees[j];
+        buffer.AppendAscii("<fee");
+        WriteAttribute(buffer, "order", std::to_string(j + 1));
+        WriteAttribute(buffer, "name", loan.commissions[j].Name);
+        WriteAttribute(buffer, "total", Trimmed(FormatMoney(fee.total, display)));
+        WriteAttribute(buffer, "without", RateText(fee.rateWithout.rate, s, display));
+        WriteAttribute(buffer, "points", RateText(fee.share, s, display));
+        buffer.AppendAscii("/>\r\n");
+    }
+    buffer.AppendAscii("</fee_rates>\r\n");
+}
+
+std::string BuildFeeRatesDocument(const CalculationState& loan,
+                                  const FeeRateContributions& contributions,
+                                  const DocumentContext& context,
+                                  const DocumentFormatSettings& display) {
+    DocumentBuffer buffer;
+    buffer.Reserve(ExpectedDocumentSize(loan, 0));
+    WriteDocumentHeader(buffer, context, RowOf(Report::FeeRates).viewStylesheet);
+    buffer.AppendAscii("<credit>\r\n");
+    WriteFeeRates(buffer, loan, contributions, context, display);
+    buffer.AppendAscii("</credit>\r\n");
+    return buffer.TakeBytes();
+}
+
+ReportTable BuildFeeRatesTable(const CalculationState& loan,
+                               const FeeRateContributions& contributions,
+                               const DocumentContext& context) {
+    RequireOneContributionPerFee(loan, contributions);
+    const TrStrings& s = context.strings;
+    ReportTable table;
+    table.title = ReportTitle(s.TrStrSaveToFileFeeRates);
+    table.headings = {s.TrStrFeeRatesFee, s.TrStrFeeRatesTotal, s.TrStrFeeRatesWithout,
+                      s.TrStrFeeRatesPoints};
+    for (size_t j = 0; j < contributions.fees.size(); ++j) {
+        const FeeRateContribution& fee = contributions.fees[j];
+        table.rows.push_back(
+            TableRow{RowStyle::Plain,
+                     {TableCell::Label(loan.commissions[j].Name),
+                      TableCell::Amount(DocumentAmount(fee.total)),
+                      RateCellOrText(fee.rateWithout.rate, s), RateCellOrText(fee.share, s)}});
+    }
+    // The two rates stand in the column of the rates without a fee, under their own names.
+    auto rateRow = [&](const std::string& name, const std::optional<double>& rate) {
+        table.rows.push_back(TableRow{RowStyle::Total,
+                                      {TableCell::Label(name), TableCell::Blank(),
+                                       RateCellOrText(rate, s), TableCell::Blank()}});
+    };
+    rateRow(s.TrStrFeeRatesWithAll, contributions.withAllFees);
+    rateRow(s.TrStrFeeRatesWithNone, contributions.withoutFees.rate);
+    return table;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,1 @@
+examples/example.crd --lang en --document fee-rates

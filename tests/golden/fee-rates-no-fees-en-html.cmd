@@ -1,0 +1,1 @@
+--base-value 250000 --down-percent 20 --term-years 25 --rate 6.5 --start 2026-03-01 --lang en --document fee-rates --html

@@ -1,0 +1,1 @@
+tests/data/loanfiles/valid-windows-1252.crd --lang fr --decimal-separator , --document fee-rates --html
