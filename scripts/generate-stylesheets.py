@@ -1094,6 +1094,10 @@ REPORTS += [
      lambda v: for_each("credit/offer_comparison", paragraph(bold(Text(v["title_compare"]))),
                         offers_table(v), for_each("notes/note", paragraph(value_of("@text"))),
                         charts_section())),
+]
+
+
+# ---------------------------------------------------------------------------------------------
 # What each fee adds to the effective rate, in the context of `fee_rates`. The column texts come
 # with the document, from the strings tables that also head the spreadsheet's columns.
 # ---------------------------------------------------------------------------------------------

@@ -142,7 +142,6 @@ void TMainForm::BuildWindow() {
     pages.feePayments = addPage("tsPayCommission", QStringLiteral("Комиссионные сборы"));
     pages.variants = addPage("tsVariants", QStringLiteral("Варианты"));
     pages.charts = addPage("tsCharts", QStringLiteral("Графики"));
-    pages.feeRates = addPage("tsFeeRates", QStringLiteral("Комиссии и ставка"));
     pages.about = addPage("tsAbout", QStringLiteral("О программе"));
 
     output_ = new ReportOutput(session_, this, *this);

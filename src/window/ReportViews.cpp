@@ -90,12 +90,6 @@ void ReportViews::AddReportTabs(ReportOutput& output, const Pages& pages, QWidge
     wbVariantSet_ = FillPage(pages.variants, "wbVariantSet", true);
     wbAbout_ = FillPage(pages.about, "wbAbout", false);
     if (pages.charts != nullptr) wbCharts_ = FillPage(pages.charts, "wbCharts", true);
-    if (pages.feeRates != nullptr) {
-        wbFeeRates_ = FillPage(pages.feeRates, "wbFeeRates", true);
-        // Not seen at first either: it starts with the other report tabs' views.
-        connect(wbResult_, &ReportView::pageShown, wbFeeRates_, &ReportView::Start,
-                Qt::SingleShotConnection);
-    }
     BuildMenus(output, owner);
     // The result is what the user waits for at start: the views not seen yet start once it is
     // shown, rather than share the starting browser with it.
@@ -165,12 +159,6 @@ void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
         addOutputItems(pmCharts, "pmiCharts", Report::Charts);
         wbCharts_->SetPopupMenu(pmCharts);
     }
-
-    if (wbFeeRates_ != nullptr) {
-        QMenu* pmFeeRates = MakeMenu(owner, "pmFeeRates");
-        addOutputItems(pmFeeRates, "pmiFeeRates", Report::FeeRates);
-        wbFeeRates_->SetPopupMenu(pmFeeRates);
-    }
 }
 
 std::vector<QWidget*> ReportViews::LoanFigureViews() const {
@@ -207,17 +195,11 @@ void ReportViews::RefreshCharts() {
     if (wbCharts_ != nullptr) Show(wbCharts_, session_.ChartsPage());
 }
 
-void ReportViews::RefreshFeeRates() {
-    // Each fee's variant is a calculation of its own: the view is built only when it is seen.
-    if (wbFeeRates_ != nullptr) Show(wbFeeRates_, session_.Page(Report::FeeRates));
-}
-
 void ReportViews::RefreshPage(const QWidget* page) {
     if (page == wbPaySchedule_->parentWidget()) RefreshPaySchedule();
     if (page == wbPayCommission_->parentWidget()) RefreshPayCommission();
     if (page == wbVariantSet_->parentWidget()) RefreshVariantSet();
     if (wbCharts_ != nullptr && page == wbCharts_->parentWidget()) RefreshCharts();
-    if (wbFeeRates_ != nullptr && page == wbFeeRates_->parentWidget()) RefreshFeeRates();
 }
 
 }  // namespace vantrel

@@ -28,7 +28,6 @@ class ReportViews : public QObject {
         QWidget* variants;
         QWidget* about;
         QWidget* charts = nullptr;
-        QWidget* feeRates = nullptr;  // what each fee adds to the effective rate
     };
     // Makes the two views of the first tab, whose pages the user waits for at start: the first
     // of them starts the browser engine and its page process, which take longer than all the
@@ -51,7 +50,6 @@ class ReportViews : public QObject {
     void RefreshPayCommission();
     void RefreshVariantSet();
     void RefreshCharts();
-    void RefreshFeeRates();
     // Rebuilds the report of the tab that holds `page`, if it holds one.
     void RefreshPage(const QWidget* page);
 
@@ -61,7 +59,7 @@ class ReportViews : public QObject {
     LoanSession& session_;
     ReportView *wbResult_, *wbCommission_;
     ReportView *wbPaySchedule_ = nullptr, *wbPayCommission_ = nullptr, *wbVariantSet_ = nullptr,
-               *wbAbout_ = nullptr, *wbCharts_ = nullptr, *wbFeeRates_ = nullptr;
+               *wbAbout_ = nullptr, *wbCharts_ = nullptr;
 };
 
 // A report view named `name`, with scroll bars when `scrollBars`.

@@ -39,7 +39,7 @@ TEST(PageStyle, FontsFallBackToSansSerifAndBordersAreThin) {
             EXPECT_EQ(it->str(1).find(','), std::string::npos) << it->str(0);
         }
     }
-    EXPECT_EQ(styled, 49);  // 48 stylesheets (twelve reports in four languages) and ABOUT_CSS
+    EXPECT_EQ(styled, 53);  // 52 stylesheets (thirteen reports in four languages) and ABOUT_CSS
 }
 
 // Per stylesheet: the centred tables override the class rule's zero margin, and the values of

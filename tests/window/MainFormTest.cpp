@@ -544,8 +544,7 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         form.show();
         form.FinishStartup({});
         const QStringList startedAfterResult{"wbPaySchedule", "wbPayCommission",  "wbVariantSet",
-                                             "wbAbout",       "wbEarlyRepayment", "wbPrint",
-                                             "wbFeeRates"};
+                                             "wbAbout",       "wbEarlyRepayment", "wbPrint"};
         const auto view = [&form](const QString& name) {
             return form.findChild<ReportView*>(name);
         };
@@ -563,8 +562,7 @@ class MainFormTest : public QObject, protected MainWindowFixture {
 
     void reportTabsAreRebuiltWhenShown() {
         auto* tabs = Child<QTabWidget>("PageControl1");
-        for (const char* view :
-             {"wbPaySchedule", "wbPayCommission", "wbVariantSet", "wbCharts", "wbFeeRates"}) {
+        for (const char* view : {"wbPaySchedule", "wbPayCommission", "wbVariantSet", "wbCharts"}) {
             QSignalSpy shown(View(view), &ReportView::pageShown);
             tabs->setCurrentWidget(View(view)->parentWidget());
             QVERIFY2(shown.wait(kWaitMs), view);
