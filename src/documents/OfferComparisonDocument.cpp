@@ -1,4 +1,3 @@
-#include "documents/LoanFiguresRow.h"
 #include "documents/OfferComparisonDocument.h"
 
 #include <functional>
@@ -6,6 +5,7 @@
 
 #include "documents/DocumentBuffer.h"
 #include "documents/DocumentPieces.h"
+#include "documents/LoanFiguresRow.h"
 #include "documents/ReportRegistry.h"
 #include "documents/ReportTables.h"
 #include "engine/OfferComparison.h"

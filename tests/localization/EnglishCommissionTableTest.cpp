@@ -57,8 +57,8 @@ class EnglishCommissionTableTest : public ::testing::Test {
 TEST_F(EnglishCommissionTableTest, CaptionsOfTheDialogAndItsButtons) {
     EXPECT_EQ(Caption(&form), "Commission fees");
     const std::pair<const char*, const char*> buttons[] = {
-        {"btOk", "OK"},         {"btCancel", "Cancel"}, {"btAdd", "&Add"},
-        {"btDelete", "&Delete"}, {"btUp", "Move &Up"},    {"btDown", "Move Do&wn"}};
+        {"btOk", "OK"},          {"btCancel", "Cancel"}, {"btAdd", "&Add"},
+        {"btDelete", "&Delete"}, {"btUp", "Move &Up"},   {"btDown", "Move Do&wn"}};
     for (const auto& [name, caption] : buttons) EXPECT_EQ(Caption(Child(form, name)), caption);
 }
 

@@ -72,9 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
     Options, SpreadsheetToolMisuse,
     ::testing::Values(
         Misuse{"XlsxWithoutOutput", {"--document", "schedule", "--format", "xlsx"}, "give -o FILE"},
-        Misuse{"NotATable",
-               {"--document", "result", "--format", "csv"},
-               "only the documents schedule, fees, variants, early, chart and fee-rates are tables"},
+        Misuse{
+            "NotATable",
+            {"--document", "result", "--format", "csv"},
+            "only the documents schedule, fees, variants, early, chart and fee-rates are tables"},
         Misuse{"EarlyWithoutExtras",
                {"--document", "early", "--format", "csv"},
                "--document early: no extra repayments"},
