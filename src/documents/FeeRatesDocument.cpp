@@ -28,18 +28,10 @@ TableCell RateCellOrText(const std::optional<double>& rate, const TrStrings& str
     return rate ? EffectiveRateCell(*rate) : TableCell::Label(strings.TrStrFeeRatesNotComputable);
 }
 
-void WriteAttribute(DocumentBuffer& buffer, std::string_view name, std::string_view value) {
-    buffer.AppendAscii(" ");
-    buffer.AppendAscii(name);
-    buffer.AppendAscii("=\"");
-    buffer.AppendAttributeValue(value);
-    buffer.AppendAscii("\"");
-}
-
 void WriteRate(DocumentBuffer& buffer, std::string_view name, std::string_view value) {
     buffer.AppendAscii("<rate");
-    WriteAttribute(buffer, "name", name);
-    WriteAttribute(buffer, "value", value);
+    buffer.AppendAttribute("name", name);
+    buffer.AppendAttribute("value", value);
     buffer.AppendAscii("/>\r\n");
 }
 
@@ -59,11 +51,11 @@ void WriteFeeRates(DocumentBuffer& buffer, const CalculationState& loan,
     const TrStrings& s = context.strings;
     buffer.AppendAscii("<fee_rates>\r\n");
     buffer.AppendAscii("<columns");
-    WriteAttribute(buffer, "fee", s.TrStrFeeRatesFee);
-    WriteAttribute(buffer, "total", s.TrStrFeeRatesTotal + CurrencySuffix(context.currencyCode));
-    WriteAttribute(buffer, "without", s.TrStrFeeRatesWithout);
-    WriteAttribute(buffer, "points", s.TrStrFeeRatesPoints);
-    WriteAttribute(buffer, "note", s.TrStrFeeRatesNote);
+    buffer.AppendAttribute("fee", s.TrStrFeeRatesFee);
+    buffer.AppendAttribute("total", s.TrStrFeeRatesTotal + CurrencySuffix(context.currencyCode));
+    buffer.AppendAttribute("without", s.TrStrFeeRatesWithout);
+    buffer.AppendAttribute("points", s.TrStrFeeRatesPoints);
+    buffer.AppendAttribute("note", s.TrStrFeeRatesNote);
     buffer.AppendAscii("/>\r\n");
     WriteRate(buffer, s.TrStrFeeRatesWithAll, RateText(contributions.withAllFees, s, display));
     WriteRate(buffer, s.TrStrFeeRatesWithNone,
@@ -71,11 +63,11 @@ void WriteFeeRates(DocumentBuffer& buffer, const CalculationState& loan,
     for (size_t j = 0; j < contributions.fees.size(); ++j) {
         const FeeRateContribution& fee = contributions.fees[j];
         buffer.AppendAscii("<fee");
-        WriteAttribute(buffer, "order", std::to_string(j + 1));
-        WriteAttribute(buffer, "name", loan.commissions[j].Name);
-        WriteAttribute(buffer, "total", Trimmed(FormatMoney(fee.total, display)));
-        WriteAttribute(buffer, "without", RateText(fee.rateWithout.rate, s, display));
-        WriteAttribute(buffer, "points", RateText(fee.share, s, display));
+        buffer.AppendAttribute("order", std::to_string(j + 1));
+        buffer.AppendAttribute("name", loan.commissions[j].Name);
+        buffer.AppendAttribute("total", Trimmed(FormatMoney(fee.total, display)));
+        buffer.AppendAttribute("without", RateText(fee.rateWithout.rate, s, display));
+        buffer.AppendAttribute("points", RateText(fee.share, s, display));
         buffer.AppendAscii("/>\r\n");
     }
     buffer.AppendAscii("</fee_rates>\r\n");

@@ -91,14 +91,6 @@ std::vector<FigureRow> FigureRows(const DocumentContext& context,
     };
 }
 
-void WriteAttribute(DocumentBuffer& buffer, std::string_view name, std::string_view value) {
-    buffer.AppendAscii(" ");
-    buffer.AppendAscii(name);
-    buffer.AppendAscii("=\"");
-    buffer.AppendAttributeValue(value);
-    buffer.AppendAscii("\"");
-}
-
 // The row of differences marks the cheapest offer, whose difference is nothing.
 bool IsMarked(const FigureRow& row, const OfferRanking& ranking, size_t offer, bool lastRow) {
     if (row.cost) return ranking.IsLowest(*row.cost, offer);
@@ -118,28 +110,28 @@ std::string BuildOfferComparisonDocument(std::span<const ComparedOffer> offers,
     buffer.AppendAscii("<credit>\r\n<offer_comparison>\r\n<offers>\r\n");
     for (size_t i = 0; i < offers.size(); ++i) {
         buffer.AppendAscii("<offer");
-        WriteAttribute(buffer, "order", std::to_string(i + 1));
-        WriteAttribute(buffer, "name", offers[i].name);
-        WriteAttribute(buffer, "reason", figures[i] ? std::string() : offers[i].failure);
+        buffer.AppendAttribute("order", std::to_string(i + 1));
+        buffer.AppendAttribute("name", offers[i].name);
+        buffer.AppendAttribute("reason", figures[i] ? std::string() : offers[i].failure);
         buffer.AppendAscii("/>\r\n");
     }
     buffer.AppendAscii("</offers>\r\n<figures>\r\n");
     const std::vector<FigureRow> rows = FigureRows(context, display, ranking);
     for (size_t r = 0; r < rows.size(); ++r) {
         buffer.AppendAscii("<figure");
-        WriteAttribute(buffer, "name", rows[r].name);
+        buffer.AppendAttribute("name", rows[r].name);
         buffer.AppendAscii(">\r\n");
         for (size_t i = 0; i < offers.size(); ++i) {
             buffer.AppendAscii("<value");
-            WriteAttribute(buffer, "text", figures[i] ? rows[r].text(*figures[i], i) : "");
+            buffer.AppendAttribute("text", figures[i] ? rows[r].text(*figures[i], i) : "");
             const bool marked = figures[i] && IsMarked(rows[r], ranking, i, r + 1 == rows.size());
-            WriteAttribute(buffer, "lowest", marked ? "1" : "0");
+            buffer.AppendAttribute("lowest", marked ? "1" : "0");
             buffer.AppendAscii("/>\r\n");
         }
         buffer.AppendAscii("</figure>\r\n");
     }
     buffer.AppendAscii("</figures>\r\n<notes>\r\n<note");
-    WriteAttribute(buffer, "text", context.strings.TrStrCompareLowestNote);
+    buffer.AppendAttribute("text", context.strings.TrStrCompareLowestNote);
     buffer.AppendAscii("/>\r\n</notes>\r\n");
     if (charts) {
         buffer.AppendAscii("<charts>");
