@@ -12,6 +12,12 @@ namespace {
 constexpr size_t kBytesPerScheduleRow = 256;
 constexpr size_t kBytesBesideTheSchedule = 16 * 1024;
 
+std::string_view ViewOf(Report report) {
+    return RowOf(report).viewStylesheet;
+}
+
+}  // namespace
+
 DocumentBuffer OpenCredit(const CalculationState& state, const DocumentContext& context,
                           std::string_view stylesheetName, int schedules) {
     DocumentBuffer buffer;
@@ -21,16 +27,10 @@ DocumentBuffer OpenCredit(const CalculationState& state, const DocumentContext& 
     return buffer;
 }
 
-std::string_view ViewOf(Report report) {
-    return RowOf(report).viewStylesheet;
-}
-
 std::string CloseCredit(DocumentBuffer& buffer) {
     buffer.AppendAscii("</credit>\r\n");
     return buffer.TakeBytes();
 }
-
-}  // namespace
 
 size_t ExpectedDocumentSize(const CalculationState& state, int schedules) {
     return kBytesBesideTheSchedule +

@@ -244,14 +244,11 @@ std::string BuildEarlyRepaymentDocument(const CalculationState& state,
                                         const EarlyRepaymentResult& early,
                                         const DocumentContext& context,
                                         const DocumentFormatSettings& display) {
-    DocumentBuffer buffer;
     // Two schedules side by side.
-    buffer.Reserve(ExpectedDocumentSize(state, 2));
-    WriteDocumentHeader(buffer, context, RowOf(Report::EarlyRepayment).viewStylesheet);
-    buffer.AppendAscii("<credit>\r\n");
+    DocumentBuffer buffer =
+        OpenCredit(state, context, RowOf(Report::EarlyRepayment).viewStylesheet, 2);
     WriteEarlyRepayment(buffer, state, early, context, display);
-    buffer.AppendAscii("</credit>\r\n");
-    return buffer.TakeBytes();
+    return CloseCredit(buffer);
 }
 
 void WriteExtraRepaymentList(DocumentBuffer& buffer, const ExtraRepaymentList& extras,

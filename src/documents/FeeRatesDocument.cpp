@@ -77,13 +77,9 @@ std::string BuildFeeRatesDocument(const CalculationState& loan,
                                   const FeeRateContributions& contributions,
                                   const DocumentContext& context,
                                   const DocumentFormatSettings& display) {
-    DocumentBuffer buffer;
-    buffer.Reserve(ExpectedDocumentSize(loan, 0));
-    WriteDocumentHeader(buffer, context, RowOf(Report::FeeRates).viewStylesheet);
-    buffer.AppendAscii("<credit>\r\n");
+    DocumentBuffer buffer = OpenCredit(loan, context, RowOf(Report::FeeRates).viewStylesheet, 0);
     WriteFeeRates(buffer, loan, contributions, context, display);
-    buffer.AppendAscii("</credit>\r\n");
-    return buffer.TakeBytes();
+    return CloseCredit(buffer);
 }
 
 ReportTable BuildFeeRatesTable(const CalculationState& loan,

@@ -36,6 +36,11 @@ size_t ExpectedDocumentSize(const CalculationState& state, int schedules = 1);
 // Resets the buffer to TrStrXmlEncoding and writes the declaration and stylesheet lines.
 void WriteDocumentHeader(DocumentBuffer& buffer, const DocumentContext& context,
                          std::string_view stylesheetName);
+// A document of `state` sized for `schedules` schedules, its header written and its "credit"
+// element opened; CloseCredit closes the element and hands the bytes over.
+DocumentBuffer OpenCredit(const CalculationState& state, const DocumentContext& context,
+                          std::string_view stylesheetName, int schedules);
+std::string CloseCredit(DocumentBuffer& buffer);
 void WriteOutParams(DocumentBuffer& buffer, const CalculationState& state,
                     const DocumentContext& context, const DocumentFormatSettings& settings);
 void WriteCommissions(DocumentBuffer& buffer, const CalculationState& state,

@@ -8,6 +8,16 @@
 #include "window/TextConversions.h"
 
 namespace vantrel {
+namespace {
+
+// Synced at once, so that the next start finds the value even if this run ends abruptly.
+void WriteSettingValue(const QString& name, const QVariant& value) {
+    QSettings settings(kSettingsOrganization, kSettingsApplication);
+    settings.setValue(name, value);
+    settings.sync();
+}
+
+}  // namespace
 
 QString ReadSettingString(const QString& name) {
     const QSettings settings(kSettingsOrganization, kSettingsApplication);
@@ -16,9 +26,7 @@ QString ReadSettingString(const QString& name) {
 }
 
 void WriteSettingString(const QString& name, const QString& text) {
-    QSettings settings(kSettingsOrganization, kSettingsApplication);
-    settings.setValue(name, text);
-    settings.sync();
+    WriteSettingValue(name, text);
 }
 
 QStringList ReadSettingStringList(const QString& name) {
@@ -37,9 +45,7 @@ QStringList ReadSettingStringList(const QString& name) {
 }
 
 void WriteSettingStringList(const QString& name, const QStringList& texts) {
-    QSettings settings(kSettingsOrganization, kSettingsApplication);
-    settings.setValue(name, texts);
-    settings.sync();
+    WriteSettingValue(name, texts);
 }
 
 std::optional<QRect> ReadSettingRect(const QString& name) {
@@ -50,9 +56,7 @@ std::optional<QRect> ReadSettingRect(const QString& name) {
 }
 
 void WriteSettingRect(const QString& name, const QRect& rect) {
-    QSettings settings(kSettingsOrganization, kSettingsApplication);
-    settings.setValue(name, rect);
-    settings.sync();
+    WriteSettingValue(name, rect);
 }
 
 bool ReadSettingFlag(const QString& name) {
@@ -64,9 +68,7 @@ bool ReadSettingFlag(const QString& name) {
 }
 
 void WriteSettingFlag(const QString& name, bool flag) {
-    QSettings settings(kSettingsOrganization, kSettingsApplication);
-    settings.setValue(name, flag);
-    settings.sync();
+    WriteSettingValue(name, flag);
 }
 
 QString FirstStartLanguage() {
