@@ -439,6 +439,24 @@ COMPARE_WORDS = {
 for _language, _words in COMPARE_WORDS.items():
     LANGUAGES[_language].update(_words)
 
+# The fee blocks under the comparison: the heading before an offer's name and the note on the
+# fee marked in each block.
+COMPARE_FEE_WORDS = {
+    "EN": {"offer_fees_heading": "Fees and the effective rate: ",
+           "note_largest_fee": "Bold: the fee that adds most to the offer's effective rate."},
+    "FR": {"offer_fees_heading": "Commissions et taux effectif global : ",
+           "note_largest_fee": "En gras : la commission qui alourdit le plus le taux effectif "
+                               "global de l'offre."},
+    "DE": {"offer_fees_heading": "Gebühren und effektiver Jahreszins: ",
+           "note_largest_fee": "Fett: die Gebühr, die den effektiven Jahreszins des Angebots "
+                               "am stärksten erhöht."},
+    "RU": {"offer_fees_heading": "Комиссии и эффективная ставка: ",
+           "note_largest_fee": "Жирным шрифтом выделена комиссия, которая больше всего "
+                               "увеличивает эффективную ставку предложения."},
+}
+for _language, _words in COMPARE_FEE_WORDS.items():
+    LANGUAGES[_language].update(_words)
+
 # Characters a code page lacks are written as character references; only these may occur.
 ALLOWED_REFERENCES = {"№"}
 
@@ -1089,11 +1107,29 @@ def offers_table(v):
                        for_each("value", value)))))
 
 
+# Under the table, each offer with fees: the fee-rates report's two tables under the offer's
+# name, the fee that adds most to its rate in bold; the note on the points once after them.
+def offer_fee_blocks(v):
+    def marked(select):
+        return choose(when("@order = ../../@largest", bold(value_of(select))),
+                      otherwise(value_of(select)))
+
+    return [
+        for_each("offer_fees",
+                 paragraph(bold(Text(v["offer_fees_heading"]), value_of("@name"))),
+                 for_each("fee_rates", fee_rates_rates_table(), paragraph(),
+                          fee_rates_fees_table(v, marked))),
+        if_("offer_fees",
+            paragraph(value_of("offer_fees[1]/fee_rates/columns/@note"), El("br"),
+                      Text(v["note_largest_fee"]))),
+    ]
+
+
 REPORTS += [
     ("COMPARE_XSL", "title_compare", _EARLY_RULES, True,
      lambda v: for_each("credit/offer_comparison", paragraph(bold(Text(v["title_compare"]))),
                         offers_table(v), for_each("notes/note", paragraph(value_of("@text"))),
-                        charts_section())),
+                        offer_fee_blocks(v), charts_section())),
 ]
 
 
@@ -1115,24 +1151,33 @@ def column_heading(attribute):
     return El("TH", {"class": "header"}, value_of(f"columns/@{attribute}"))
 
 
+def fee_rates_rates_table():
+    return table("result", False,
+                 El("TBODY", None, for_each(
+                     "rate",
+                     tr(td("result_src", bold(value_of("@name")), align="left"),
+                        td("result_val", bold(value_of("@value")), align="right",
+                           style=_NO_WRAP)))))
+
+
+def fee_rates_fees_table(v, cell=value_of):
+    """The fees' table; `cell` writes each value of a fee's row from its attribute."""
+    return if_("fee", table(
+        "result", False,
+        thead(th(v["col_order"]), column_heading("fee"), column_heading("total"),
+              column_heading("without"), column_heading("points")),
+        El("TBODY", None, for_each(
+            "fee",
+            tr(td("result", cell("@order")), td("result_l", cell("@name")),
+               td("result_w100", cell("@total")), td("result_w100", cell("@without")),
+               td("result_w100", cell("@points")))))))
+
+
 def fee_rates_sections(v):
     return [
-        table("result", False,
-              El("TBODY", None, for_each(
-                  "rate",
-                  tr(td("result_src", bold(value_of("@name")), align="left"),
-                     td("result_val", bold(value_of("@value")), align="right",
-                        style=_NO_WRAP))))),
+        fee_rates_rates_table(),
         paragraph(),
-        if_("fee", table(
-            "result", False,
-            thead(th(v["col_order"]), column_heading("fee"), column_heading("total"),
-                  column_heading("without"), column_heading("points")),
-            El("TBODY", None, for_each(
-                "fee",
-                tr(td("result", value_of("@order")), td("result_l", value_of("@name")),
-                   td("result_w100", value_of("@total")), td("result_w100", value_of("@without")),
-                   td("result_w100", value_of("@points"))))))),
+        fee_rates_fees_table(v),
         paragraph(value_of("columns/@note")),
     ]
 

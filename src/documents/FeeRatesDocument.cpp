@@ -24,10 +24,6 @@ std::string RateText(const std::optional<double>& rate, const TrStrings& strings
     return Trimmed(EffectiveRateText(*rate, kVariantRateOverLimit, display));
 }
 
-TableCell RateCellOrText(const std::optional<double>& rate, const TrStrings& strings) {
-    return rate ? EffectiveRateCell(*rate) : TableCell::Label(strings.TrStrFeeRatesNotComputable);
-}
-
 void WriteRate(DocumentBuffer& buffer, std::string_view name, std::string_view value) {
     buffer.AppendAscii("<rate");
     buffer.AppendAttribute("name", name);
@@ -43,6 +39,10 @@ void RequireOneContributionPerFee(const CalculationState& loan,
 }
 
 }  // namespace
+
+TableCell FeeRateCell(const std::optional<double>& rate, const TrStrings& strings) {
+    return rate ? EffectiveRateCell(*rate) : TableCell::Label(strings.TrStrFeeRatesNotComputable);
+}
 
 void WriteFeeRates(DocumentBuffer& buffer, const CalculationState& loan,
                    const FeeRateContributions& contributions, const DocumentContext& context,
@@ -97,13 +97,13 @@ ReportTable BuildFeeRatesTable(const CalculationState& loan,
             TableRow{RowStyle::Plain,
                      {TableCell::Label(loan.commissions[j].Name),
                       TableCell::Amount(DocumentAmount(fee.total)),
-                      RateCellOrText(fee.rateWithout.rate, s), RateCellOrText(fee.share, s)}});
+                      FeeRateCell(fee.rateWithout.rate, s), FeeRateCell(fee.share, s)}});
     }
     // The two rates stand in the column of the rates without a fee, under their own names.
     auto rateRow = [&](const std::string& name, const std::optional<double>& rate) {
         table.rows.push_back(TableRow{RowStyle::Total,
                                       {TableCell::Label(name), TableCell::Blank(),
-                                       RateCellOrText(rate, s), TableCell::Blank()}});
+                                       FeeRateCell(rate, s), TableCell::Blank()}});
     };
     rateRow(s.TrStrFeeRatesWithAll, contributions.withAllFees);
     rateRow(s.TrStrFeeRatesWithNone, contributions.withoutFees.rate);

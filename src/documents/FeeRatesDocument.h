@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "documents/DocumentBuffer.h"
@@ -16,6 +17,9 @@ namespace vantrel {
 void WriteFeeRates(DocumentBuffer& buffer, const CalculationState& loan,
                    const FeeRateContributions& contributions, const DocumentContext& context,
                    const DocumentFormatSettings& display);
+
+// A rate of the contributions as a table cell: in percent, or the "cannot be computed" text.
+TableCell FeeRateCell(const std::optional<double>& rate, const TrStrings& strings);
 
 // The whole page document (FEE_RATES_XSL) of one loan's contributions.
 std::string BuildFeeRatesDocument(const CalculationState& loan,

@@ -1,10 +1,13 @@
 #include "documents/OfferComparisonDocument.h"
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "documents/DocumentBuffer.h"
 #include "documents/DocumentPieces.h"
+#include "documents/FeeRatesDocument.h"
 #include "documents/LoanFiguresRow.h"
 #include "documents/ReportRegistry.h"
 #include "documents/ReportTables.h"
@@ -97,6 +100,102 @@ bool IsMarked(const FigureRow& row, const OfferRanking& ranking, size_t offer, b
     return lastRow && ranking.cheapest == offer;
 }
 
+// Only an offer that was compared and has fees whose contributions were computed gets a block
+// and fee cells; an offer without fees has nothing to say there, and its effective rate in the
+// table already is its rate without fees.
+const FeeRateContributions* FeeRatesOf(const ComparedOffer& offer) {
+    if (!offer.loan || !offer.feeRates || offer.feeRates->fees.empty()) return nullptr;
+    return &*offer.feeRates;
+}
+
+// Each offer's fees in the loan's own order, as the fee-rates report lists them, the one that
+// adds most marked rather than put first: the fees read in the same order in every block, in
+// the table below and in each offer's own report, and the mark still shows at a glance which
+// fee is the dear one, as the lowest figures are marked in the table.
+void WriteFeeBlocks(DocumentBuffer& buffer, std::span<const ComparedOffer> offers,
+                    const DocumentContext& context, const DocumentFormatSettings& display) {
+    for (size_t i = 0; i < offers.size(); ++i) {
+        const FeeRateContributions* feeRates = FeeRatesOf(offers[i]);
+        if (feeRates == nullptr) continue;
+        const std::optional<size_t> largest = LargestShare(*feeRates);
+        buffer.AppendAscii("<offer_fees");
+        buffer.AppendAttribute("order", std::to_string(i + 1));
+        buffer.AppendAttribute("name", offers[i].name);
+        buffer.AppendAttribute("largest", largest ? std::to_string(*largest + 1) : std::string());
+        buffer.AppendAscii(">\r\n");
+        WriteFeeRates(buffer, *offers[i].loan, *feeRates, context, display);
+        buffer.AppendAscii("</offer_fees>\r\n");
+    }
+}
+
+// A fee is the same row across offers when it has the same name and the same place among the
+// offer's fees of that name.
+using FeeKey = std::pair<std::string, size_t>;
+
+std::vector<FeeKey> FeeKeysOf(const CalculationState& loan) {
+    std::vector<FeeKey> keys;
+    for (const TCommission& fee : loan.commissions) {
+        size_t sameName = 0;
+        for (const FeeKey& key : keys) sameName += key.first == fee.Name ? 1 : 0;
+        keys.emplace_back(fee.Name, sameName);
+    }
+    return keys;
+}
+
+// The place of the fee `key` among an offer's fees, if the offer has it.
+std::optional<size_t> PlaceOf(const std::vector<FeeKey>& keys, const FeeKey& key) {
+    const auto found = std::find(keys.begin(), keys.end(), key);
+    if (found == keys.end()) return std::nullopt;
+    return static_cast<size_t>(found - keys.begin());
+}
+
+void AppendFeeRows(ReportTable& table, std::span<const ComparedOffer> offers,
+                   const DocumentContext& context) {
+    const TrStrings& s = context.strings;
+    std::vector<FeeKey> rowKeys;
+    std::vector<std::vector<FeeKey>> offerKeys(offers.size());
+    for (size_t i = 0; i < offers.size(); ++i) {
+        if (FeeRatesOf(offers[i]) == nullptr) continue;
+        offerKeys[i] = FeeKeysOf(*offers[i].loan);
+        for (const FeeKey& key : offerKeys[i]) {
+            if (!PlaceOf(rowKeys, key)) rowKeys.push_back(key);
+        }
+    }
+    if (rowKeys.empty()) return;
+    // A row with the cell `cell` gives for each offer with fees; blank for the others.
+    using CellOf =
+        std::function<std::optional<TableCell>(const FeeRateContributions&, size_t offer)>;
+    const auto appendRow = [&](std::string label, const CellOf& cell) {
+        TableRow row;
+        row.cells.push_back(TableCell::Label(std::move(label)));
+        for (size_t i = 0; i < offers.size(); ++i) {
+            const FeeRateContributions* feeRates = FeeRatesOf(offers[i]);
+            const std::optional<TableCell> value =
+                feeRates != nullptr ? cell(*feeRates, i) : std::nullopt;
+            row.cells.push_back(value.value_or(TableCell::Blank()));
+        }
+        table.rows.push_back(std::move(row));
+    };
+    appendRow(s.TrStrFeeRatesWithNone, [&s](const FeeRateContributions& c, size_t) {
+        return FeeRateCell(c.withoutFees.rate, s);
+    });
+    const std::string dash = " \xE2\x80\x93 ";
+    for (const FeeKey& key : rowKeys) {
+        appendRow(key.first + dash + s.TrStrFeeRatesTotal + CurrencySuffix(context.currencyCode),
+                  [&](const FeeRateContributions& c, size_t offer) -> std::optional<TableCell> {
+                      const std::optional<size_t> fee = PlaceOf(offerKeys[offer], key);
+                      if (!fee) return std::nullopt;
+                      return TableCell::Amount(DocumentAmount(c.fees[*fee].total));
+                  });
+        appendRow(key.first + dash + s.TrStrFeeRatesPoints,
+                  [&](const FeeRateContributions& c, size_t offer) -> std::optional<TableCell> {
+                      const std::optional<size_t> fee = PlaceOf(offerKeys[offer], key);
+                      if (!fee) return std::nullopt;
+                      return FeeRateCell(c.fees[*fee].share, s);
+                  });
+    }
+}
+
 }  // namespace
 
 std::string BuildOfferComparisonDocument(std::span<const ComparedOffer> offers,
@@ -133,6 +232,7 @@ std::string BuildOfferComparisonDocument(std::span<const ComparedOffer> offers,
     buffer.AppendAscii("</figures>\r\n<notes>\r\n<note");
     buffer.AppendAttribute("text", context.strings.TrStrCompareLowestNote);
     buffer.AppendAscii("/>\r\n</notes>\r\n");
+    WriteFeeBlocks(buffer, offers, context, display);
     if (charts) {
         buffer.AppendAscii("<charts>");
         buffer.AppendText(*charts);
@@ -171,6 +271,7 @@ ReportTable BuildOfferComparisonTable(std::span<const ComparedOffer> offers,
         }
         table.rows.push_back(std::move(row));
     }
+    AppendFeeRows(table, offers, context);
     return table;
 }
 

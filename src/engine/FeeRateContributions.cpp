@@ -54,4 +54,13 @@ FeeRateContributions ContributionsOf(const CalculationState& loan) {
     return result;
 }
 
+std::optional<size_t> LargestShare(const FeeRateContributions& contributions) {
+    std::optional<size_t> largest;
+    for (size_t j = 0; j < contributions.fees.size(); ++j) {
+        const std::optional<double>& share = contributions.fees[j].share;
+        if (share && (!largest || *share > *contributions.fees[*largest].share)) largest = j;
+    }
+    return largest;
+}
+
 }  // namespace vantrel

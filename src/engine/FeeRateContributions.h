@@ -43,4 +43,8 @@ double FeeTotal(const CalculationState& loan, size_t feeIndex);
 // carries its fault; the loan itself failing throws as Calculate does.
 FeeRateContributions ContributionsOf(const CalculationState& loan);
 
+// The fee that adds most to the effective rate: the first of equal shares, none when no fee has
+// a share.
+std::optional<size_t> LargestShare(const FeeRateContributions& contributions);
+
 }  // namespace vantrel

@@ -7,6 +7,7 @@
 #include "documents/LoanConditionsFile.h"
 #include "documents/ReportRegistry.h"
 #include "engine/CalculationError.h"
+#include "engine/FeeRateContributions.h"
 #include "presentation/ChartsPage.h"
 #include "presentation/MessagePage.h"
 #include "presentation/ReportRenderer.h"
@@ -17,6 +18,18 @@ namespace {
 
 std::string FileNameOf(const std::string& path) {
     return std::filesystem::path(path).filename().string();
+}
+
+// What each fee adds to the rate of a calculated loan, computed once with the offer so that
+// the comparison's document and table only write it; the offer is still compared without it
+// when it cannot be computed.
+std::optional<FeeRateContributions> FeeRatesOf(const CalculationState& loan) {
+    if (loan.commissions.empty()) return std::nullopt;
+    try {
+        return ContributionsOf(loan);
+    } catch (const CalculationError&) {
+        return std::nullopt;
+    }
 }
 
 // The offer of a calculated session; a loan whose figures cannot be stated is refused as a
@@ -30,6 +43,7 @@ ComparedOffer OfferOf(const LoanSession& loan, std::string name) {
     try {
         (void)FiguresOfOffer(loan.state());
         offer.loan = loan.state();
+        offer.feeRates = FeeRatesOf(*offer.loan);
     } catch (const CalculationError& error) {
         offer.failure = error.what();
     }
@@ -78,6 +92,7 @@ OfferComparison::OfferComparison(const LoanSession& session, std::vector<Compare
             offer.failure = FillPlaceholders(session.strings().TrStrCompareOtherCurrency,
                                              {offer.currencyCode, *currency});
             offer.loan.reset();
+            offer.feeRates.reset();
         }
     }
     context_.currencyCode = currency.value_or(std::string());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,29 @@ TEST(FeeRateContributionsTest, WithoutEveryFeeIsTheBaseLineWithTheRateChanges) {
     }
     EXPECT_EQ(ContributionsOf(fewer).withAllFees, *c.withoutFees.rate);
     EXPECT_TRUE(ContributionsOf(fewer).fees.empty());
+}
+
+// The fee that costs most is found by its share; fees without a share take no part, and the
+// first of equal shares is the one named.
+TEST(FeeRateContributionsTest, LargestShareIsTheFirstOfTheLargestComputedShares) {
+    const auto withShares = [](std::vector<std::optional<double>> shares) {
+        FeeRateContributions c;
+        for (const auto& share : shares) c.fees.push_back({.total = 1, .share = share});
+        return c;
+    };
+    struct Case {
+        std::vector<std::optional<double>> shares;
+        std::optional<size_t> largest;
+    };
+    const std::vector<Case> cases = {
+        {{}, std::nullopt},
+        {{std::nullopt, std::nullopt}, std::nullopt},
+        {{0.002, 0.031, 0.004}, 1},
+        {{std::nullopt, -0.001}, 1},
+        {{0.01, std::nullopt, 0.01}, 0},
+        {{-0.002, -0.001}, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LargestShare(withShares(c.shares)), c.largest);
 }
 
 }  // namespace

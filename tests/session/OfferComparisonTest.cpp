@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SessionFixture.h"
+#include "engine/FeeRateContributions.h"
 #include "engine/OfferComparison.h"
 #include "session/OfferComparison.h"
 
@@ -120,6 +121,51 @@ TEST_F(OfferComparisonTest, ARefusedLoanGivesTheMessageOfItsCalculation) {
     const ComparedOffer offer = CurrentLoanOffer(session, "current");
     EXPECT_FALSE(offer.loan);
     EXPECT_FALSE(offer.failure.empty());
+}
+
+// bank-d.crd adds to bank-a's 100.00 review fee a life insurance of 0.10 % of the balance a
+// month (about 3.40 a month); bank-e.crd charges 50.00 for the review, 40.00 a month for the
+// insurance (480.00 in the year) and 10.00 a quarter for the account. Each block carries the
+// offer's own contributions and names its dearest fee: the review at bank-d, the insurance at
+// bank-e, whose insurance costs far more points.
+TEST_F(OfferComparisonTest, EachOfferWithFeesCarriesItsContributions) {
+    const OfferComparison comparison =
+        Compare({"bank-d-insurance.crd", "unreadable.crd", "bank-e-dear-insurance.crd"});
+    const std::vector<ComparedOffer>& offers = comparison.offers();
+    EXPECT_FALSE(offers[1].feeRates);
+    ASSERT_TRUE(offers[0].feeRates && offers[2].feeRates);
+    for (const size_t i : {0U, 2U}) {
+        const FeeRateContributions expected = ContributionsOf(*offers[i].loan);
+        const FeeRateContributions& got = *offers[i].feeRates;
+        EXPECT_EQ(got.withAllFees, expected.withAllFees);
+        EXPECT_EQ(got.withoutFees.rate, expected.withoutFees.rate);
+        ASSERT_EQ(got.fees.size(), expected.fees.size());
+        for (size_t j = 0; j < got.fees.size(); ++j) {
+            EXPECT_EQ(got.fees[j].total, expected.fees[j].total);
+            EXPECT_EQ(got.fees[j].share, expected.fees[j].share);
+        }
+    }
+    const FeeRateContributions& d = *offers[0].feeRates;
+    const FeeRateContributions& e = *offers[2].feeRates;
+    EXPECT_NEAR(d.fees[0].total, 100.00, kTolerance);
+    EXPECT_NEAR(e.fees[0].total, 50.00, kTolerance);
+    EXPECT_NEAR(e.fees[1].total, 480.00, kTolerance);
+    EXPECT_NEAR(e.fees[2].total, 40.00, kTolerance);
+    EXPECT_GT(*e.fees[1].share, *d.fees[1].share + 0.05);
+    EXPECT_EQ(LargestShare(d), 0U);
+    EXPECT_EQ(LargestShare(e), 1U);
+    // Both offers are the same loan, so both rates without fees are the same base line.
+    EXPECT_EQ(d.withoutFees.rate, e.withoutFees.rate);
+
+    const std::string document = comparison.Document();
+    EXPECT_NE(document.find("<offer_fees order=\"1\" name=\"bank-d-insurance.crd\" "
+                            "largest=\"1\">"),
+              std::string::npos);
+    EXPECT_NE(document.find("<offer_fees order=\"3\" name=\"bank-e-dear-insurance.crd\" "
+                            "largest=\"2\">"),
+              std::string::npos);
+    EXPECT_EQ(document.find("name=\"unreadable.crd\" largest"), std::string::npos);
+    EXPECT_NE(document.find("name=\"Life insurance\" total=\"480.00\""), std::string::npos);
 }
 
 TEST_F(OfferComparisonTest, TakesAtMostFourOffers) {

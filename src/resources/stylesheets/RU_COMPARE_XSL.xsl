@@ -124,6 +124,129 @@ if (window.addEventListener) {
                     <xsl:value-of select="@text"/>
                 </P>
             </xsl:for-each>
+            <xsl:for-each select="offer_fees">
+                <P>
+                    <b>
+                        <xsl:text>Комиссии и эффективная ставка: </xsl:text>
+                        <xsl:value-of select="@name"/>
+                    </b>
+                </P>
+                <xsl:for-each select="fee_rates">
+                    <TABLE class="result">
+                        <TBODY>
+                            <xsl:for-each select="rate">
+                                <TR>
+                                    <TD class="result_src" align="left">
+                                        <b>
+                                            <xsl:value-of select="@name"/>
+                                        </b>
+                                    </TD>
+                                    <TD class="result_val" align="right" style="WHITE-SPACE: nowrap">
+                                        <b>
+                                            <xsl:value-of select="@value"/>
+                                        </b>
+                                    </TD>
+                                </TR>
+                            </xsl:for-each>
+                        </TBODY>
+                    </TABLE>
+                    <P/>
+                    <xsl:if test="fee">
+                        <TABLE class="result">
+                            <THEAD border="1">
+                                <TR>
+                                    <TH class="header">№</TH>
+                                    <TH class="header">
+                                        <xsl:value-of select="columns/@fee"/>
+                                    </TH>
+                                    <TH class="header">
+                                        <xsl:value-of select="columns/@total"/>
+                                    </TH>
+                                    <TH class="header">
+                                        <xsl:value-of select="columns/@without"/>
+                                    </TH>
+                                    <TH class="header">
+                                        <xsl:value-of select="columns/@points"/>
+                                    </TH>
+                                </TR>
+                            </THEAD>
+                            <TBODY>
+                                <xsl:for-each select="fee">
+                                    <TR>
+                                        <TD class="result">
+                                            <xsl:choose>
+                                                <xsl:when test="@order = ../../@largest">
+                                                    <b>
+                                                        <xsl:value-of select="@order"/>
+                                                    </b>
+                                                </xsl:when>
+                                                <xsl:otherwise>
+                                                    <xsl:value-of select="@order"/>
+                                                </xsl:otherwise>
+                                            </xsl:choose>
+                                        </TD>
+                                        <TD class="result_l">
+                                            <xsl:choose>
+                                                <xsl:when test="@order = ../../@largest">
+                                                    <b>
+                                                        <xsl:value-of select="@name"/>
+                                                    </b>
+                                                </xsl:when>
+                                                <xsl:otherwise>
+                                                    <xsl:value-of select="@name"/>
+                                                </xsl:otherwise>
+                                            </xsl:choose>
+                                        </TD>
+                                        <TD class="result_w100">
+                                            <xsl:choose>
+                                                <xsl:when test="@order = ../../@largest">
+                                                    <b>
+                                                        <xsl:value-of select="@total"/>
+                                                    </b>
+                                                </xsl:when>
+                                                <xsl:otherwise>
+                                                    <xsl:value-of select="@total"/>
+                                                </xsl:otherwise>
+                                            </xsl:choose>
+                                        </TD>
+                                        <TD class="result_w100">
+                                            <xsl:choose>
+                                                <xsl:when test="@order = ../../@largest">
+                                                    <b>
+                                                        <xsl:value-of select="@without"/>
+                                                    </b>
+                                                </xsl:when>
+                                                <xsl:otherwise>
+                                                    <xsl:value-of select="@without"/>
+                                                </xsl:otherwise>
+                                            </xsl:choose>
+                                        </TD>
+                                        <TD class="result_w100">
+                                            <xsl:choose>
+                                                <xsl:when test="@order = ../../@largest">
+                                                    <b>
+                                                        <xsl:value-of select="@points"/>
+                                                    </b>
+                                                </xsl:when>
+                                                <xsl:otherwise>
+                                                    <xsl:value-of select="@points"/>
+                                                </xsl:otherwise>
+                                            </xsl:choose>
+                                        </TD>
+                                    </TR>
+                                </xsl:for-each>
+                            </TBODY>
+                        </TABLE>
+                    </xsl:if>
+                </xsl:for-each>
+            </xsl:for-each>
+            <xsl:if test="offer_fees">
+                <P>
+                    <xsl:value-of select="offer_fees[1]/fee_rates/columns/@note"/>
+                    <br/>
+                    <xsl:text>Жирным шрифтом выделена комиссия, которая больше всего увеличивает эффективную ставку предложения.</xsl:text>
+                </P>
+            </xsl:if>
             <xsl:copy-of select="charts/node()"/>
         </xsl:for-each>
     </xsl:template>

@@ -1,0 +1,1 @@
+--compare tests/data/compare/bank-d-insurance.crd tests/data/compare/bank-e-dear-insurance.crd tests/data/compare/bank-a.crd --html
