@@ -150,7 +150,8 @@ TEST(FeeRateContributionsTest, WithoutEveryFeeIsTheBaseLineWithTheRateChanges) {
 TEST(FeeRateContributionsTest, LargestShareIsTheFirstOfTheLargestComputedShares) {
     const auto withShares = [](std::vector<std::optional<double>> shares) {
         FeeRateContributions c;
-        for (const auto& share : shares) c.fees.push_back({.total = 1, .share = share});
+        for (const auto& share : shares)
+            c.fees.push_back({.total = 1, .rateWithout = {}, .share = share});
         return c;
     };
     struct Case {
