@@ -110,6 +110,7 @@ TEST_F(OfferComparisonTest, AnOfferInAnotherCurrencyIsNotCompared) {
                                     MakeDate(2026, 1, 1)));
     std::remove(path.c_str());
     EXPECT_FALSE(comparison.offers()[1].loan);
+    EXPECT_FALSE(comparison.offers()[1].feeRates);
     EXPECT_NE(comparison.offers()[1].failure.find("EUR"), std::string::npos);
     EXPECT_NE(comparison.offers()[1].failure.find("USD"), std::string::npos);
 }
@@ -124,10 +125,10 @@ TEST_F(OfferComparisonTest, ARefusedLoanGivesTheMessageOfItsCalculation) {
 }
 
 // bank-d.crd adds to bank-a's 100.00 review fee a life insurance of 0.10 % of the balance a
-// month (about 3.40 a month); bank-e.crd charges 50.00 for the review, 40.00 a month for the
-// insurance (480.00 in the year) and 10.00 a quarter for the account. Each block carries the
-// offer's own contributions and names its dearest fee: the review at bank-d, the insurance at
-// bank-e, whose insurance costs far more points.
+// month (6.40 on 6400.00, 5.91 on 5906.05, ... 0.58 on 575.27: 42.64 in the year); bank-e.crd
+// charges 50.00 for the review, 40.00 a month for the insurance (480.00 in the year) and 10.00 a
+// quarter for the account. Each block carries the offer's own contributions and names its dearest
+// fee: the review at bank-d, the insurance at bank-e, whose insurance costs far more points.
 TEST_F(OfferComparisonTest, EachOfferWithFeesCarriesItsContributions) {
     const OfferComparison comparison =
         Compare({"bank-d-insurance.crd", "unreadable.crd", "bank-e-dear-insurance.crd"});
@@ -148,6 +149,7 @@ TEST_F(OfferComparisonTest, EachOfferWithFeesCarriesItsContributions) {
     const FeeRateContributions& d = *offers[0].feeRates;
     const FeeRateContributions& e = *offers[2].feeRates;
     EXPECT_NEAR(d.fees[0].total, 100.00, kTolerance);
+    EXPECT_NEAR(d.fees[1].total, 42.64, kTolerance);
     EXPECT_NEAR(e.fees[0].total, 50.00, kTolerance);
     EXPECT_NEAR(e.fees[1].total, 480.00, kTolerance);
     EXPECT_NEAR(e.fees[2].total, 40.00, kTolerance);
