@@ -21,7 +21,9 @@
 namespace vantrel {
 namespace {
 
-constexpr int kListWidth = 200;
+constexpr int kListWidth = 160;
+// The comparison's columns are wide; a little smaller, three offers show side by side.
+constexpr double kViewZoom = 0.85;
 
 }  // namespace
 
@@ -59,6 +61,7 @@ void CompareTab::BuildControls() {
 
     // Not seen at first: the view starts when the window starts the report views.
     wbCompare_ = MakeReportView("wbCompare", this, true, ReportView::StartMode::Later);
+    wbCompare_->setZoomFactor(kViewZoom);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 4, 0, 0);
     row->setSpacing(6);
