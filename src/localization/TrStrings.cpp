@@ -331,6 +331,11 @@ TrStrings::TrStrings() {
         "Пункты комиссии - это эффективная ставка со всеми комиссиями минус ставка без одной "
         "этой комиссии. Ставки не складываются: сумма пунктов нескольких комиссий не обязана "
         "равняться разнице двух ставок выше.";
+    // The files compared with the window's loan.
+    TrStrCompareFileTwice = "Файл %1 уже есть в сравнении.";
+    TrStrCompareTooMany =
+        "С текущим кредитом можно сравнить не более %1 файлов. Удалите один, чтобы добавить "
+        "другой.";
 }
 
 std::optional<std::size_t> TrStrings::VariableIndex(std::string_view name) {

@@ -19,7 +19,8 @@ LoanSession::LoanSession(Date today, DocumentFormatSettings displaySettings)
       form_(today, state_, strings_, display),
       files_(*this),
       extras_(state_, strings_, display),
-      rates_(state_, strings_, display) {
+      rates_(state_, strings_, display),
+      compared_(strings_, today) {
     files_.MarkUnmodified();  // a new loan has nothing to lose
 }
 
@@ -41,6 +42,7 @@ LoanSession& LoanSession::operator=(LoanSession&& other) {
     form_.TakeOverFrom(std::move(other.form_));
     files_.TakeOverFrom(std::move(other.files_));
     extras_.TakeOverFrom(other.extras_);
+    compared_.TakeOverFrom(other.compared_);
     return *this;
 }
 

@@ -14,6 +14,7 @@
 #include "localization/TrStrings.h"
 #include "model/LoanState.h"
 #include "presentation/SpreadsheetExport.h"
+#include "session/ComparedFiles.h"
 #include "session/ExtraRepaymentForm.h"
 #include "session/ExtraRepayments.h"
 #include "session/LoanFiles.h"
@@ -49,6 +50,8 @@ class LoanSession {
     const ExtraRepayments& extraRepayments() const { return extras_; }
     RateChanges& rateChanges() { return rates_; }
     const RateChanges& rateChanges() const { return rates_; }
+    ComparedFiles& comparedFiles() { return compared_; }
+    const ComparedFiles& comparedFiles() const { return compared_; }
 
     // --- Calculating ------------------------------------------------------------------------
     // Reads the form into the loan inputs, then calculates; a refused or failed calculation
@@ -166,6 +169,15 @@ class LoanSession {
     // the interest), throws RateChangeError naming the entry and its part, and nothing changes.
     void SetRateChanges(RateChangeList list);
 
+    // --- The comparison of offers -----------------------------------------------------------
+    // Report::Compare of the session: the current loan (named by its file, or "Current loan"
+    // before it has one; a loan that does not calculate keeps its column with the reason)
+    // followed by the compared files, each read anew (a file that does not open keeps its
+    // column with the reason). Page, PrintPage, Document and Table of Report::Compare give these.
+    std::string ComparisonDocument() const;
+    ReportTable ComparisonTable() const;
+    std::optional<std::string> ComparisonPage() const;
+
   private:
     // The charts as a piece of the whole report's print; nullopt when an amount cannot be drawn.
     std::optional<std::string> ChartsFragment() const;
@@ -179,6 +191,7 @@ class LoanSession {
     LoanFiles files_;
     ExtraRepayments extras_;
     RateChanges rates_;
+    ComparedFiles compared_;
     // The calculation's refusal of the rate changes, in the user's words, from the last
     // Recalculate; SetRateChanges refuses the list with it.
     std::optional<RateChangeError> rateChangesRefusal_;

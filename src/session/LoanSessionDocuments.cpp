@@ -7,6 +7,7 @@
 namespace vantrel {
 
 std::string LoanSession::Document(Report report) const {
+    if (report == Report::Compare) return ComparisonDocument();
     const ReportRow& row = RowOf(report);
     if (row.buildDocument == nullptr) throw std::logic_error("the report has no document");
     const PreparedReport prepared(*this, row.needs);

@@ -37,6 +37,8 @@ std::optional<std::string> LoanSession::Page(Report report) {
             return ChartsPage();
         case Report::WholeReport:
             return PrintPage(report);
+        case Report::Compare:
+            return ComparisonPage();
         case Report::LoanConditions:
             throw std::logic_error("the loan-conditions file is not shown in a view");
         default:

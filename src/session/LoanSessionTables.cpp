@@ -7,6 +7,7 @@
 namespace vantrel {
 
 ReportTable LoanSession::Table(Report report) const {
+    if (report == Report::Compare) return ComparisonTable();
     const ReportRow& row = RowOf(report);
     if (row.buildTable == nullptr) throw std::logic_error("the report is not a table");
     const PreparedReport prepared(*this, row.needs);

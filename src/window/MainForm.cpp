@@ -20,6 +20,7 @@
 #include "localization/Translation.h"
 #include "window/Banner.h"
 #include "window/ButtonRowLayout.h"
+#include "window/CompactTabBarStyle.h"
 #include "window/DateField.h"
 #include "window/EarlyRepaymentTab.h"
 #include "window/ErrorPresenter.h"
@@ -123,6 +124,7 @@ void TMainForm::BuildWindow() {
     // caption (and its full text as tooltip) instead of the last ones hiding behind arrows.
     pageControl1_->setUsesScrollButtons(false);
     pageControl1_->setElideMode(Qt::ElideRight);
+    CompactTabBarStyle::Apply(pageControl1_->tabBar());
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -154,6 +156,7 @@ void TMainForm::BuildWindow() {
             Qt::SingleShotConnection);
     pageControl1_->insertTab(pageControl1_->indexOf(pages.about), early_,
                              QStringLiteral("Досрочно"));
+    BuildCompareTab(pages.about);
     BuildMainTab();
     rateChanges_ = new RateChangesDialog(session_, *this, this);
     BuildLanguageMenu();
@@ -270,6 +273,7 @@ void TMainForm::ConnectHandlers() {
             [this] { views_->RefreshPage(pageControl1_->currentWidget()); });
     connect(pageControl1_, &QTabWidget::currentChanged, this, [this] {
         if (pageControl1_->currentWidget() == early_) early_->Refresh();
+        RefreshCompareTabIfShown();
     });
     connect(sbLoad_, &QToolButton::clicked, this, &TMainForm::sbLoadClick);
     connect(sbSaveCrd_, &QToolButton::clicked, this, &TMainForm::sbSaveCrdClick);
@@ -298,6 +302,7 @@ void TMainForm::PushFields() {
     sbSaveCrd_->setEnabled(session_.CalculationSucceeded());
     sbSaveAsCrd_->setEnabled(session_.CalculationSucceeded());
     if (early_) early_->RefreshList();  // a loaded file, a language, a repayment type
+    RefreshCompareTabIfShown();         // the loan it compares, or its name, may differ
     UpdateWindowCaption();              // the loan may now differ from the one kept
     NameControlsForScreenReaders();     // captions change with modes and languages
 }

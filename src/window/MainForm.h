@@ -24,6 +24,7 @@ class QToolButton;
 namespace vantrel {
 
 class EarlyRepaymentTab;
+class CompareTab;
 class RateChangesDialog;
 class ErrorPresenter;
 class InputsPanel;
@@ -98,6 +99,12 @@ class TMainForm : public QMainWindow, private InputGate {
   private:
     void BuildWindow();
     void BuildMainTab();
+    // The "Compare" tab (MainFormCompare.cpp), placed before the tab `before`.
+    void BuildCompareTab(QWidget* before);
+    // The Open dialog for the files to compare, several at a time; empty when cancelled.
+    QStringList AskComparedFiles();
+    // The comparison follows the loan while its tab is shown.
+    void RefreshCompareTabIfShown();
     void BuildLanguageMenu();
     void ConnectHandlers();
     // The window's keyboard: the command shortcuts and the tab switch after a refused input
@@ -177,6 +184,7 @@ class TMainForm : public QMainWindow, private InputGate {
     RecentFilesMenu* recentFiles_ = nullptr;
     QMenu* pmLanguage_ = nullptr;
     EarlyRepaymentTab* early_ = nullptr;
+    CompareTab* compare_ = nullptr;
     std::optional<UnfinishedInput> unfinished_;
     UnfinishedInputMark* unfinishedMark_ = nullptr;
     RateChangesDialog* rateChanges_ = nullptr;  // a child, so that the tables translate it

@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "window/AccessibleNames.h"
+#include "window/CompareTab.h"
 #include "window/EarlyRepaymentTab.h"
 #include "window/InputsPanel.h"
 #include "window/MainForm.h"
@@ -26,6 +27,7 @@ void TMainForm::NameControlsForScreenReaders() {
     inputs_->NameControls(DisplayText(strings.TrStrSpinIncrease),
                           DisplayText(strings.TrStrSpinDecrease));
     if (early_) early_->NameControls();
+    if (compare_) NameControlsAfterCaptions(compare_);
     // A report view is named after its tab; the two on the first tab after what they show.
     SetNameOnce(views_->result(), AccessibleCaption(result_->title()));
     SetNameOnce(views_->commissionSummary(), DisplayText(strings.TrStrFeeSummaryName));

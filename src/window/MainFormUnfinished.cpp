@@ -1,4 +1,5 @@
 // The mark over the loan's views while an input is being typed or was refused.
+#include "window/CompareTab.h"
 #include "window/EarlyRepaymentTab.h"
 #include "window/InputsPanel.h"
 #include "window/MainForm.h"
@@ -12,6 +13,7 @@ namespace vantrel {
 void TMainForm::ConnectUnfinishedMark() {
     std::vector<QWidget*> views = views_->LoanFigureViews();
     views.push_back(early_->view());
+    views.push_back(compare_->view());
     unfinishedMark_ = new UnfinishedInputMark(views, this);
     connect(inputs_, &InputsPanel::fieldEdited, this, [this](InputField field) {
         if (const std::optional<UnfinishedInput> input = UnfinishedInputOf(field)) {

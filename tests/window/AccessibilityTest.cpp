@@ -183,6 +183,9 @@ class AccessibilityTest : public QObject, protected MainWindowFixture {
         row("en", "tsEarlyRepayment", "edExtraAmount", "Amount");
         row("en", "tsEarlyRepayment", "rbExtraShorterTerm", "Shorter term");
         row("en", "tsEarlyRepayment", "wbEarlyRepayment", "Early repayment");
+        row("en", "tsCompare", "lwCompare", "Compared offers");
+        row("en", "tsCompare", "btCompareAdd", "Add...");
+        row("en", "tsCompare", "wbCompare", "Compare");
         row("en", "CommEditForm", "cbName", "Type of fee");
         row("en", "CommEditForm", "cbPaymentPeriod", "Frequency of payment of fee");
         row("en", "CommEditForm", "edRelValue", "the size of the fee (%)");
@@ -196,6 +199,7 @@ class AccessibilityTest : public QObject, protected MainWindowFixture {
         row("ru", "tsMain", "wbCommission", "Сводка комиссий");
         row("ru", "tsEarlyRepayment", "edExtraAmount", "Сумма");
         row("ru", "tsEarlyRepayment", "edExtraUntil", "Дата окончания");
+        row("ru", "tsCompare", "lwCompare", "Сравниваемые предложения");
         row("ru", "CommEditForm", "cbPaymentBind", "Срок уплаты комиссии");
     }
     void controlsAreNamedAfterTheirCaptions() {

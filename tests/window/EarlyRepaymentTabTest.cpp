@@ -41,11 +41,13 @@ class EarlyRepaymentTabTest : public QObject, protected MainWindowFixture {
 
     void cleanup() { CloseMainWindow(); }
 
-    void tabSitsBeforeAboutWithItsCaption() {
+    // The comparison of offers follows it, then About.
+    void tabSitsBeforeCompareAndAboutWithItsCaption() {
         auto* tabs = Child<QTabWidget>("PageControl1");
         const int index = tabs->indexOf(Tab());
         QCOMPARE(tabs->tabText(index), QStringLiteral("Early repayment"));
-        QCOMPARE(tabs->indexOf(Child<QWidget>("tsAbout")), index + 1);
+        QCOMPARE(tabs->indexOf(Child<QWidget>("tsCompare")), index + 1);
+        QCOMPARE(tabs->indexOf(Child<QWidget>("tsAbout")), index + 2);
         QVERIFY(PageText().contains(QStringLiteral("There are no extra repayments.")));
     }
 

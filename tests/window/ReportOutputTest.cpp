@@ -338,6 +338,9 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
         QTest::newRow("chart data csv")
             << QStringLiteral("pmiChartsSave") << QStringLiteral("charts.csv")
             << static_cast<int>(Report::Charts) << true;
+        QTest::newRow("comparison csv")
+            << QStringLiteral("pmiCompareSave") << QStringLiteral("offers.csv")
+            << static_cast<int>(Report::Compare) << false;
     }
     void spreadsheetNamesWriteTheTable() {
         QFETCH(QString, command);

@@ -43,6 +43,7 @@ constexpr MenuView kMenuViews[] = {
     {"wbVariantSet", "tsVariants"},
     {"wbCharts", "tsCharts"},
     {"wbEarlyRepayment", "tsEarlyRepayment"},
+    {"wbCompare", "tsCompare"},
 };
 
 }  // namespace
@@ -73,7 +74,8 @@ class WindowGrowTest : public QObject, protected MainWindowFixture {
         QList<QRect> keptBefore;
         for (const QString& name : kept) keptBefore << place(qPrintable(name));
         const QStringList growing = {"gbResult",     "wbResult", "wbPaySchedule",
-                                     "wbVariantSet", "wbCharts", "wbEarlyRepayment"};
+                                     "wbVariantSet", "wbCharts", "wbEarlyRepayment",
+                                     "wbCompare"};
         QList<QRect> growingBefore;
         for (const QString& name : growing) growingBefore << place(qPrintable(name));
 
@@ -271,8 +273,8 @@ class WindowGrowTest : public QObject, protected MainWindowFixture {
         QVERIFY(bar->tabRect(bar->count() - 1).right() < bar->width());
     }
 
-    // Pictures of the first, the early-repayment and the charts tab at the default size and
-    // maximised, when VANTREL_SCREENSHOT_DIR names a folder.
+    // Pictures of the first, the early-repayment, the charts and the comparison tab at the default
+    // size and maximised, when VANTREL_SCREENSHOT_DIR names a folder.
     void screenshots() {
         QString language;
         const QString dir = PrepareScreenshots(language);
@@ -289,7 +291,7 @@ class WindowGrowTest : public QObject, protected MainWindowFixture {
                     QTest::qWait(500);
                 }
             }
-            for (const char* page : {"tsMain", "tsEarlyRepayment", "tsCharts"}) {
+            for (const char* page : {"tsMain", "tsEarlyRepayment", "tsCharts", "tsCompare"}) {
                 tabs->setCurrentWidget(Child<QWidget>(page));
                 QTest::qWait(1500);  // let the view paint its page
                 QVERIFY(form_->grab().save(
