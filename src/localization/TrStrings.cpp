@@ -331,6 +331,8 @@ TrStrings::TrStrings() {
         "Пункты комиссии - это эффективная ставка со всеми комиссиями минус ставка без одной "
         "этой комиссии. Ставки не складываются: сумма пунктов нескольких комиссий не обязана "
         "равняться разнице двух ставок выше.";
+    // The screen readers' name of the fee-rate view under the fee payments.
+    TrStrFeeRatesViewName = "Комиссии и эффективная ставка";
 }
 
 std::optional<std::size_t> TrStrings::VariableIndex(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <functional>
 #include <initializer_list>
@@ -86,7 +87,7 @@ ReportViews::ReportViews(LoanSession& session, QWidget* owner)
 
 void ReportViews::AddReportTabs(ReportOutput& output, const Pages& pages, QWidget* owner) {
     wbPaySchedule_ = FillPage(pages.schedule, "wbPaySchedule", true);
-    wbPayCommission_ = FillPage(pages.feePayments, "wbPayCommission", true);
+    FillFeePaymentsPage(pages.feePayments);
     wbVariantSet_ = FillPage(pages.variants, "wbVariantSet", true);
     wbAbout_ = FillPage(pages.about, "wbAbout", false);
     if (pages.charts != nullptr) wbCharts_ = FillPage(pages.charts, "wbCharts", true);
@@ -97,10 +98,31 @@ void ReportViews::AddReportTabs(ReportOutput& output, const Pages& pages, QWidge
         wbResult_, &ReportView::pageShown, this,
         [this, print = output.printView()] {
             for (ReportView* view :
-                 {wbPaySchedule_, wbPayCommission_, wbVariantSet_, wbAbout_, print})
+                 {wbPaySchedule_, wbPayCommission_, wbFeeRates_, wbVariantSet_, wbAbout_, print})
                 view->Start();
         },
         Qt::SingleShotConnection);
+}
+
+// The fees and what they cost belong together: what each fee adds to the effective rate sits
+// under the fee payments, the two in a splitter whose divider the user can move. Without fees
+// the lower view is hidden and the payments fill the page as they always did.
+void ReportViews::FillFeePaymentsPage(QWidget* page) {
+    auto* splitter = new QSplitter(Qt::Vertical, page);
+    splitter->setObjectName(QStringLiteral("spFeePayments"));
+    splitter->setChildrenCollapsible(false);
+    wbPayCommission_ =
+        MakeReportView("wbPayCommission", splitter, true, ReportView::StartMode::Later);
+    wbFeeRates_ = MakeReportView("wbFeeRates", splitter, true, ReportView::StartMode::Later);
+    splitter->addWidget(wbPayCommission_);
+    splitter->addWidget(wbFeeRates_);
+    // The rates take about a third of the height at first: a row per fee and two rates.
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 1);
+    wbFeeRates_->hide();
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
 }
 
 void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
@@ -140,6 +162,10 @@ void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
     addOutputItems(pmPayCommission, "pmiPayCommission", Report::FeePayments);
     wbPayCommission_->SetPopupMenu(pmPayCommission);
 
+    QMenu* pmFeeRates = MakeMenu(owner, "pmFeeRates");
+    addOutputItems(pmFeeRates, "pmiFeeRates", Report::FeeRates);
+    wbFeeRates_->SetPopupMenu(pmFeeRates);
+
     QMenu* pmVariantSet = MakeMenu(owner, "pmVariantSet");
     addOutputItems(pmVariantSet, "pmiVariantSet", Report::Variants);
     pmVariantSet->addSeparator();
@@ -162,13 +188,17 @@ void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
 }
 
 std::vector<QWidget*> ReportViews::LoanFigureViews() const {
-    std::vector<QWidget*> views{wbResult_, wbPaySchedule_, wbPayCommission_, wbVariantSet_};
+    std::vector<QWidget*> views{wbResult_, wbPaySchedule_, wbPayCommission_, wbFeeRates_,
+                                wbVariantSet_};
     if (wbCharts_ != nullptr) views.push_back(wbCharts_);
     return views;
 }
 
 void ReportViews::RefreshResult() {
     Show(wbResult_, session_.ResultPage());
+    // A loan read while the fee payments are in sight (a file opened by its key) shows there
+    // at once.
+    if (wbPayCommission_ != nullptr && wbPayCommission_->isVisible()) RefreshPayCommission();
 }
 void ReportViews::RefreshCommissionSummary() {
     Show(wbCommission_, session_.CommissionSummaryPage());
@@ -181,6 +211,21 @@ void ReportViews::RefreshPaySchedule() {
 }
 void ReportViews::RefreshPayCommission() {
     Show(wbPayCommission_, session_.FeePaymentsPage());
+    RefreshFeeRates();
+}
+
+void ReportViews::RefreshFeeRates() {
+    // Each fee's rate is a calculation of its own: the page is built only for a loan with fees,
+    // and only when the fee payments are. A loan that does not calculate has its reason shown
+    // once, in the payments view.
+    const bool shown = !session_.commissions().empty() && session_.CalculationSucceeded();
+    wbFeeRates_->setVisible(shown);
+    if (!shown) return;
+    try {
+        Show(wbFeeRates_, session_.Page(Report::FeeRates));
+    } catch (const CalculationError&) {
+        wbFeeRates_->hide();  // the payments view says what is wrong with the loan
+    }
 }
 
 void ReportViews::RefreshVariantSet() {

@@ -544,7 +544,8 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         form.show();
         form.FinishStartup({});
         const QStringList startedAfterResult{"wbPaySchedule", "wbPayCommission",  "wbVariantSet",
-                                             "wbAbout",       "wbEarlyRepayment", "wbPrint"};
+                                             "wbAbout",       "wbEarlyRepayment", "wbPrint",
+                                             "wbFeeRates"};
         const auto view = [&form](const QString& name) {
             return form.findChild<ReportView*>(name);
         };

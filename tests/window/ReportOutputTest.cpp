@@ -160,6 +160,7 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
             {"pmiVariantSetSave", Report::Variants, true,
              &TrStrings::TrStrSaveToFileRepaymentVariants},
             {"pmiChartsSave", Report::Charts, true, &TrStrings::TrStrSaveToFileCharts},
+            {"pmiFeeRatesSave", Report::FeeRates, true, &TrStrings::TrStrSaveToFileFeeRates},
         };
         for (const char* language : {"en", "fr", "de", "ru"}) {
             LoanSession names(kToday, PointSettings());
@@ -579,6 +580,38 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
         QCOMPARE(form_->session().PrintPage(Report::Variants), form_->session().VariantsPage());
     }
 
+    // The menu of the view under the fee payments previews and exports what each fee adds to
+    // the rate, for the loan's two fees.
+    void feeRatesMenuPreviewsAndExportsTheFeeRates() {
+        TCommission insurance, review;
+        insurance.Name = "Insurance";
+        insurance.PaymentPeriod = 1;
+        insurance.AbsValue = 20;
+        review.Name = "Review";
+        review.AbsValue = 300;
+        form_->session().SetCommissions({insurance, review});
+        form_->session().Recalculate();
+        const std::optional<std::string> page = form_->session().PrintPage(Report::FeeRates);
+        QVERIFY(page && page->find("Review") != std::string::npos);
+
+        DialogAnswerer<QPrintPreviewDialog> preview([&](QPrintPreviewDialog* dialog) {
+            QTRY_VERIFY(dialog->findChild<QPrintPreviewWidget*>()->pageCount() >= 1);
+            dialog->reject();
+        });
+        QVERIFY(RunCommand([&] { Trigger(QStringLiteral("pmiFeeRatesPreview")); }));
+        QVERIFY(preview.answered);
+        QCOMPARE(PrintView()->CurrentPage(), QString::fromStdString(*page));
+
+        const QString chosen = folder_->filePath(QStringLiteral("fees.htm"));
+        DialogAnswerer<QFileDialog> answerer(
+            [&](QFileDialog* dialog) { ChooseFile(dialog, chosen); });
+        QVERIFY(RunCommand([&] { Trigger(QStringLiteral("pmiFeeRatesSave")); }));
+        QVERIFY(answerer.answered);
+        QCOMPARE(errors_.texts, QStringList());
+        QCOMPARE(ReadFile(chosen), QByteArray::fromStdString(EncodePageForExport(*page)));
+        QCOMPARE(opened_, QStringList{chosen});
+    }
+
     // A command shows the busy cursor at once, takes it off while the user answers its
     // dialog, and leaves none behind.
     void commandsShowTheBusyCursorOutsideTheirDialogs() {
@@ -630,6 +663,7 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
             {"wbResult", "pmiResult"},          {"wbCommission", "pmiResult"},
             {"wbPaySchedule", "pmiPayShedule"}, {"wbPayCommission", "pmiPayCommission"},
             {"wbVariantSet", "pmiVariantSet"},  {"wbCharts", "pmiCharts"},
+            {"wbFeeRates", "pmiFeeRates"},
         };
         for (const auto& menu : menus) {
             QMenu* popup = form_->findChild<ReportView*>(QLatin1String(menu.view))->PopupMenu();
