@@ -116,7 +116,7 @@ void ReportViews::FillFeePaymentsPage(QWidget* page) {
     wbFeeRates_ = MakeReportView("wbFeeRates", splitter, true, ReportView::StartMode::Later);
     splitter->addWidget(wbPayCommission_);
     splitter->addWidget(wbFeeRates_);
-    // The rates take about a third of the height at first: a row per fee and two rates.
+    // A taller window gives the rates a third of what it adds, as they have at first.
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 1);
     wbFeeRates_->hide();
@@ -219,13 +219,29 @@ void ReportViews::RefreshFeeRates() {
     // and only when the fee payments are. A loan that does not calculate has its reason shown
     // once, in the payments view.
     const bool shown = !session_.commissions().empty() && session_.CalculationSucceeded();
-    wbFeeRates_->setVisible(shown);
+    ShowFeeRates(shown);
     if (!shown) return;
     try {
         Show(wbFeeRates_, session_.Page(Report::FeeRates));
     } catch (const CalculationError&) {
-        wbFeeRates_->hide();  // the payments view says what is wrong with the loan
+        ShowFeeRates(false);  // the payments view says what is wrong with the loan
     }
+}
+
+// A splitter gives a view it shows again the height it had when hidden, none at first: the
+// view comes back with the share of the height it had, or a third of it the first time.
+void ReportViews::ShowFeeRates(bool shown) {
+    if (shown != wbFeeRates_->isHidden()) return;
+    auto* splitter = static_cast<QSplitter*>(wbFeeRates_->parentWidget());
+    if (!shown) {
+        feeRatesSplit_ = splitter->sizes();
+        wbFeeRates_->hide();
+        return;
+    }
+    wbFeeRates_->show();
+    const int height = splitter->height();
+    splitter->setSizes(feeRatesSplit_.isEmpty() ? QList<int>{height - height / 3, height / 3}
+                                                : feeRatesSplit_);
 }
 
 void ReportViews::RefreshVariantSet() {
@@ -242,7 +258,8 @@ void ReportViews::RefreshCharts() {
 
 void ReportViews::RefreshPage(const QWidget* page) {
     if (page == wbPaySchedule_->parentWidget()) RefreshPaySchedule();
-    if (page == wbPayCommission_->parentWidget()) RefreshPayCommission();
+    // The fee payments' page holds them in a splitter, with the fee rates.
+    if (page != nullptr && page->isAncestorOf(wbPayCommission_)) RefreshPayCommission();
     if (page == wbVariantSet_->parentWidget()) RefreshVariantSet();
     if (wbCharts_ != nullptr && page == wbCharts_->parentWidget()) RefreshCharts();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <vector>
 
@@ -61,11 +62,13 @@ class ReportViews : public QObject {
     void BuildMenus(ReportOutput& output, QWidget* owner);
     void FillFeePaymentsPage(QWidget* page);
     void RefreshFeeRates();
+    void ShowFeeRates(bool shown);
 
     LoanSession& session_;
     ReportView *wbResult_, *wbCommission_;
     ReportView *wbPaySchedule_ = nullptr, *wbPayCommission_ = nullptr, *wbVariantSet_ = nullptr,
                *wbAbout_ = nullptr, *wbCharts_ = nullptr, *wbFeeRates_ = nullptr;
+    QList<int> feeRatesSplit_;  // the fee payments' and rates' heights when the rates were hidden
 };
 
 // A report view named `name`, with scroll bars when `scrollBars`.

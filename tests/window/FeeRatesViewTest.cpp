@@ -85,6 +85,8 @@ class FeeRatesViewTest : public QObject, protected MainWindowFixture {
         QTRY_VERIFY(Rates()->height() > Splitter()->height() / 5);
         QVERIFY(Rates()->height() < Splitter()->height() / 2);
         QVERIFY(Rates()->MenuButton() != nullptr && Rates()->MenuButton()->isVisible());
+        // The divider between them is there to be moved.
+        QVERIFY(Splitter()->handle(1)->isVisible() && Splitter()->handle(1)->height() > 0);
     }
 
     // Fees given through the dialog show the view when the tab is next shown.
@@ -133,6 +135,25 @@ class FeeRatesViewTest : public QObject, protected MainWindowFixture {
         QVERIFY(payments.wait(kWaitMs));
         QVERIFY(!Rates()->isVisible());
         QTRY_COMPARE(Payments()->size(), Page()->size());
+    }
+
+    // A divider the user moved stays where it was when the fees go and come back.
+    void theMovedDividerStays() {
+        form_->session().SetCommissions(TwoFees());
+        form_->session().Recalculate();
+        QVERIFY(ShowTab(Rates()));
+        const int height = Splitter()->height();
+        Splitter()->setSizes({height / 4, height - height / 4});
+        const int moved = Rates()->height();
+        QVERIFY(moved > height / 2);
+        for (const CommissionList& fees : {CommissionList{}, TwoFees()}) {
+            QSignalSpy shown(Payments(), &ReportView::pageShown);
+            form_->session().SetCommissions(fees);
+            form_->Recalculate();
+            QVERIFY(shown.wait(kWaitMs));
+        }
+        QVERIFY(Rates()->isVisible());
+        QCOMPARE(Rates()->height(), moved);
     }
 
     // Screen readers tell the two views on the tab apart.

@@ -160,7 +160,6 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
             {"pmiVariantSetSave", Report::Variants, true,
              &TrStrings::TrStrSaveToFileRepaymentVariants},
             {"pmiChartsSave", Report::Charts, true, &TrStrings::TrStrSaveToFileCharts},
-            {"pmiFeeRatesSave", Report::FeeRates, true, &TrStrings::TrStrSaveToFileFeeRates},
         };
         for (const char* language : {"en", "fr", "de", "ru"}) {
             LoanSession names(kToday, PointSettings());
@@ -603,12 +602,22 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
         QCOMPARE(PrintView()->CurrentPage(), QString::fromStdString(*page));
 
         const QString chosen = folder_->filePath(QStringLiteral("fees.htm"));
-        DialogAnswerer<QFileDialog> answerer(
-            [&](QFileDialog* dialog) { ChooseFile(dialog, chosen); });
+        QString preset;
+        qsizetype filters = 0;
+        DialogAnswerer<QFileDialog> answerer([&](QFileDialog* dialog) {
+            preset = QFileInfo(dialog->selectedFiles().value(0)).completeBaseName();
+            filters = dialog->nameFilters().size();
+            ChooseFile(dialog, chosen);
+        });
         QVERIFY(RunCommand([&] { Trigger(QStringLiteral("pmiFeeRatesSave")); }));
         QVERIFY(answerer.answered);
         QCOMPARE(errors_.texts, QStringList());
-        QCOMPARE(ReadFile(chosen), QByteArray::fromStdString(EncodePageForExport(*page)));
+        QCOMPARE(preset, QStringLiteral("Vantrel - Fees and the effective rate"));
+        QCOMPARE(filters, qsizetype{5});  // a table: the spreadsheets are offered too
+        const QByteArray bytes = ReadFile(chosen);
+        QCOMPARE(bytes, QByteArray::fromStdString(EncodePageForExport(*page)));
+        QCOMPARE(QString::fromStdString(MetaCharset(bytes.toStdString())),
+                 QStringLiteral("windows-1252"));
         QCOMPARE(opened_, QStringList{chosen});
     }
 
