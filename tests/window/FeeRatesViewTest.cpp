@@ -2,20 +2,30 @@
 // shows for the loan's fees, hidden without fees so that the tab is as it always was, shown
 // again when fees come through the dialog or a recalculation, its own name for screen
 // readers, its first share of the height, and its pictures.
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 
 #include "WindowFixture.h"
 #include "WindowTestSupport.h"
 #include "documents/ReportRegistry.h"
 #include "engine/FeeRateContributions.h"
+#include "presentation/ReportRenderer.h"
 #include "window/CommEditForm.h"
 #include "window/MainForm.h"
+#include "window/ReportOutput.h"
 #include "window/ReportView.h"
 #include "window/TextConversions.h"
 #include "window/WebEngineSetup.h"
@@ -40,6 +50,26 @@ TCommission Fee(const char* name, int32_t period, double amount) {
 CommissionList TwoFees() {
     return {Fee("Insurance", 1, 20.00), Fee("Review", 0, 300.00)};
 }
+
+// Calls `answer` with the next modal dialog of type T as soon as it is up, as a user would.
+template <typename T>
+class DialogAnswer : public QObject {
+  public:
+    explicit DialogAnswer(std::function<void(T*)> answer) : answer_(std::move(answer)) {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || answered) return;
+            answered = true;
+            answer_(dialog);
+        });
+        timer_.start(20);
+    }
+    bool answered = false;
+
+  private:
+    std::function<void(T*)> answer_;
+    QTimer timer_;
+};
 
 }  // namespace
 
@@ -156,6 +186,48 @@ class FeeRatesViewTest : public QObject, protected MainWindowFixture {
         QCOMPARE(Rates()->height(), moved);
     }
 
+    // The view's menu previews and exports what each fee adds to the rate, as a table report.
+    void itsMenuPreviewsAndExportsTheFeeRates() {
+        form_->session().SetCommissions(TwoFees());
+        form_->session().Recalculate();
+        const std::optional<std::string> page = form_->session().PrintPage(Report::FeeRates);
+        QVERIFY(page && page->find("Review") != std::string::npos);
+        QVERIFY(Rates()->PopupMenu()->actions().size() == 3);
+
+        DialogAnswer<QPrintPreviewDialog> preview([](QPrintPreviewDialog* dialog) {
+            QTRY_VERIFY(dialog->findChild<QPrintPreviewWidget*>()->pageCount() >= 1);
+            dialog->reject();
+        });
+        QVERIFY(RunMenuItem("pmiFeeRatesPreview"));
+        QVERIFY(preview.answered);
+        QCOMPARE(Child<ReportView>("wbPrint")->CurrentPage(), QString::fromStdString(*page));
+
+        QTemporaryDir folder;
+        const QString chosen = folder.filePath(QStringLiteral("fees.htm"));
+        QStringList opened;
+        form_->output().SetFileOpener([&opened](const QString& path) { opened << path; });
+        QString preset;
+        qsizetype filters = 0;
+        DialogAnswer<QFileDialog> save([&](QFileDialog* dialog) {
+            preset = QFileInfo(dialog->selectedFiles().value(0)).completeBaseName();
+            filters = dialog->nameFilters().size();
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
+            QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
+        });
+        QVERIFY(RunMenuItem("pmiFeeRatesSave"));
+        QVERIFY(save.answered);
+        QCOMPARE(errors_.texts, QStringList());
+        QCOMPARE(preset, QStringLiteral("Vantrel - Fees and the effective rate"));
+        QCOMPARE(filters, qsizetype{5});  // a table: the spreadsheets are offered too
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes, QByteArray::fromStdString(EncodePageForExport(*page)));
+        QCOMPARE(QString::fromStdString(MetaCharset(bytes.toStdString())),
+                 QStringLiteral("windows-1252"));
+        QCOMPARE(opened, QStringList{chosen});
+    }
+
     // Screen readers tell the two views on the tab apart.
     void namedForScreenReaders() {
         QCOMPARE(Rates()->accessibleName(), QStringLiteral("Fees and the effective rate"));
@@ -190,6 +262,12 @@ class FeeRatesViewTest : public QObject, protected MainWindowFixture {
     QSplitter* Splitter() { return Child<QSplitter>("spFeePayments"); }
     ReportView* Payments() { return Child<ReportView>("wbPayCommission"); }
     ReportView* Rates() { return Child<ReportView>("wbFeeRates"); }
+    // Triggers the output command `item` and waits for it to be over.
+    bool RunMenuItem(const char* item) {
+        QSignalSpy finished(&form_->output(), &ReportOutput::finished);
+        Child<QAction>(item)->trigger();
+        return !finished.isEmpty() || finished.wait(60000);
+    }
     // Shows the fee payments tab and waits for `view` to show the page it gets.
     bool ShowTab(ReportView* view) {
         QSignalSpy shown(view, &ReportView::pageShown);

@@ -579,48 +579,6 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
         QCOMPARE(form_->session().PrintPage(Report::Variants), form_->session().VariantsPage());
     }
 
-    // The menu of the view under the fee payments previews and exports what each fee adds to
-    // the rate, for the loan's two fees.
-    void feeRatesMenuPreviewsAndExportsTheFeeRates() {
-        TCommission insurance, review;
-        insurance.Name = "Insurance";
-        insurance.PaymentPeriod = 1;
-        insurance.AbsValue = 20;
-        review.Name = "Review";
-        review.AbsValue = 300;
-        form_->session().SetCommissions({insurance, review});
-        form_->session().Recalculate();
-        const std::optional<std::string> page = form_->session().PrintPage(Report::FeeRates);
-        QVERIFY(page && page->find("Review") != std::string::npos);
-
-        DialogAnswerer<QPrintPreviewDialog> preview([&](QPrintPreviewDialog* dialog) {
-            QTRY_VERIFY(dialog->findChild<QPrintPreviewWidget*>()->pageCount() >= 1);
-            dialog->reject();
-        });
-        QVERIFY(RunCommand([&] { Trigger(QStringLiteral("pmiFeeRatesPreview")); }));
-        QVERIFY(preview.answered);
-        QCOMPARE(PrintView()->CurrentPage(), QString::fromStdString(*page));
-
-        const QString chosen = folder_->filePath(QStringLiteral("fees.htm"));
-        QString preset;
-        qsizetype filters = 0;
-        DialogAnswerer<QFileDialog> answerer([&](QFileDialog* dialog) {
-            preset = QFileInfo(dialog->selectedFiles().value(0)).completeBaseName();
-            filters = dialog->nameFilters().size();
-            ChooseFile(dialog, chosen);
-        });
-        QVERIFY(RunCommand([&] { Trigger(QStringLiteral("pmiFeeRatesSave")); }));
-        QVERIFY(answerer.answered);
-        QCOMPARE(errors_.texts, QStringList());
-        QCOMPARE(preset, QStringLiteral("Vantrel - Fees and the effective rate"));
-        QCOMPARE(filters, qsizetype{5});  // a table: the spreadsheets are offered too
-        const QByteArray bytes = ReadFile(chosen);
-        QCOMPARE(bytes, QByteArray::fromStdString(EncodePageForExport(*page)));
-        QCOMPARE(QString::fromStdString(MetaCharset(bytes.toStdString())),
-                 QStringLiteral("windows-1252"));
-        QCOMPARE(opened_, QStringList{chosen});
-    }
-
     // A command shows the busy cursor at once, takes it off while the user answers its
     // dialog, and leaves none behind.
     void commandsShowTheBusyCursorOutsideTheirDialogs() {
