@@ -14,7 +14,7 @@ export VANTREL_SCREENSHOT_DIR="$out"
 export QT_QPA_PLATFORM=xcb
 for test in window_MainFormTest window_ReportOutputTest window_RecentFilesMenuTest \
     window_EarlyRepaymentTabTest window_CompareTabTest window_UnsavedChangesTest window_WindowGrowTest \
-    window_InputEditingTest window_RateChangesDialogTest; do
+    window_InputEditingTest window_RateChangesDialogTest window_FeeRatesViewTest; do
     xvfb-run -a -s "-screen 0 ${SCREEN:-1280x1024}x24" \
         "$build/tests/$test" screenshots 2>/dev/null | grep -E "PASS|FAIL|SKIP" || true
 done

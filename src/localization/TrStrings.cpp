@@ -336,6 +336,8 @@ TrStrings::TrStrings() {
     TrStrCompareTooMany =
         "С текущим кредитом можно сравнить не более %1 файлов. Удалите один, чтобы добавить "
         "другой.";
+    // The screen readers' name of the fee-rate view under the fee payments.
+    TrStrFeeRatesViewName = "Комиссии и эффективная ставка";
 }
 
 std::optional<std::size_t> TrStrings::VariableIndex(std::string_view name) {

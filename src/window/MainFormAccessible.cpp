@@ -35,8 +35,12 @@ void TMainForm::NameControlsForScreenReaders() {
         QWidget* page = pageControl1_->widget(index);
         if (page == tsMain_) continue;
         const QString name = AccessibleCaption(pageControl1_->tabText(index));
-        for (ReportView* view : page->findChildren<ReportView*>()) SetNameOnce(view, name);
+        for (ReportView* view : page->findChildren<ReportView*>()) {
+            if (view != views_->feeRates()) SetNameOnce(view, name);
+        }
     }
+    // The fee payments tab holds a second view, named after what it shows.
+    SetNameOnce(views_->feeRates(), DisplayText(strings.TrStrFeeRatesViewName));
 }
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <functional>
 #include <initializer_list>
@@ -86,7 +87,7 @@ ReportViews::ReportViews(LoanSession& session, QWidget* owner)
 
 void ReportViews::AddReportTabs(ReportOutput& output, const Pages& pages, QWidget* owner) {
     wbPaySchedule_ = FillPage(pages.schedule, "wbPaySchedule", true);
-    wbPayCommission_ = FillPage(pages.feePayments, "wbPayCommission", true);
+    FillFeePaymentsPage(pages.feePayments);
     wbVariantSet_ = FillPage(pages.variants, "wbVariantSet", true);
     wbAbout_ = FillPage(pages.about, "wbAbout", false);
     if (pages.charts != nullptr) wbCharts_ = FillPage(pages.charts, "wbCharts", true);
@@ -97,10 +98,31 @@ void ReportViews::AddReportTabs(ReportOutput& output, const Pages& pages, QWidge
         wbResult_, &ReportView::pageShown, this,
         [this, print = output.printView()] {
             for (ReportView* view :
-                 {wbPaySchedule_, wbPayCommission_, wbVariantSet_, wbAbout_, print})
+                 {wbPaySchedule_, wbPayCommission_, wbFeeRates_, wbVariantSet_, wbAbout_, print})
                 view->Start();
         },
         Qt::SingleShotConnection);
+}
+
+// The fees and what they cost belong together: what each fee adds to the effective rate sits
+// under the fee payments, the two in a splitter whose divider the user can move. Without fees
+// the lower view is hidden and the payments fill the page as they always did.
+void ReportViews::FillFeePaymentsPage(QWidget* page) {
+    auto* splitter = new QSplitter(Qt::Vertical, page);
+    splitter->setObjectName(QStringLiteral("spFeePayments"));
+    splitter->setChildrenCollapsible(false);
+    wbPayCommission_ =
+        MakeReportView("wbPayCommission", splitter, true, ReportView::StartMode::Later);
+    wbFeeRates_ = MakeReportView("wbFeeRates", splitter, true, ReportView::StartMode::Later);
+    splitter->addWidget(wbPayCommission_);
+    splitter->addWidget(wbFeeRates_);
+    // A taller window gives the rates a third of what it adds, as they have at first.
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 1);
+    wbFeeRates_->hide();
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
 }
 
 void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
@@ -140,6 +162,10 @@ void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
     addOutputItems(pmPayCommission, "pmiPayCommission", Report::FeePayments);
     wbPayCommission_->SetPopupMenu(pmPayCommission);
 
+    QMenu* pmFeeRates = MakeMenu(owner, "pmFeeRates");
+    addOutputItems(pmFeeRates, "pmiFeeRates", Report::FeeRates);
+    wbFeeRates_->SetPopupMenu(pmFeeRates);
+
     QMenu* pmVariantSet = MakeMenu(owner, "pmVariantSet");
     addOutputItems(pmVariantSet, "pmiVariantSet", Report::Variants);
     pmVariantSet->addSeparator();
@@ -162,13 +188,17 @@ void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
 }
 
 std::vector<QWidget*> ReportViews::LoanFigureViews() const {
-    std::vector<QWidget*> views{wbResult_, wbPaySchedule_, wbPayCommission_, wbVariantSet_};
+    std::vector<QWidget*> views{wbResult_, wbPaySchedule_, wbPayCommission_, wbFeeRates_,
+                                wbVariantSet_};
     if (wbCharts_ != nullptr) views.push_back(wbCharts_);
     return views;
 }
 
 void ReportViews::RefreshResult() {
     Show(wbResult_, session_.ResultPage());
+    // A loan read while the fee payments are in sight (a file opened by its key) shows there
+    // at once.
+    if (wbPayCommission_ != nullptr && wbPayCommission_->isVisible()) RefreshPayCommission();
 }
 void ReportViews::RefreshCommissionSummary() {
     Show(wbCommission_, session_.CommissionSummaryPage());
@@ -181,6 +211,37 @@ void ReportViews::RefreshPaySchedule() {
 }
 void ReportViews::RefreshPayCommission() {
     Show(wbPayCommission_, session_.FeePaymentsPage());
+    RefreshFeeRates();
+}
+
+void ReportViews::RefreshFeeRates() {
+    // Each fee's rate is a calculation of its own: the page is built only for a loan with fees,
+    // and only when the fee payments are. A loan that does not calculate has its reason shown
+    // once, in the payments view.
+    const bool shown = !session_.commissions().empty() && session_.CalculationSucceeded();
+    ShowFeeRates(shown);
+    if (!shown) return;
+    try {
+        Show(wbFeeRates_, session_.Page(Report::FeeRates));
+    } catch (const CalculationError&) {
+        ShowFeeRates(false);  // the payments view says what is wrong with the loan
+    }
+}
+
+// A splitter gives a view it shows again the height it had when hidden, none at first: the
+// view comes back with the share of the height it had, or a third of it the first time.
+void ReportViews::ShowFeeRates(bool shown) {
+    if (shown != wbFeeRates_->isHidden()) return;
+    auto* splitter = static_cast<QSplitter*>(wbFeeRates_->parentWidget());
+    if (!shown) {
+        feeRatesSplit_ = splitter->sizes();
+        wbFeeRates_->hide();
+        return;
+    }
+    wbFeeRates_->show();
+    const int height = splitter->height();
+    splitter->setSizes(feeRatesSplit_.isEmpty() ? QList<int>{height - height / 3, height / 3}
+                                                : feeRatesSplit_);
 }
 
 void ReportViews::RefreshVariantSet() {
@@ -197,7 +258,8 @@ void ReportViews::RefreshCharts() {
 
 void ReportViews::RefreshPage(const QWidget* page) {
     if (page == wbPaySchedule_->parentWidget()) RefreshPaySchedule();
-    if (page == wbPayCommission_->parentWidget()) RefreshPayCommission();
+    // The fee payments' page holds them in a splitter, with the fee rates.
+    if (page != nullptr && page->isAncestorOf(wbPayCommission_)) RefreshPayCommission();
     if (page == wbVariantSet_->parentWidget()) RefreshVariantSet();
     if (wbCharts_ != nullptr && page == wbCharts_->parentWidget()) RefreshCharts();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <vector>
 
@@ -14,8 +15,9 @@ namespace vantrel {
 class ReportOutput;
 
 // The report views of the window and their popup menus: the result and the fee summary on the
-// first tab, the schedule, fee payments, variants and about pages on the others. Each view
-// shows the session's page for it; each menu prints, previews and exports its report.
+// first tab, the schedule, fee payments (over what each fee adds to the effective rate),
+// variants and about pages on the others. Each view shows the session's page for it; each menu
+// prints, previews and exports its report.
 class ReportViews : public QObject {
     Q_OBJECT
 
@@ -39,6 +41,8 @@ class ReportViews : public QObject {
 
     ReportView* result() const { return wbResult_; }
     ReportView* commissionSummary() const { return wbCommission_; }
+    // What each fee adds to the effective rate, under the fee payments; hidden without fees.
+    ReportView* feeRates() const { return wbFeeRates_; }
     // The views that show the loan's figures: the result and the report tabs but the fee
     // summary and About.
     std::vector<QWidget*> LoanFigureViews() const;
@@ -47,6 +51,7 @@ class ReportViews : public QObject {
     void RefreshCommissionSummary();
     void RefreshAbout();
     void RefreshPaySchedule();
+    // The fee payments and, below them, what each fee adds to the rate.
     void RefreshPayCommission();
     void RefreshVariantSet();
     void RefreshCharts();
@@ -55,11 +60,15 @@ class ReportViews : public QObject {
 
   private:
     void BuildMenus(ReportOutput& output, QWidget* owner);
+    void FillFeePaymentsPage(QWidget* page);
+    void RefreshFeeRates();
+    void ShowFeeRates(bool shown);
 
     LoanSession& session_;
     ReportView *wbResult_, *wbCommission_;
     ReportView *wbPaySchedule_ = nullptr, *wbPayCommission_ = nullptr, *wbVariantSet_ = nullptr,
-               *wbAbout_ = nullptr, *wbCharts_ = nullptr;
+               *wbAbout_ = nullptr, *wbCharts_ = nullptr, *wbFeeRates_ = nullptr;
+    QList<int> feeRatesSplit_;  // the fee payments' and rates' heights when the rates were hidden
 };
 
 // A report view named `name`, with scroll bars when `scrollBars`.

@@ -544,7 +544,8 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         form.show();
         form.FinishStartup({});
         const QStringList startedAfterResult{"wbPaySchedule", "wbPayCommission",  "wbVariantSet",
-                                             "wbAbout",       "wbEarlyRepayment", "wbPrint"};
+                                             "wbAbout",       "wbEarlyRepayment", "wbPrint",
+                                             "wbFeeRates"};
         const auto view = [&form](const QString& name) {
             return form.findChild<ReportView*>(name);
         };
@@ -564,7 +565,10 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         auto* tabs = Child<QTabWidget>("PageControl1");
         for (const char* view : {"wbPaySchedule", "wbPayCommission", "wbVariantSet", "wbCharts"}) {
             QSignalSpy shown(View(view), &ReportView::pageShown);
-            tabs->setCurrentWidget(View(view)->parentWidget());
+            // The tab page that holds the view (the fee payments lie in a splitter on theirs).
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->widget(i)->isAncestorOf(View(view))) tabs->setCurrentIndex(i);
+            }
             QVERIFY2(shown.wait(kWaitMs), view);
         }
         // A new grouping rebuilds the schedule at once.

@@ -633,6 +633,7 @@ class ReportOutputTest : public QObject, protected MainWindowFixture {
             {"wbResult", "pmiResult"},          {"wbCommission", "pmiResult"},
             {"wbPaySchedule", "pmiPayShedule"}, {"wbPayCommission", "pmiPayCommission"},
             {"wbVariantSet", "pmiVariantSet"},  {"wbCharts", "pmiCharts"},
+            {"wbFeeRates", "pmiFeeRates"},
         };
         for (const auto& menu : menus) {
             QMenu* popup = form_->findChild<ReportView*>(QLatin1String(menu.view))->PopupMenu();

@@ -40,6 +40,7 @@ constexpr MenuView kMenuViews[] = {
     {"wbCommission", "tsMain"},
     {"wbPaySchedule", "tsPayShedule"},
     {"wbPayCommission", "tsPayCommission"},
+    {"wbFeeRates", "tsPayCommission"},  // shown for a loan with fees
     {"wbVariantSet", "tsVariants"},
     {"wbCharts", "tsCharts"},
     {"wbEarlyRepayment", "tsEarlyRepayment"},
@@ -204,6 +205,13 @@ class WindowGrowTest : public QObject, protected MainWindowFixture {
     // Each view's button opens the view's own menu, the one a right click shows, under it.
     void theMenuButtonOpensTheViewsMenu() {
         auto* tabs = Child<QTabWidget>("PageControl1");
+        // A fee, so that what it adds to the rate is in sight under the fee payments.
+        TCommission fee;
+        fee.Name = "Insurance";
+        fee.PaymentPeriod = 1;
+        fee.AbsValue = 20;
+        form_->session().SetCommissions({fee});
+        form_->session().Recalculate();
         for (const MenuView& entry : kMenuViews) {
             tabs->setCurrentWidget(Child<QWidget>(entry.page));
             auto* view = Child<ReportView>(entry.view);
