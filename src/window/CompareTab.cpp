@@ -76,17 +76,7 @@ void CompareTab::BuildControls() {
 void CompareTab::BuildMenu(ReportOutput& output, QWidget* menuOwner) {
     auto* menu = new QMenu(menuOwner);
     menu->setObjectName(QStringLiteral("pmCompare"));
-    ReportOutput* target = &output;
-    constexpr Report report = Report::Compare;
-    QAction* print = menu->addAction(QStringLiteral("Печать..."));
-    print->setObjectName(QStringLiteral("pmiComparePrint"));
-    connect(print, &QAction::triggered, target, [target] { target->PrintReport(report); });
-    QAction* preview = menu->addAction(QStringLiteral("Просмотр..."));
-    preview->setObjectName(QStringLiteral("pmiComparePreview"));
-    connect(preview, &QAction::triggered, target, [target] { target->PreviewReport(report); });
-    QAction* save = menu->addAction(QStringLiteral("Экспорт..."));
-    save->setObjectName(QStringLiteral("pmiCompareSave"));
-    connect(save, &QAction::triggered, target, [target] { target->ExportReport(report); });
+    AddReportOutputItems(menu, "pmiCompare", Report::Compare, output);
     wbCompare_->SetPopupMenu(menu);
 }
 

@@ -173,17 +173,7 @@ void EarlyRepaymentTab::NameControls() {
 void EarlyRepaymentTab::BuildMenu(ReportOutput& output, QWidget* menuOwner) {
     auto* menu = new QMenu(menuOwner);
     menu->setObjectName(QStringLiteral("pmEarlyRepayment"));
-    ReportOutput* target = &output;
-    constexpr Report report = Report::EarlyRepayment;
-    QAction* print = menu->addAction(QStringLiteral("Печать..."));
-    print->setObjectName(QStringLiteral("pmiEarlyRepaymentPrint"));
-    connect(print, &QAction::triggered, target, [target] { target->PrintReport(report); });
-    QAction* preview = menu->addAction(QStringLiteral("Просмотр..."));
-    preview->setObjectName(QStringLiteral("pmiEarlyRepaymentPreview"));
-    connect(preview, &QAction::triggered, target, [target] { target->PreviewReport(report); });
-    QAction* save = menu->addAction(QStringLiteral("Экспорт..."));
-    save->setObjectName(QStringLiteral("pmiEarlyRepaymentSave"));
-    connect(save, &QAction::triggered, target, [target] { target->ExportReport(report); });
+    AddReportOutputItems(menu, "pmiEarlyRepayment", Report::EarlyRepayment, output);
     wbEarlyRepayment_->SetPopupMenu(menu);
 }
 

@@ -125,26 +125,30 @@ void ReportViews::FillFeePaymentsPage(QWidget* page) {
     layout->addWidget(splitter);
 }
 
+void AddReportOutputItems(QMenu* menu, const std::string& prefix, Report report,
+                          ReportOutput& output) {
+    ReportOutput* target = &output;
+    QObject::connect(AddItem(menu, prefix + "Print", QStringLiteral("Печать...")),
+                     &QAction::triggered, target,
+                     [target, report] { target->PrintReport(report); });
+    QObject::connect(AddItem(menu, prefix + "Preview", QStringLiteral("Просмотр...")),
+                     &QAction::triggered, target,
+                     [target, report] { target->PreviewReport(report); });
+    QObject::connect(AddItem(menu, prefix + "Save", QStringLiteral("Экспорт...")),
+                     &QAction::triggered, target,
+                     [target, report] { target->ExportReport(report); });
+}
+
 void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
     // Each report view's menu prints, previews and exports that report.
-    const auto addOutputItems = [&](QMenu* menu, const std::string& prefix, Report report) {
-        ReportOutput* target = &output;
-        connect(AddItem(menu, prefix + "Print", QStringLiteral("Печать...")), &QAction::triggered,
-                target, [target, report] { target->PrintReport(report); });
-        connect(AddItem(menu, prefix + "Preview", QStringLiteral("Просмотр...")),
-                &QAction::triggered, target, [target, report] { target->PreviewReport(report); });
-        connect(AddItem(menu, prefix + "Save", QStringLiteral("Экспорт...")), &QAction::triggered,
-                target, [target, report] { target->ExportReport(report); });
-    };
-
     QMenu* pmResult = MakeMenu(owner, "pmResult");
     // The fee summary beside the result prints and exports the result.
-    addOutputItems(pmResult, "pmiResult", Report::Result);
+    AddReportOutputItems(pmResult, "pmiResult", Report::Result, output);
     wbResult_->SetPopupMenu(pmResult);
     wbCommission_->SetPopupMenu(pmResult);
 
     QMenu* pmPayShedule = MakeMenu(owner, "pmPayShedule");
-    addOutputItems(pmPayShedule, "pmiPayShedule", Report::Schedule);
+    AddReportOutputItems(pmPayShedule, "pmiPayShedule", Report::Schedule, output);
     pmPayShedule->addSeparator();
     AddPeriodItems(pmPayShedule,
                    {{0, "pmiGroupPeriod0", QStringLiteral("Без группировки")},
@@ -159,15 +163,15 @@ void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
     wbPaySchedule_->SetPopupMenu(pmPayShedule);
 
     QMenu* pmPayCommission = MakeMenu(owner, "pmPayCommission");
-    addOutputItems(pmPayCommission, "pmiPayCommission", Report::FeePayments);
+    AddReportOutputItems(pmPayCommission, "pmiPayCommission", Report::FeePayments, output);
     wbPayCommission_->SetPopupMenu(pmPayCommission);
 
     QMenu* pmFeeRates = MakeMenu(owner, "pmFeeRates");
-    addOutputItems(pmFeeRates, "pmiFeeRates", Report::FeeRates);
+    AddReportOutputItems(pmFeeRates, "pmiFeeRates", Report::FeeRates, output);
     wbFeeRates_->SetPopupMenu(pmFeeRates);
 
     QMenu* pmVariantSet = MakeMenu(owner, "pmVariantSet");
-    addOutputItems(pmVariantSet, "pmiVariantSet", Report::Variants);
+    AddReportOutputItems(pmVariantSet, "pmiVariantSet", Report::Variants, output);
     pmVariantSet->addSeparator();
     AddPeriodItems(pmVariantSet,
                    {{1, "pmiVariantSetPeriod1", QStringLiteral("Период 1 мес.")},
@@ -182,7 +186,7 @@ void ReportViews::BuildMenus(ReportOutput& output, QWidget* owner) {
 
     if (wbCharts_ != nullptr) {
         QMenu* pmCharts = MakeMenu(owner, "pmCharts");
-        addOutputItems(pmCharts, "pmiCharts", Report::Charts);
+        AddReportOutputItems(pmCharts, "pmiCharts", Report::Charts, output);
         wbCharts_->SetPopupMenu(pmCharts);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <string>
 #include <vector>
 
 #include "session/LoanSession.h"
@@ -70,6 +71,11 @@ class ReportViews : public QObject {
                *wbAbout_ = nullptr, *wbCharts_ = nullptr, *wbFeeRates_ = nullptr;
     QList<int> feeRatesSplit_;  // the fee payments' and rates' heights when the rates were hidden
 };
+
+// Adds to a view's popup menu the items that print, preview and export `report`, named `prefix`
+// followed by "Print", "Preview" and "Save" (their captions come from the translation tables).
+void AddReportOutputItems(QMenu* menu, const std::string& prefix, Report report,
+                          ReportOutput& output);
 
 // A report view named `name`, with scroll bars when `scrollBars`.
 ReportView* MakeReportView(const char* name, QWidget* parent, bool scrollBars,
