@@ -49,6 +49,21 @@ inline TrStrings EnglishStrings() {
     return s;
 }
 
+// EnglishStrings with the words of the fee-rate tables.
+inline TrStrings FeeRateStrings() {
+    TrStrings s = EnglishStrings();
+    s.TrStrSaveToFileFeeRates = "Vantrel - Fees and the effective rate";
+    s.TrStrFeeRatesFee = "Fee";
+    s.TrStrFeeRatesTotal = "Total";
+    s.TrStrFeeRatesWithout = "Without";
+    s.TrStrFeeRatesPoints = "Points";
+    s.TrStrFeeRatesWithAll = "With all fees";
+    s.TrStrFeeRatesWithNone = "Without any fee";
+    s.TrStrFeeRatesNotComputable = "cannot be computed";
+    s.TrStrFeeRatesNote = "Not additive.";
+    return s;
+}
+
 inline DocumentFormatSettings PointDisplay() {
     return {".", "/", "dd/mm/yyyy"};
 }

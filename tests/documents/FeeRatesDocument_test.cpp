@@ -13,20 +13,6 @@
 namespace vantrel {
 namespace {
 
-TrStrings Strings() {
-    TrStrings s = document_test::EnglishStrings();
-    s.TrStrSaveToFileFeeRates = "Vantrel - Fees and the effective rate";
-    s.TrStrFeeRatesFee = "Fee";
-    s.TrStrFeeRatesTotal = "Total";
-    s.TrStrFeeRatesWithout = "Without";
-    s.TrStrFeeRatesPoints = "Points";
-    s.TrStrFeeRatesWithAll = "With all fees";
-    s.TrStrFeeRatesWithNone = "Without any fee";
-    s.TrStrFeeRatesNotComputable = "cannot be computed";
-    s.TrStrFeeRatesNote = "Not additive.";
-    return s;
-}
-
 CalculationState LoanWithTwoFees() {
     CalculationState loan = document_test::HandMadeLoan(3);
     loan.commissions.resize(2);
@@ -46,7 +32,7 @@ FeeRateContributions Contributions() {
 }
 
 TEST(FeeRatesDocumentTest, WritesEachFeeAndBothRates) {
-    const TrStrings strings = Strings();
+    const TrStrings strings = document_test::FeeRateStrings();
     const DocumentContext context{
         .strings = strings, .languageCode = "EN", .currencyCode = "EUR", .currencyName = ""};
     const std::string document = BuildFeeRatesDocument(LoanWithTwoFees(), Contributions(), context,
@@ -65,7 +51,7 @@ TEST(FeeRatesDocumentTest, WritesEachFeeAndBothRates) {
 }
 
 TEST(FeeRatesDocumentTest, TableHoldsTheSameFigures) {
-    const TrStrings strings = Strings();
+    const TrStrings strings = document_test::FeeRateStrings();
     const DocumentContext context{
         .strings = strings, .languageCode = "EN", .currencyCode = "", .currencyName = ""};
     const ReportTable table = BuildFeeRatesTable(LoanWithTwoFees(), Contributions(), context);
@@ -83,7 +69,7 @@ TEST(FeeRatesDocumentTest, TableHoldsTheSameFigures) {
 }
 
 TEST(FeeRatesDocumentTest, RefusesContributionsOfOtherFees) {
-    const TrStrings strings = Strings();
+    const TrStrings strings = document_test::FeeRateStrings();
     const DocumentContext context{
         .strings = strings, .languageCode = "EN", .currencyCode = "", .currencyName = ""};
     FeeRateContributions c = Contributions();

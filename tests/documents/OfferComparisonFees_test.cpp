@@ -14,19 +14,6 @@
 namespace vantrel {
 namespace {
 
-TrStrings Strings() {
-    TrStrings s = document_test::EnglishStrings();
-    s.TrStrFeeRatesFee = "Fee";
-    s.TrStrFeeRatesTotal = "Total";
-    s.TrStrFeeRatesWithout = "Without";
-    s.TrStrFeeRatesPoints = "Points";
-    s.TrStrFeeRatesWithAll = "With all fees";
-    s.TrStrFeeRatesWithNone = "Without any fee";
-    s.TrStrFeeRatesNotComputable = "cannot be computed";
-    s.TrStrFeeRatesNote = "Not additive.";
-    return s;
-}
-
 CalculationState LoanWithFees(const std::vector<std::string>& names) {
     CalculationState loan = document_test::HandMadeLoan(3);
     for (const std::string& name : names) loan.commissions.push_back({.Name = name});
@@ -65,7 +52,7 @@ DocumentContext Context(const TrStrings& strings) {
 }
 
 TEST(OfferComparisonFeesTest, EachOfferWithFeesHasItsFeeRatesUnderTheNotes) {
-    const TrStrings strings = Strings();
+    const TrStrings strings = document_test::FeeRateStrings();
     const std::vector<ComparedOffer> offers = Offers();
     const std::string document = BuildOfferComparisonDocument(
         offers, Context(strings), document_test::PointDisplay(), std::string("<p/>"));
@@ -94,7 +81,7 @@ TEST(OfferComparisonFeesTest, EachOfferWithFeesHasItsFeeRatesUnderTheNotes) {
 }
 
 TEST(OfferComparisonFeesTest, NoOfferWithFeesLeavesTheDocumentAndTableAsBefore) {
-    const TrStrings strings = Strings();
+    const TrStrings strings = document_test::FeeRateStrings();
     std::vector<ComparedOffer> offers = Offers();
     const std::vector<ComparedOffer> without = {offers[1], offers[3]};
     const std::string document =
@@ -108,7 +95,7 @@ TEST(OfferComparisonFeesTest, NoOfferWithFeesLeavesTheDocumentAndTableAsBefore) 
 }
 
 TEST(OfferComparisonFeesTest, TableHasARowPerFeeOfAnyOfferUnderTheFigures) {
-    const TrStrings strings = Strings();
+    const TrStrings strings = document_test::FeeRateStrings();
     const ReportTable table =
         BuildOfferComparisonTable(Offers(), Context(strings), document_test::PointDisplay());
     EXPECT_NO_THROW(CheckReportTable(table));
