@@ -258,11 +258,13 @@ void ReportView::WritePage(const QString& html) {
 }
 
 // The view's own rules, kept in one style element at the end of every page: no text
-// selection, and scroll bars only where the view has them. Fonts and centring are the pages'
+// selection, scroll bars only where the view has them, and under a menu button a corner the
+// page leaves free. Fonts and centring are the pages'
 // own, so a browser, print and the word processor show the same.
 QString ReportView::ViewStyleRules() const {
     QString rules = QStringLiteral("*{-webkit-user-select:none;user-select:none}");
     if (!scrollBars_) rules += QStringLiteral("::-webkit-scrollbar{display:none}");
+    if (menuButton_ != nullptr && menuCornerFree_) rules += ViewMenuButton::PageRoomRule();
     return rules;
 }
 
@@ -287,10 +289,16 @@ void ReportView::SetPopupMenu(QMenu* menu) {
     if (menu != nullptr && menuButton_ == nullptr) {
         auto* button = new ViewMenuButton(this);
         menuButton_ = button;
+        ApplyViewStyle();
         connect(button, &QToolButton::clicked, this, [this, button] {
             if (popupMenu_) ShowPopupMenu(button->MenuPosition(popupMenu_->sizeHint().width()));
         });
     }
+}
+
+void ReportView::KeepMenuCornerFree(bool keep) {
+    menuCornerFree_ = keep;
+    ApplyViewStyle();
 }
 
 void ReportView::SetScrollBars(bool visible) {

@@ -56,6 +56,10 @@ class ReportView : public QWebEngineView {
     void SetScrollBars(bool visible);
     bool ScrollBars() const { return scrollBars_; }
 
+    // Whether the page leaves the menu button's corner free (the default), pushing what would
+    // lie under the button aside or down; without it the button lies over the page.
+    void KeepMenuCornerFree(bool keep);
+
     // Receives every http, https and mailto link the user clicks (links of other schemes are
     // dropped). By default the desktop opens them.
     using LinkHandler = std::function<void(const QUrl&)>;
@@ -86,6 +90,7 @@ class ReportView : public QWebEngineView {
     QPointer<QMenu> popupMenu_;
     QToolButton* menuButton_ = nullptr;
     bool scrollBars_ = true;
+    bool menuCornerFree_ = true;
     bool started_ = false;
     bool ready_ = false;
     int pagesInDocument_ = 0;  // pages put into the document loaded last

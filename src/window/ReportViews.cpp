@@ -83,6 +83,11 @@ ReportViews::ReportViews(LoanSession& session, QWidget* owner)
     // The result table was laid out for a small dialog font; the desktop's fonts are larger,
     // so the view shows it a little smaller to keep every row in sight.
     wbResult_->setZoomFactor(0.88);
+    // Their panels are sized to show the whole page at once in every language; pushing the
+    // result table down for the menu button would cost its last row. The button lies over the
+    // empty right end of the first row there.
+    wbResult_->KeepMenuCornerFree(false);
+    wbCommission_->KeepMenuCornerFree(false);
 }
 
 void ReportViews::AddReportTabs(ReportOutput& output, const Pages& pages, QWidget* owner) {

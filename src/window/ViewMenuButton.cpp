@@ -76,6 +76,15 @@ bool ViewMenuButton::eventFilter(QObject* watched, QEvent* event) {
     return QToolButton::eventFilter(watched, event);
 }
 
+QString ViewMenuButton::PageRoomRule() {
+    // The button keeps room for a scroll bar at its right, which a short page does not have:
+    // the float reaches from the button's left edge to the view's, whatever the page's margin.
+    const int width = kButtonSize + kInset + kScrollBarRoom + kInset;
+    return QStringLiteral("body::before{content:'';float:right;width:%1px;height:%2px}")
+        .arg(width)
+        .arg(kButtonSize + kInset);
+}
+
 void ViewMenuButton::PlaceAtCorner() {
     const QWidget* view = parentWidget();
     move(view->width() - kScrollBarRoom - kInset - width(), kInset);

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include "presentation/MessagePage.h"
@@ -400,6 +401,48 @@ class ReportViewTest : public QObject {
 
         view.SetScrollBars(true);
         QTRY_VERIFY_WITH_TIMEOUT(RunJs(view, barWidth).toInt() > 0, kWaitMs);
+    }
+
+    // A full-width table, short and tall (with a scroll bar), keeps clear of the menu button
+    // in the view's top right corner; a view without a menu, or one told not to keep the
+    // corner, gives the page all its width.
+    void thePageLeavesTheMenuButtonsCornerFree_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("short page") << 20 << true;
+        QTest::newRow("page with a scroll bar") << 2000 << true;
+        QTest::newRow("corner not kept") << 20 << false;
+    }
+    void thePageLeavesTheMenuButtonsCornerFree() {
+        QFETCH(int, height);
+        QFETCH(bool, kept);
+        ReportView view;
+        view.resize(400, 300);
+        view.show();
+        const QString page = QStringLiteral(
+                                 "<BODY><TABLE id='t' width='100%' style='height:%1px'>"
+                                 "<TR><TD>Balance</TD></TR></TABLE></BODY>")
+                                 .arg(height);
+        const auto table = [&view] {
+            const QVariantList box =
+                RunJs(view, QStringLiteral("(function(){var r=document.getElementById('t')"
+                                           ".getBoundingClientRect();"
+                                           "return [r.left,r.top,r.width,r.height];})()"))
+                    .toList();
+            if (box.size() != 4) return QRectF();
+            return QRectF(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(),
+                          box[3].toDouble());
+        };
+        const QRectF corner(view.width() - 40, 0, 40, 22);
+        QVERIFY(Show(view, page));
+        QTRY_VERIFY_WITH_TIMEOUT(table().intersects(corner), kWaitMs);
+
+        QMenu menu;
+        if (!kept) view.KeepMenuCornerFree(false);
+        view.SetPopupMenu(&menu);
+        QVERIFY(Show(view, page));
+        const QRectF button = view.MenuButton()->geometry();
+        QTRY_VERIFY_WITH_TIMEOUT(!table().isEmpty() && table().intersects(button) != kept, kWaitMs);
     }
 
     void dropsAreRefused() {
