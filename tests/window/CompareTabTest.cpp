@@ -1,22 +1,32 @@
 // The Compare tab: files added through the Open dialog and removed, the refusals of a file
-// listed twice or beyond the limit, a file that does not open, the keyboard, and pictures.
+// listed twice or beyond the limit, a file that does not open, the keyboard, print preview and
+// export, and pictures.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <optional>
+#include <string>
 
+#include "DialogAnswerer.h"
 #include "WindowFixture.h"
 #include "WindowTestSupport.h"
+#include "documents/ReportRegistry.h"
+#include "presentation/ReportRenderer.h"
 #include "window/CompareTab.h"
 #include "window/MainForm.h"
+#include "window/ReportOutput.h"
 #include "window/ReportView.h"
 #include "window/TextConversions.h"
 #include "window/WebEngineSetup.h"
@@ -162,6 +172,43 @@ class CompareTabTest : public QObject, protected MainWindowFixture {
 
     // Pictures of the tab with three saved offers (compare-tab.png) when VANTREL_SCREENSHOT_DIR
     // names a folder, in the language VANTREL_SCREENSHOT_LANG (English when unset).
+    // The view's menu previews the comparison as its page and exports it in the code page of
+    // the interface language (Russian: windows-1251), then opens the file.
+    void itsMenuPreviewsAndExportsTheComparison() {
+        form_->ApplyLanguage(QStringLiteral("ru"));
+        QVERIFY(WaitForPageAfter([&] {
+            AddThroughDialog({"bank-b-higher-fee.crd", "bank-c-lower-rate.crd"});
+        }));
+        const std::optional<std::string> page = form_->session().PrintPage(Report::Compare);
+        QVERIFY(page && page->find("bank-c-lower-rate.crd") != std::string::npos);
+
+        {  // answers only while the preview is up
+            DialogAnswerer<QPrintPreviewDialog> preview([](QPrintPreviewDialog* dialog) {
+                QTRY_VERIFY(dialog->findChild<QPrintPreviewWidget*>()->pageCount() >= 1);
+                dialog->reject();
+            });
+            QVERIFY(RunMenuItem("pmiComparePreview"));
+            QVERIFY(preview.answered);
+        }
+        QCOMPARE(Child<ReportView>("wbPrint")->CurrentPage(), QString::fromStdString(*page));
+
+        QTemporaryDir exported;
+        const QString chosen = exported.filePath(QStringLiteral("offers.htm"));
+        QStringList opened;
+        form_->output().SetFileOpener([&opened](const QString& path) { opened << path; });
+        DialogAnswerer<QFileDialog> save([&](QFileDialog* dialog) { ChooseFile(dialog, chosen); });
+        QVERIFY(RunMenuItem("pmiCompareSave"));
+        QVERIFY(save.answered);
+        QCOMPARE(errors_.texts, QStringList());
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes, QByteArray::fromStdString(EncodePageForExport(*page)));
+        QCOMPARE(QString::fromStdString(MetaCharset(bytes.toStdString())),
+                 QStringLiteral("windows-1251"));
+        QCOMPARE(opened, QStringList{chosen});
+    }
+
     void screenshots() {
         QString language;  // the pictures of each language go to a folder of their own
         const QString dir = PrepareScreenshots(language);
@@ -182,6 +229,12 @@ class CompareTabTest : public QObject, protected MainWindowFixture {
         return widget;
     }
     CompareTab* Tab() { return Child<CompareTab>("tsCompare"); }
+    // Triggers the output command `item` and waits for it to be over.
+    bool RunMenuItem(const char* item) {
+        QSignalSpy finished(&form_->output(), &ReportOutput::finished);
+        Child<QAction>(item)->trigger();
+        return !finished.isEmpty() || finished.wait(60000);
+    }
     QListWidget* List() { return Child<QListWidget>("lwCompare"); }
     QPushButton* Remove() { return Child<QPushButton>("btCompareRemove"); }
     QStringList Rows() {

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 
+#include "DialogAnswerer.h"
 #include "WindowFixture.h"
 #include "WindowTestSupport.h"
 #include "documents/ReportRegistry.h"
@@ -50,26 +51,6 @@ TCommission Fee(const char* name, int32_t period, double amount) {
 CommissionList TwoFees() {
     return {Fee("Insurance", 1, 20.00), Fee("Review", 0, 300.00)};
 }
-
-// Calls `answer` with the next modal dialog of type T as soon as it is up, as a user would.
-template <typename T>
-class DialogAnswer : public QObject {
-  public:
-    explicit DialogAnswer(std::function<void(T*)> answer) : answer_(std::move(answer)) {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || answered) return;
-            answered = true;
-            answer_(dialog);
-        });
-        timer_.start(20);
-    }
-    bool answered = false;
-
-  private:
-    std::function<void(T*)> answer_;
-    QTimer timer_;
-};
 
 }  // namespace
 
@@ -194,12 +175,14 @@ class FeeRatesViewTest : public QObject, protected MainWindowFixture {
         QVERIFY(page && page->find("Review") != std::string::npos);
         QVERIFY(Rates()->PopupMenu()->actions().size() == 3);
 
-        DialogAnswer<QPrintPreviewDialog> preview([](QPrintPreviewDialog* dialog) {
-            QTRY_VERIFY(dialog->findChild<QPrintPreviewWidget*>()->pageCount() >= 1);
-            dialog->reject();
-        });
-        QVERIFY(RunMenuItem("pmiFeeRatesPreview"));
-        QVERIFY(preview.answered);
+        {  // answers only while the preview is up
+            DialogAnswerer<QPrintPreviewDialog> preview([](QPrintPreviewDialog* dialog) {
+                QTRY_VERIFY(dialog->findChild<QPrintPreviewWidget*>()->pageCount() >= 1);
+                dialog->reject();
+            });
+            QVERIFY(RunMenuItem("pmiFeeRatesPreview"));
+            QVERIFY(preview.answered);
+        }
         QCOMPARE(Child<ReportView>("wbPrint")->CurrentPage(), QString::fromStdString(*page));
 
         QTemporaryDir folder;
@@ -208,7 +191,7 @@ class FeeRatesViewTest : public QObject, protected MainWindowFixture {
         form_->output().SetFileOpener([&opened](const QString& path) { opened << path; });
         QString preset;
         qsizetype filters = 0;
-        DialogAnswer<QFileDialog> save([&](QFileDialog* dialog) {
+        DialogAnswerer<QFileDialog> save([&](QFileDialog* dialog) {
             preset = QFileInfo(dialog->selectedFiles().value(0)).completeBaseName();
             filters = dialog->nameFilters().size();
             dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
