@@ -5,19 +5,13 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "window/Mnemonics.h"
 #include "window/SpinButton.h"
 
 namespace vantrel {
 
 QString AccessibleCaption(const QString& caption) {
-    QString name;
-    name.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        // "&x" marks x as the mnemonic and "&&" stands for "&"; a lone "&" at the end is dropped.
-        if (caption[i] == u'&' && ++i == caption.size()) break;
-        name += caption[i];
-    }
-    name = name.trimmed();
+    QString name = WithoutMnemonic(caption).trimmed();
     if (name.endsWith(u':')) name.chop(1);
     return name.trimmed();
 }

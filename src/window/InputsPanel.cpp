@@ -14,6 +14,7 @@
 #include "localization/Currencies.h"
 #include "window/AccessibleNames.h"
 #include "window/DateField.h"
+#include "window/Mnemonics.h"
 #include "window/NamedWidget.h"
 #include "window/SpinButton.h"
 #include "window/TextConversions.h"
@@ -245,12 +246,21 @@ void InputsPanel::Pull(LoanForm& form) const {
     form.openDate = FromQDate(dtpOpenDate_->ReadDate());
 }
 
-void InputsPanel::Push(const LoanForm& form) {
+void InputsPanel::Push(const LoanForm& form, const QSet<QChar>& takenMnemonics) {
     const std::vector<QSignalBlocker> blockers = BlockInputSignals();
+    // The composed captions choose in the table's order (price, down payment, term), so that
+    // the choice stays the same while the other captions do.
+    QStringList captions;
+    for (const InputFieldBinding& binding : fields_) {
+        if (binding.captionText != nullptr) captions << DisplayText((form.*binding.captionText)());
+    }
+    captions = WithMnemonics(captions, takenMnemonics);
+    qsizetype composed = 0;
     for (const InputFieldBinding& binding : fields_) {
         if (binding.edit != nullptr) SetTextIfChanged(binding.edit, form.*binding.text);
         if (binding.captionText != nullptr) {
-            binding.caption->setText(DisplayText((form.*binding.captionText)()));
+            const QString& caption = captions[composed++];
+            if (binding.caption->text() != caption) binding.caption->setText(caption);
         }
         const bool offered = binding.modesOffered == nullptr || (form.*binding.modesOffered)();
         for (const ModeButton& mode : binding.modes) {
@@ -268,6 +278,14 @@ void InputsPanel::Push(const LoanForm& form) {
     const std::string hint = form.RepaymentTypeHint();
     if (!hint.empty()) cbLoanDisbursementMode_->setToolTip(DisplayText(hint));
     dtpOpenDate_->setDate(ToQDate(form.openDate));
+}
+
+QList<const QWidget*> InputsPanel::ComposedCaptions() const {
+    QList<const QWidget*> captions;
+    for (const InputFieldBinding& binding : fields_) {
+        if (binding.captionText != nullptr) captions << binding.caption;
+    }
+    return captions;
 }
 
 QStringList InputsPanel::Snapshot() const {

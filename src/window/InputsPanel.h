@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QList>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <vector>
@@ -31,8 +33,11 @@ class InputsPanel : public QGroupBox {
 
     // Copies the typed texts and the selections into the session's form.
     void Pull(LoanForm& form) const;
-    // Shows the form's texts, selections, captions and entry modes; no signal is emitted.
-    void Push(const LoanForm& form);
+    // Shows the form's texts, selections, captions and entry modes; no signal is emitted. The
+    // captions composed by the session get mnemonics that are not among `takenMnemonics`.
+    void Push(const LoanForm& form, const QSet<QChar>& takenMnemonics);
+    // The captions whose texts the session composes, which Push gives their mnemonics.
+    QList<const QWidget*> ComposedCaptions() const;
     // Names every control for screen readers after its caption in the interface language; the
     // arrows get `increase` and `decrease` with the field's caption for "%1".
     void NameControls(const QString& increase, const QString& decrease);

@@ -26,6 +26,7 @@
 #include "window/ErrorPresenter.h"
 #include "window/InputsPanel.h"
 #include "window/LanguageFlags.h"
+#include "window/Mnemonics.h"
 #include "window/QtDialogsLanguage.h"
 #include "window/RateChangesDialog.h"
 #include "window/RecentFilesMenu.h"
@@ -298,7 +299,9 @@ void TMainForm::PullFields() {
 
 void TMainForm::PushFields() {
     calculatedInputs_.reset();  // fields put up by anything but a recalculation
-    inputs_->Push(session_.form());
+    // Read after a translation table rewrote the other captions: a language or mode change
+    // chooses the composed captions' mnemonics anew.
+    inputs_->Push(session_.form(), MnemonicsInUse(tsMain_, inputs_->ComposedCaptions()));
     sbSaveCrd_->setEnabled(session_.CalculationSucceeded());
     sbSaveAsCrd_->setEnabled(session_.CalculationSucceeded());
     if (early_) early_->RefreshList();  // a loaded file, a language, a repayment type

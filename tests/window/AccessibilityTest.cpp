@@ -317,45 +317,110 @@ class AccessibilityTest : public QObject, protected MainWindowFixture {
     void mnemonicsAreUniqueAndLeadToTheirFields() {
         QFETCH(QString, language);
         for (const char* page : {"tsMain", "tsEarlyRepayment", "CommEditForm"}) {
-            QWidget* window = Show(language, QLatin1String(page));
-            QMap<int, QString> owners;
-            QList<QLabel*> captions;
-            for (QWidget* widget : window->findChildren<QWidget*>()) {
-                if (!widget->isVisible() || widget->window() != window) continue;
-                QString caption;
-                if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-                    caption = button->text();
-                    const bool sign = button->isCheckable() && qobject_cast<QToolButton*>(button);
-                    const bool dialogKey = button->objectName() == QLatin1String("btOk") ||
-                                           button->objectName() == QLatin1String("btCancel");
-                    if (!caption.isEmpty() && !sign && !dialogKey) {
-                        QVERIFY2(MnemonicKey(caption) != 0, qPrintable(caption));
-                    }
-                } else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) {
-                    caption = label->text();
-                    if (MnemonicKey(caption) != 0) captions << label;
-                }
-                const int key = MnemonicKey(caption);
-                if (key == 0) continue;
-                QVERIFY2(!owners.contains(key),
-                         qPrintable(caption + QStringLiteral(" and ") + owners[key]));
-                owners[key] = caption;
-            }
-            QVERIFY2(owners.size() >= 9, page);
-            for (QLabel* caption : captions) {
-                if (!caption->buddy()->isEnabled()) continue;  // nothing to move to
-                window->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(window));
-                // With the key's text, as the keyboard sends it: QTest knows no Cyrillic keys.
-                const int key = MnemonicKey(caption->text());
-                QTest::sendKeyEvent(QTest::Click, window, Qt::Key(key),
-                                    QString(QChar(key)).toLower(), Qt::AltModifier);
-                QTRY_VERIFY2(caption->buddy()->hasFocus(), qPrintable(caption->text()));
-            }
+            VerifyMnemonics(Show(language, QLatin1String(page)), page);
+            if (QTest::currentTestFailed()) return;
         }
     }
 
+    // The captions the session composes on the main tab change with the input modes, the
+    // currency and the language; in each language and mode every caption there has a mnemonic
+    // of its own that leads to its field. The English rows pin the choice: the first letter no
+    // other control uses, price before down payment before term.
+    void composedCaptionsHaveMnemonicsInEveryMode_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("modes");     // the mode buttons to press
+        QTest::addColumn<QStringList>("captions");  // price, down payment, term; empty: any
+        const QStringList value{"sbBaseValue", "sbAnnuityValue"};
+        const QStringList initial{"sbInitialPercent", "sbInitialValue"};
+        const QStringList time{"sbTimeX1", "sbTimeX12"};
+        const QMap<QString, QStringList> english{
+            {"sbBaseValue sbInitialPercent sbTimeX1",
+             {"P&urchase price (USD):", "Do&wn payment (%):", "Loa&n term (months):"}},
+            {"sbAnnuityValue sbInitialValue sbTimeX12",
+             {"A&nnuity payment size: (USD):", "Do&wn payment: (USD):", "Loan ter&m (years):"}},
+        };
+        for (const char* language : kLanguages) {
+            for (const QString& v : value) {
+                for (const QString& i : initial) {
+                    for (const QString& t : time) {
+                        const QStringList modes{v, i, t};
+                        const QString key = modes.join(u' ');
+                        QTest::addRow("%s %s", language, qPrintable(key))
+                            << QString::fromLatin1(language) << modes
+                            << (QLatin1String(language) == QLatin1String("en") ? english.value(key)
+                                                                               : QStringList());
+                    }
+                }
+            }
+        }
+    }
+    void composedCaptionsHaveMnemonicsInEveryMode() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, modes);
+        QFETCH(QStringList, captions);
+        QWidget* window = Show(language, QStringLiteral("tsMain"));
+        for (const QString& mode : modes) {
+            auto* button = form_->findChild<QToolButton*>(mode);
+            if (!button->isChecked()) button->click();
+            QVERIFY2(button->isChecked(), qPrintable(mode));
+        }
+        const char* const composed[] = {"lbBaseValue", "lbRelativeNumber", "lbMaturityOfLoan"};
+        for (int i = 0; i < captions.size(); ++i) {
+            QCOMPARE(form_->findChild<QLabel*>(QLatin1String(composed[i]))->text(), captions[i]);
+        }
+        auto* page = form_->findChild<QWidget*>(QStringLiteral("tsMain"));
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            if (label->buddy() == nullptr) continue;
+            // A caption beside a button leaves the mnemonic to the button's own caption.
+            const auto* button = qobject_cast<QAbstractButton*>(label->buddy());
+            QVERIFY2(MnemonicKey(button != nullptr ? button->text() : label->text()) != 0,
+                     qPrintable(label->text()));
+            const QString name = label->buddy()->accessibleName();
+            QVERIFY2(!name.isEmpty() && !name.contains(u'&'), qPrintable(name));
+        }
+        VerifyMnemonics(window, "tsMain");
+    }
+
   private:
+    // The mnemonics of the controls in sight in `window` are unique, the text buttons have one,
+    // and each caption's mnemonic moves the focus to its field.
+    void VerifyMnemonics(QWidget* window, const char* page) {
+        QMap<int, QString> owners;
+        QList<QLabel*> captions;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget->window() != window) continue;
+            QString caption;
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                caption = button->text();
+                const bool sign = button->isCheckable() && qobject_cast<QToolButton*>(button);
+                const bool dialogKey = button->objectName() == QLatin1String("btOk") ||
+                                       button->objectName() == QLatin1String("btCancel");
+                if (!caption.isEmpty() && !sign && !dialogKey) {
+                    QVERIFY2(MnemonicKey(caption) != 0, qPrintable(caption));
+                }
+            } else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) {
+                caption = label->text();
+                if (MnemonicKey(caption) != 0) captions << label;
+            }
+            const int key = MnemonicKey(caption);
+            if (key == 0) continue;
+            QVERIFY2(!owners.contains(key),
+                     qPrintable(caption + QStringLiteral(" and ") + owners[key]));
+            owners[key] = caption;
+        }
+        QVERIFY2(owners.size() >= 9, page);
+        for (QLabel* caption : captions) {
+            if (!caption->buddy()->isEnabled()) continue;  // nothing to move to
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            // With the key's text, as the keyboard sends it: QTest knows no Cyrillic keys.
+            const int key = MnemonicKey(caption->text());
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key(key), QString(QChar(key)).toLower(),
+                                Qt::AltModifier);
+            QTRY_VERIFY2(caption->buddy()->hasFocus(), qPrintable(caption->text()));
+        }
+    }
+
     // The language applied and `page` (a tab's object name, or the fee dialog) in sight.
     QWidget* Show(const QString& language, const QString& page) {
         form_->ApplyLanguage(language);

@@ -29,6 +29,7 @@
 #include "model/NumberText.h"
 #include "window/CommEditForm.h"
 #include "window/MainForm.h"
+#include "window/Mnemonics.h"
 #include "window/ReportView.h"
 #include "window/Settings.h"
 #include "window/SpinButton.h"
@@ -96,9 +97,9 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         QCOMPARE(Child<QComboBox>("cbLoanDisbursementMode")->currentText(),
                  QStringLiteral("annuity"));
         QCOMPARE(Child<QDateEdit>("dtpOpenDate")->date(), QDate(2009, 1, 15));
-        QCOMPARE(Label("lbBaseValue"), QStringLiteral("Purchase price (USD):"));
-        QCOMPARE(Label("lbRelativeNumber"), QStringLiteral("Down payment (%):"));
-        QCOMPARE(Label("lbMaturityOfLoan"), QStringLiteral("Loan term (months):"));
+        QCOMPARE(ComposedCaption("lbBaseValue"), QStringLiteral("Purchase price (USD):"));
+        QCOMPARE(ComposedCaption("lbRelativeNumber"), QStringLiteral("Down payment (%):"));
+        QCOMPARE(ComposedCaption("lbMaturityOfLoan"), QStringLiteral("Loan term (months):"));
         QCOMPARE(Label("lbLoanInterestRate"), QStringLiteral("Loan interest &rate(%):"));
         QCOMPARE(Child<QGroupBox>("gbParameters")->title(), QStringLiteral("Parameters:"));
         const auto tabText = [&](const char* page) {
@@ -266,7 +267,7 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         Edit("edRelativeNumber")->setText(QStringLiteral("12.5"));
         Button("sbInitialValue")->click();
         QCOMPARE(Edit("edRelativeNumber")->text(), QStringLiteral("1000"));
-        QCOMPARE(Label("lbRelativeNumber"), QStringLiteral("Down payment: (USD):"));
+        QCOMPARE(ComposedCaption("lbRelativeNumber"), QStringLiteral("Down payment: (USD):"));
         QVERIFY(Chosen("sbInitialValue"));
         QVERIFY(Offered("sbInitialPercent"));
         Button("sbInitialValue")->click();  // the chosen mode stays, and so does the amount
@@ -276,11 +277,11 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         Edit("edMaturityOfLoan")->setText(QStringLiteral("13"));
         Button("sbTimeX12")->click();
         QCOMPARE(Edit("edMaturityOfLoan")->text(), QStringLiteral("2"));
-        QCOMPARE(Label("lbMaturityOfLoan"), QStringLiteral("Loan term (years):"));
+        QCOMPARE(ComposedCaption("lbMaturityOfLoan"), QStringLiteral("Loan term (years):"));
 
         Button("sbAnnuityValue")->click();
         // The English caption ends with a colon of its own, and the suffix brings another.
-        QCOMPARE(Label("lbBaseValue"), QStringLiteral("Annuity payment size: (USD):"));
+        QCOMPARE(ComposedCaption("lbBaseValue"), QStringLiteral("Annuity payment size: (USD):"));
         QCOMPARE(Edit("edBaseValue")->text().toStdString(),
                  FormatGeneral(form_->session().state().inputs.AnnuityPayment, "."));
         QVERIFY(Chosen("sbAnnuityValue"));
@@ -295,7 +296,7 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         QCOMPARE(Edit("edBaseValue")->text().toStdString(), FormatGeneral(price, "."));
         QVERIFY(Button("sbBaseValue")->isHidden());
         QVERIFY(Button("sbAnnuityValue")->isHidden());
-        QCOMPARE(Label("lbBaseValue"), QStringLiteral("Purchase price (USD):"));
+        QCOMPARE(ComposedCaption("lbBaseValue"), QStringLiteral("Purchase price (USD):"));
         QCOMPARE(
             Child<QComboBox>("cbLoanDisbursementMode")->toolTip(),
             QStringLiteral("Differential payment - the size of payment constantly decreases."));
@@ -465,7 +466,7 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         QVERIFY(form_->LoadLoanFile(path));
         QCOMPARE(Edit("edBaseValue")->text(), QStringLiteral("12000"));
         QCOMPARE(Edit("edRelativeNumber")->text(), QStringLiteral("20"));  // still in percent
-        QCOMPARE(Label("lbBaseValue"), QStringLiteral("Purchase price (EUR):"));
+        QCOMPARE(ComposedCaption("lbBaseValue"), QStringLiteral("Purchase price (EUR):"));
         QCOMPARE(Child<QComboBox>("cbCurrencyName")->currentText(), QStringLiteral("EUR - Euro"));
 
         // A file named on the command line is opened at the end of the start; with two
@@ -492,7 +493,7 @@ class MainFormTest : public QObject, protected MainWindowFixture {
         QCOMPARE(errors.texts, QStringList{QStringLiteral("File open error.")});
         QCOMPARE(errors.captions, QStringList{QStringLiteral("Attention")});
         QCOMPARE(Edit("edBaseValue")->text(), QStringLiteral("700"));
-        QCOMPARE(Label("lbBaseValue"), QStringLiteral("Annuity payment size: (EUR):"));
+        QCOMPARE(ComposedCaption("lbBaseValue"), QStringLiteral("Annuity payment size: (EUR):"));
         // The file stays the loan's, and the changes made since it was opened stay unsaved.
         QCOMPARE(form_->windowTitle(), QStringLiteral("*car.crd - Vantrel"));
     }
@@ -797,6 +798,8 @@ class MainFormTest : public QObject, protected MainWindowFixture {
     QToolButton* Button(const char* name) { return Child<QToolButton>(name); }
     ReportView* View(const char* name) { return Child<ReportView>(name); }
     QString Label(const char* name) { return Child<QLabel>(name)->text(); }
+    // A caption the session composes, as it reads: the window adds its mnemonic marker.
+    QString ComposedCaption(const char* name) { return WithoutMnemonic(Label(name)); }
     int ShrinkOfThisScreen() const {
         const int height = QGuiApplication::primaryScreen()->availableGeometry().height();
         return height < 610 ? 610 - height : 0;
