@@ -97,7 +97,7 @@ std::vector<FigureRow> FigureRows(const DocumentContext& context,
 // The row of differences marks the cheapest offer, whose difference is nothing.
 bool IsMarked(const FigureRow& row, const OfferRanking& ranking, size_t offer, bool lastRow) {
     if (row.cost) return ranking.IsLowest(*row.cost, offer);
-    return lastRow && ranking.cheapest == offer;
+    return lastRow && ranking.IsMarkedCheapest(offer);
 }
 
 // Only an offer that was compared and has fees whose contributions were computed gets a block

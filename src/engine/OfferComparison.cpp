@@ -1,5 +1,6 @@
 #include "engine/OfferComparison.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Calculation.h"
@@ -54,6 +55,8 @@ double CostOf(const OfferFigures& figures, OfferCost cost) {
 
 OfferRanking RankOffers(std::span<const std::optional<OfferFigures>> offers) {
     OfferRanking ranking;
+    ranking.compared =
+        std::count_if(offers.begin(), offers.end(), [](const auto& offer) { return offer; }) > 1;
     for (size_t c = 0; c < kOfferCostCount; ++c) {
         const auto cost = static_cast<OfferCost>(c);
         std::optional<double> lowest;
@@ -62,7 +65,8 @@ OfferRanking RankOffers(std::span<const std::optional<OfferFigures>> offers) {
         }
         ranking.lowest[c].resize(offers.size(), false);
         for (size_t i = 0; i < offers.size(); ++i) {
-            ranking.lowest[c][i] = offers[i] && CostOf(*offers[i], cost) == *lowest;
+            ranking.lowest[c][i] =
+                ranking.compared && offers[i] && CostOf(*offers[i], cost) == *lowest;
         }
     }
     for (size_t i = 0; i < offers.size(); ++i) {

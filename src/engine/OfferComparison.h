@@ -47,15 +47,19 @@ double CostOf(const OfferFigures& figures, OfferCost cost);
 
 // The offers ranked: for every cost the offers with its lowest value (ties all marked), the
 // cheapest offer by total paid and what each offer pays more than it. Offers without figures
-// (not computed) take part in nothing.
+// (not computed) take part in nothing. An offer computed alone has nothing to be lower than:
+// it is the cheapest, but no value of it is marked.
 struct OfferRanking {
     std::array<std::vector<bool>, kOfferCostCount> lowest;
     std::optional<size_t> cheapest;             // the first of equal totals
     std::vector<std::optional<double>> excess;  // totalPaid minus the cheapest's, to the cent
+    bool compared = false;                      // two offers or more have figures
 
     bool IsLowest(OfferCost cost, size_t offer) const {
         return lowest[static_cast<size_t>(cost)][offer];
     }
+    // The cheapest offer, marked as such once there are offers to compare.
+    bool IsMarkedCheapest(size_t offer) const { return compared && cheapest == offer; }
 };
 
 OfferRanking RankOffers(std::span<const std::optional<OfferFigures>> offers);

@@ -81,6 +81,15 @@ TEST_F(OfferComparisonTest, TheDocumentMarksTheLowestOfEachRowAndTheCheapest) {
               std::string::npos);
 }
 
+// An offer computed alone, beside one that is not, is lower than nothing: none of its values is
+// marked, not even its 0.00 more than the cheapest.
+TEST_F(OfferComparisonTest, AnOfferComputedAloneIsMarkedInNothing) {
+    const std::string document = Compare({"bank-a.crd", "unreadable.crd"}).Document();
+    EXPECT_NE(document.find("<value text=\"7069.81\" lowest=\"0\"/>"), std::string::npos);
+    EXPECT_NE(document.find("<value text=\"0.00\" lowest=\"0\"/>"), std::string::npos);
+    EXPECT_EQ(document.find("lowest=\"1\""), std::string::npos);
+}
+
 TEST_F(OfferComparisonTest, AnUnreadableFileKeepsItsColumnWithTheReason) {
     const OfferComparison comparison =
         Compare({"bank-a.crd", "unreadable.crd", "bank-c-lower-rate.crd"});
