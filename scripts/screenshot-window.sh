@@ -12,7 +12,7 @@ out=${2:-/tmp/vantrel-screenshots}
 mkdir -p "$out"
 export VANTREL_SCREENSHOT_DIR="$out"
 export QT_QPA_PLATFORM=xcb
-for test in window_MainFormTest window_ReportOutputTest window_RecentFilesMenuTest \
+for test in window_MainFormLayoutTest window_ReportPrintTest window_RecentFilesMenuTest \
     window_EarlyRepaymentTabTest window_CompareTabTest window_UnsavedChangesTest window_WindowGrowTest \
     window_InputEditingTest window_RateChangesDialogTest window_FeeRatesViewTest; do
     xvfb-run -a -s "-screen 0 ${SCREEN:-1280x1024}x24" \
