@@ -222,12 +222,6 @@ class CompareTabTest : public QObject, protected MainWindowFixture {
     }
 
   private:
-    template <typename W>
-    W* Child(const char* name) {
-        W* widget = form_->findChild<W*>(QString::fromLatin1(name));
-        if (widget == nullptr) qFatal("no %s", name);
-        return widget;
-    }
     CompareTab* Tab() { return Child<CompareTab>("tsCompare"); }
     // Triggers the output command `item` and waits for it to be over.
     bool RunMenuItem(const char* item) {

@@ -314,12 +314,6 @@ class EarlyRepaymentTabTest : public QObject, protected MainWindowFixture {
     }
 
   private:
-    template <typename W>
-    W* Child(const char* name) {
-        W* widget = form_->findChild<W*>(QString::fromLatin1(name));
-        if (widget == nullptr) qFatal("no control %s", name);
-        return widget;
-    }
     EarlyRepaymentTab* Tab() { return Child<EarlyRepaymentTab>("tsEarlyRepayment"); }
     QListWidget* List() { return Child<QListWidget>("lwExtras"); }
     void Fill(const QDate& date, const QString& amount) {

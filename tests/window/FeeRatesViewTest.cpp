@@ -234,12 +234,6 @@ class FeeRatesViewTest : public QObject, protected MainWindowFixture {
     }
 
   private:
-    template <typename T>
-    T* Child(const char* name) {
-        T* child = form_->findChild<T*>(QString::fromLatin1(name));
-        if (child == nullptr) qFatal("no child %s", name);
-        return child;
-    }
     QTabWidget* Tabs() { return Child<QTabWidget>("PageControl1"); }
     QWidget* Page() { return Child<QWidget>("tsPayCommission"); }
     QSplitter* Splitter() { return Child<QSplitter>("spFeePayments"); }

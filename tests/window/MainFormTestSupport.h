@@ -16,12 +16,6 @@ class MainFormTestBase : protected MainWindowFixture {
   protected:
     static constexpr int kWaitMs = 20000;
 
-    template <typename T>
-    T* Child(const char* name) {
-        T* child = form_->findChild<T*>(QString::fromLatin1(name));
-        if (child == nullptr) qFatal("no child %s", name);
-        return child;
-    }
     QLineEdit* Edit(const char* name) { return Child<QLineEdit>(name); }
     QToolButton* Button(const char* name) { return Child<QToolButton>(name); }
     ReportView* View(const char* name) { return Child<ReportView>(name); }

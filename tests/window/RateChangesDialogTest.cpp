@@ -239,12 +239,6 @@ class RateChangesDialogTest : public QObject, protected MainWindowFixture {
     }
 
   private:
-    template <typename W>
-    W* Child(const char* name) {
-        W* widget = form_->findChild<W*>(QString::fromLatin1(name));
-        if (widget == nullptr) qFatal("no control %s", name);
-        return widget;
-    }
     RateChangesDialog* Dialog() { return Child<RateChangesDialog>("dlgRateChanges"); }
     template <typename W>
     W* DialogChild(const char* name) {

@@ -41,12 +41,6 @@ class ReportOutputFixture : protected MainWindowFixture {
         return true;
     }
 
-    template <typename T>
-    T* Child(const char* name) {
-        T* child = form_->findChild<T*>(QLatin1String(name));
-        if (!child) qFatal("no widget %s", name);
-        return child;
-    }
     QLineEdit* Edit(const char* name) { return Child<QLineEdit>(name); }
     QToolButton* Button(const char* name) { return Child<QToolButton>(name); }
     ReportView* PrintView() { return Child<ReportView>("wbPrint"); }

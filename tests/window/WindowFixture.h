@@ -51,6 +51,15 @@ class MainWindowFixture {
         return dir;
     }
 
+    // The window's child of type W named `name`; a missing one ends the test program, as a
+    // misspelt name should.
+    template <typename W>
+    W* Child(const char* name) const {
+        W* child = form_->findChild<W*>(QString::fromLatin1(name));
+        if (child == nullptr) qFatal("no child %s", name);
+        return child;
+    }
+
     QTemporaryDir settingsDir_;
     std::unique_ptr<TMainForm> form_;
     RecordingErrorPresenter::Shown errors_;

@@ -321,13 +321,6 @@ class WindowGrowTest : public QObject, protected MainWindowFixture {
         form->FinishStartup({});
         return form;
     }
-
-    template <typename T>
-    T* Child(const char* name) {
-        auto* child = form_->findChild<T*>(QString::fromLatin1(name));
-        if (child == nullptr) qFatal("no child %s", name);
-        return child;
-    }
 };
 
 int main(int argc, char** argv) {
