@@ -20,6 +20,7 @@
 #include "localization/Translation.h"
 #include "window/Banner.h"
 #include "window/ButtonRowLayout.h"
+#include "window/CompareTab.h"
 #include "window/CompactTabBarStyle.h"
 #include "window/DateField.h"
 #include "window/EarlyRepaymentTab.h"
@@ -158,6 +159,7 @@ void TMainForm::BuildWindow() {
     pageControl1_->insertTab(pageControl1_->indexOf(pages.about), early_,
                              QStringLiteral("Досрочно"));
     BuildCompareTab(pages.about);
+    Colour(compare_, Qt::white);
     BuildMainTab();
     rateChanges_ = new RateChangesDialog(session_, *this, this);
     BuildLanguageMenu();

@@ -13,10 +13,6 @@ namespace vantrel {
 void TMainForm::BuildCompareTab(QWidget* before) {
     compare_ =
         new CompareTab(session_, *output_, *this, this, [this] { return AskComparedFiles(); });
-    compare_->setAutoFillBackground(true);
-    QPalette palette = compare_->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    compare_->setPalette(palette);
     // Its view starts with the other report views, once the first result is shown.
     connect(views_->result(), &ReportView::pageShown, compare_->view(), &ReportView::Start,
             Qt::SingleShotConnection);
